@@ -1,0 +1,45 @@
+# Shared compile settings and small helpers for the per-folder lists.
+
+add_library(vort_warnings INTERFACE)
+target_compile_options(vort_warnings INTERFACE
+  -Wall -Wextra -Wshadow -Wconversion -Werror)
+target_compile_definitions(vort_warnings INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+target_include_directories(vort_warnings INTERFACE ${PROJECT_SOURCE_DIR})
+
+if(VORT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# vort_folder_library(NAME [LIBS ...]): one static library from every source of the calling folder.
+function(vort_folder_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # Program entries (…Main.cpp) stay out of the library so tests can link it.
+  list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
+  if(NOT sources MATCHES "\\.cpp")
+    # A folder whose code has not landed yet still gives a target to link.
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE vort_warnings ${ARG_LIBS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC vort_warnings ${ARG_LIBS})
+endfunction()
+
+# vort_test_folder(NAME [LIBS ...]): one GoogleTest program from every source of the calling folder.
+function(vort_test_folder name)
+  cmake_parse_arguments(ARG "" "" "LIBS;PROPERTIES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE vort_warnings vort_test_support GTest::gtest GTest::gmock ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES ENVIRONMENT "VORT_ASSET_DIR=${VORT_ASSET_DIR};VORT_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VORT_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_PROPERTIES})
+endfunction()

@@ -1,0 +1,87 @@
+#include "platform/Codepage.h"
+
+#include <array>
+
+namespace platform {
+namespace {
+
+// 0x80..0x9F of Windows-1252; 0 marks the five unassigned bytes, kept as the same code point.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char16_t ToUnicode(unsigned char c) {
+  if (c >= 0x80 && c <= 0x9F && kHighControls[c - 0x80] != 0) {
+    return kHighControls[c - 0x80];
+  }
+  return c;
+}
+
+}  // namespace
+
+QString FromWindows1252(std::string_view bytes) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (const char c : bytes) {
+    text.append(QChar(ToUnicode(static_cast<unsigned char>(c))));
+  }
+  return text;
+}
+
+std::string ToWindows1252(const QString& text) {
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(text.size()));
+  for (const QChar ch : text) {
+    const char16_t u = ch.unicode();
+    char out = '?';
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+      out = static_cast<char>(u);
+    } else {
+      for (size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == u || (kHighControls[i] == 0 && u == 0x80 + i)) {
+          out = static_cast<char>(0x80 + i);
+          break;
+        }
+      }
+    }
+    bytes.push_back(out);
+  }
+  return bytes;
+}
+
+unsigned char UpperWindows1252(unsigned char c) {
+  if (c >= 'a' && c <= 'z') {
+    return static_cast<unsigned char>(c - 32);
+  }
+  if (c == 0x9A || c == 0x9C || c == 0x9E) {  // š œ ž
+    return static_cast<unsigned char>(c - 16);
+  }
+  if (c == 0xFF) {  // ÿ
+    return 0x9F;
+  }
+  if (c >= 0xE0 && c != 0xF7) {  // à..þ except ÷
+    return static_cast<unsigned char>(c - 32);
+  }
+  return c;
+}
+
+std::string UpperWindows1252(std::string_view bytes) {
+  std::string upper(bytes);
+  for (char& c : upper) {
+    c = static_cast<char>(UpperWindows1252(static_cast<unsigned char>(c)));
+  }
+  return upper;
+}
+
+std::string UpperAscii(std::string_view bytes) {
+  std::string upper(bytes);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 32);
+    }
+  }
+  return upper;
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Text in map, 3DS and INI files is Windows-1252 bytes; it is converted only at the UI boundary.
+QString FromWindows1252(std::string_view bytes);
+// Characters that Windows-1252 cannot hold become '?'.
+std::string ToWindows1252(const QString& text);
+
+// Upper case of one Windows-1252 byte, accented letters included (as the platform's locale does).
+unsigned char UpperWindows1252(unsigned char c);
+std::string UpperWindows1252(std::string_view bytes);
+// Upper case of ASCII letters only; other bytes stay.
+std::string UpperAscii(std::string_view bytes);
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+namespace platform {
+
+// Base of every error the programs raise. Carries one message; the default error report shows it.
+class Exception : public std::exception {
+public:
+  explicit Exception(QString message);
+
+  const QString& Message() const noexcept { return mMessage; }
+  // UTF-8 form of the message, for logs and the command line.
+  const char* what() const noexcept override { return mUtf8.c_str(); }
+
+private:
+  QString mMessage;
+  std::string mUtf8;
+};
+
+// File errors of the platform's file routines ("Datei nicht gefunden", ...).
+class EInOutError : public Exception {
+public:
+  EInOutError(int errorCode, QString message);
+  int ErrorCode() const noexcept { return mErrorCode; }
+
+private:
+  int mErrorCode;
+};
+
+// Text that does not convert to a number or a boolean.
+class EConvertError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// A value outside the range an operation accepts.
+class ERangeError : public Exception {
+public:
+  ERangeError();
+};
+
+// Arithmetic overflow of a checked integer operation.
+class EIntOverflow : public Exception {
+public:
+  EIntOverflow();
+};
+
+// Memory that cannot be had (an image or a model too large for memory).
+class EOutOfMemory : public Exception {
+public:
+  EOutOfMemory();
+};
+
+// The platform's messages, as a German Windows shows them.
+namespace messages {
+inline constexpr const char* kFileNotFound = "Datei nicht gefunden";
+inline constexpr const char* kPathNotFound = "Pfad nicht gefunden";
+inline constexpr const char* kAccessDenied = "Zugriff verweigert";
+inline constexpr const char* kInvalidNumericInput = "Ungültige numerische Eingabe";
+inline constexpr const char* kInvalidBoolean = "'%1' ist kein gültiger boolescher Wert";
+inline constexpr const char* kInvalidInteger = "'%1' ist kein gültiger Integerwert";
+inline constexpr const char* kRangeError = "Fehler bei Bereichsprüfung";
+inline constexpr const char* kIntOverflow = "Integer-Überlauf";
+inline constexpr const char* kOutOfMemory = "Zu wenig Arbeitsspeicher";
+inline constexpr const char* kDiskFull = "Disk voll";
+inline constexpr const char* kIoErrorFmt = "E/A-Fehler %1";
+}  // namespace messages
+
+// Windows error codes the input/output error carries.
+namespace ioerror {
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kPathNotFound = 3;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kDiskFull = 112;
+inline constexpr int kReadBeyondEnd = 100;
+}  // namespace ioerror
+
+// The input/output error for an errno value of a failed system call, with the matching message.
+EInOutError InOutErrorFromErrno(int errnoValue);
+
+}  // namespace platform

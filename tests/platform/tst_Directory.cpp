@@ -1,0 +1,63 @@
+#include "platform/Directory.h"
+#include "platform/Exceptions.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+struct MaskCase {
+  const char* name;
+  const char* mask;
+  bool matches;
+};
+
+class MatchesMaskTest : public testing::TestWithParam<MaskCase> {};
+
+TEST_P(MatchesMaskTest, FollowsWindowsWildcards) {
+  const MaskCase& c = GetParam();
+  EXPECT_EQ(platform::MatchesMask(c.name, c.mask), c.matches) << c.name << " ~ " << c.mask;
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, MatchesMaskTest,
+                         testing::Values(MaskCase{"wall.jpg", "*.jpg", true},
+                                         MaskCase{"WALL.JPG", "*.jpg", true},
+                                         MaskCase{"wall.jpg.bak", "*.jpg", false},
+                                         MaskCase{"tree.3ds", "*.3ds", true},
+                                         MaskCase{"a", "?", true},
+                                         MaskCase{"ab", "?", false},
+                                         MaskCase{"anything", "*", true},
+                                         MaskCase{"", "*", true},
+                                         MaskCase{"x.tga", "*.t?a", true},
+                                         MaskCase{"aaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*c", false}));
+
+TEST(ListDirectory, ListsMatchingEntriesInCaseInsensitiveOrder) {
+  testsupport::TempDir dir;
+  for (const char* name : {"b.jpg", "A.jpg", "c.JPG", "skip.tga"}) {
+    testsupport::WriteFileBytes(dir.File(name), "x");
+  }
+  std::filesystem::create_directory(dir.File("sub.jpg"));
+
+  const auto entries = platform::ListDirectory(dir.Path(), "*.jpg");
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].name, "A.jpg");
+  EXPECT_EQ(entries[1].name, "b.jpg");
+  EXPECT_EQ(entries[2].name, "c.JPG");
+  EXPECT_EQ(entries[3].name, "sub.jpg");
+  EXPECT_TRUE(entries[3].isDirectory);
+}
+
+TEST(ListDirectory, MissingFolderRaisesInOutError) {
+  testsupport::TempDir dir;
+  EXPECT_THROW(platform::ListDirectory(dir.File("missing"), "*"), platform::EInOutError);
+}
+
+TEST(JoinPath, TreatsBackslashesAsFolderSeparators) {
+  EXPECT_EQ(platform::JoinPath("/app", "3ds\\objekte"), "/app/3ds/objekte");
+  EXPECT_EQ(platform::JoinPath("/app/", "maps"), "/app/maps");
+  EXPECT_EQ(platform::JoinPath("", "maps"), "maps");
+}
+
+}  // namespace
