@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -13,6 +14,10 @@ struct MaskCase {
   const char* mask;
   bool matches;
 };
+
+std::ostream& operator<<(std::ostream& out, const MaskCase& c) {
+  return out << '"' << c.name << "\" ~ \"" << c.mask << '"';
+}
 
 class MatchesMaskTest : public testing::TestWithParam<MaskCase> {};
 
