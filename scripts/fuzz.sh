@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, ASan + UBSan) and runs one of them.
+#   scripts/fuzz.sh fuzz_<name> [seconds] [seed folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup-deps.sh
+for package in clang libclang-rt-14-dev; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "$package"
+  fi
+done
+
+target="${1:?usage: scripts/fuzz.sh fuzz_<name> [seconds] [seed folder]}"
+seconds="${2:-60}"
+seeds="${3:-}"
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "$target"
+
+corpus="tests/fuzz/corpus-$target"
+mkdir -p "$corpus"
+export ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+build/fuzz/tests/fuzz/"$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" ${seeds:+"$seeds"}

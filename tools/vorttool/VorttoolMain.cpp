@@ -1,0 +1,46 @@
+// vorttool: the content pipeline's command line. Subcommands register themselves in their own files.
+#include "tools/vorttool/Command.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace vorttool {
+namespace {
+
+std::vector<Command>& Registry() {
+  static std::vector<Command> commands;
+  return commands;
+}
+
+void PrintHelp() {
+  std::fprintf(stderr, "usage: vorttool <command> ...\ncommands:\n");
+  for (const Command& command : Registry()) {
+    std::fprintf(stderr, "  %s %s %s\n", command.group, command.name, command.usage);
+  }
+}
+
+}  // namespace
+
+CommandRegistration::CommandRegistration(const Command& command) { Registry().push_back(command); }
+
+int UsageError(const Command& command) {
+  std::fprintf(stderr, "usage: vorttool %s %s %s\n", command.group, command.name, command.usage);
+  return 2;
+}
+
+}  // namespace vorttool
+
+int main(int argc, char** argv) {
+  using vorttool::Registry;
+  if (argc >= 3) {
+    for (const vorttool::Command& command : Registry()) {
+      if (std::strcmp(argv[1], command.group) == 0 && std::strcmp(argv[2], command.name) == 0) {
+        return command.run(std::vector<std::string>(argv + 3, argv + argc));
+      }
+    }
+  }
+  vorttool::PrintHelp();
+  return 2;
+}
