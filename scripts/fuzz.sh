@@ -23,4 +23,4 @@ corpus="tests/fuzz/corpus-$target"
 mkdir -p "$corpus"
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-build/fuzz/tests/fuzz/"$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" ${seeds:+"$seeds"}
+build/fuzz/bin/"$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" ${seeds:+"$seeds"}
