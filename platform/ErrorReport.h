@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace platform {
+
+// The application's default error report: the programs catch every exception at the event-loop
+// boundary (event handlers, timers, frames), show its message in a box and go on.
+// Returns the message that was shown.
+QString ReportException(const std::exception_ptr& error);
+
+// Message text of an exception as the report shows it.
+QString ExceptionMessage(const std::exception_ptr& error);
+
+// Caption of the report's box (the program's title); empty until a program sets it.
+void SetErrorReportCaption(const QString& caption);
+
+}  // namespace platform
