@@ -1,0 +1,27 @@
+#pragma once
+
+// Map files (.vmp): plain text, one value per line, CR LF line ends, Windows-1252 text.
+// Written as version "1.4"; read from "1.1" to "1.4" and, with the oldest layout, any other
+// first line.
+
+#include "game/FusewickGlobal.h"
+
+#include <string>
+
+inline constexpr const char* kMapFileVersion = "1.4";
+
+// Writes the map in the "1.4" layout. The file is replaced only once it is complete: a save that
+// fails (EInOutError, or ERangeError for a grid that is not square) leaves the old file as it was.
+void SaveMap(const TMap& map, const std::string& path);
+
+// The bytes SaveMap writes.
+std::string MapFileBytes(const TMap& map);
+
+// Reads a map file of any version into the map. Fields the file's version lacks keep or take
+// their documented values; WaterPhase becomes a random whole number 0..359; a "1.3" or "1.4"
+// file replaces ParticleSystem with the file's weather. On failure (EInOutError, EConvertError,
+// ERangeError, EOutOfMemory) neither the map nor ParticleSystem changes.
+void LoadMap(TMap& map, const std::string& path);
+
+// The same, from a file's bytes already in memory.
+void LoadMapFromBytes(TMap& map, std::string bytes);
