@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace render {
+
+// Loads "libGL.so.1" and "libGLU.so.1" and fills the real entry-point table with their functions.
+// Returns false (and loads nothing) when either library cannot be loaded. CreateGLContext calls it;
+// nothing else needs to.
+bool LoadGLLibraries();
+// Frees both libraries and empties every entry point.
+void UnloadGLLibraries();
+bool GLLibrariesLoaded();
+
+// Looks the extension entry points up through `getProcAddress` of the current context.
+using GLProcLookup = void (*(*)(const char* name))();
+void LoadGLExtensionEntryPoints(GLProcLookup getProcAddress);
+
+// Names of entry points the real table lacks. An entry the libraries or the driver do not offer
+// holds a stand-in that raises EOpenGLException when called, so nothing crashes on it; callers
+// check at start-up with RequireGLEntryPoints instead of testing each function.
+enum class GLEntryGroup { Libraries, Extensions, All };
+std::vector<std::string> MissingGLEntryPoints(GLEntryGroup group = GLEntryGroup::All);
+// Raises EOpenGLException naming every missing entry point of `group`.
+void RequireGLEntryPoints(GLEntryGroup group = GLEntryGroup::All);
+
+}  // namespace render

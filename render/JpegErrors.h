@@ -1,0 +1,24 @@
+#pragma once
+
+// libjpeg reports fatal errors through error_exit, which must not return. Ours records the
+// library's message and long-jumps back to a setjmp in a small function that owns no object with
+// a destructor; that function returns the failure and C++ code raises it from there.
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace render {
+
+struct JpegErrorManager {
+  jpeg_error_mgr library;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+// Points `info`'s error handling at `manager`; warnings (corrupt data the library mends) are not
+// errors and are dropped.
+void InstallJpegErrors(jpeg_common_struct& info, JpegErrorManager& manager);
+
+}  // namespace render
