@@ -1,0 +1,34 @@
+#pragma once
+
+// The editor's view of the map: a perspective camera that looks at the map centre from a distance
+// and a tilt, shifted by the scroll offsets. The editor's frame, its pick and `vorttool map render`
+// all set the matrices through these functions, so they show the same picture.
+
+#include <cstdint>
+
+struct TViewCamera {
+  int Distance = 40;  // along the view axis, in cells
+  int Tilt = 90;      // degrees about the x axis; 90 looks straight down
+  float ScrollX = 0;
+  float ScrollZ = 0;
+};
+
+namespace camera {
+inline constexpr double kFieldOfView = 45.0;  // vertical, degrees
+inline constexpr double kNearPlane = 1.0;
+inline constexpr double kFarPlane = 512.0;
+inline constexpr float kEyeDrop = 0.5f;  // the eye sits half a cell above the axis
+}  // namespace camera
+
+// Multiplies the view's perspective (45 degrees, aspect width / height, near 1, far 512) onto the
+// current matrix. The pick calls it after its pick matrix. A height of 0 gives an infinite aspect,
+// which the masked floating-point environment allows.
+void ApplyViewPerspective(int width, int height);
+
+// Viewport (0, 0, width, height) and projection := identity then the perspective; leaves the
+// model-view matrix mode selected.
+void SetViewProjection(int width, int height);
+
+// Model-view := identity, translate (0, -0.5, -Distance), rotate Tilt about x, translate
+// (-N/2 + ScrollX, 0, -N/2 + ScrollZ), with N/2 in floating point.
+void SetViewCamera(const TViewCamera& camera, std::int32_t mapSize);
