@@ -1,0 +1,208 @@
+#include "render/GLContext.h"
+
+#include "render/EOpenGLException.h"
+#include "render/GLContextBackend.h"
+#include "render/OpenGL.h"
+
+#include "platform/Codepage.h"
+
+#include <algorithm>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+namespace render {
+namespace {
+
+struct ActiveContexts {
+  std::mutex lock;
+  std::vector<const GLContext*> contexts;
+
+  bool Contains(const GLContext* rc) const {
+    return std::find(contexts.begin(), contexts.end(), rc) != contexts.end();
+  }
+  void Remove(const GLContext* rc) { std::erase(contexts, rc); }
+};
+
+ActiveContexts& Active() {
+  static ActiveContexts active;
+  return active;
+}
+
+thread_local int tActivationCount = 0;
+thread_local int tLastPixelFormat = 0;
+thread_local GLContext* tCurrent = nullptr;
+
+}  // namespace
+
+GLDevice::GLDevice(std::unique_ptr<GLDeviceBackend> backend) : mBackend(std::move(backend)) {}
+GLDevice::~GLDevice() = default;
+
+std::unique_ptr<GLDevice> GLDevice::ForWindow(QWindow& window) {
+  return std::unique_ptr<GLDevice>(new GLDevice(MakeQtDeviceBackend(window)));
+}
+
+std::unique_ptr<GLDevice> GLDevice::Headless(int width, int height) {
+  return std::unique_ptr<GLDevice>(new GLDevice(MakeEglDeviceBackend(width, height)));
+}
+
+int GLDevice::PixelFormat() const { return mBackend->FormatNumber(); }
+
+void GLDevice::SwapBuffers() { mBackend->SwapBuffers(); }
+
+GLContext::GLContext(std::unique_ptr<GLContextBackend> backend) : mBackend(std::move(backend)) {}
+
+GLContext::~GLContext() {
+  {
+    std::lock_guard guard(Active().lock);
+    Active().Remove(this);
+  }
+  if (tCurrent == this) {
+    mBackend->Release();
+    tCurrent = nullptr;
+    tActivationCount = 0;
+  }
+  mBackend->Destroy();
+}
+
+std::unique_ptr<GLContext> CreateGLContext(GLDevice& dc, TRCOptions options, int colorBits,
+                                           int depthBits, int stencilBits, int accumBits,
+                                           int auxBuffers, int layer, GLContext* shareWith) {
+  const auto fail = [](const QString& reason) {
+    return EOpenGLException(QStringLiteral("Cannot create the OpenGL context: %1").arg(reason));
+  };
+  for (const int count : {colorBits, depthBits, stencilBits, accumBits, auxBuffers}) {
+    if (count < 0 || count > 255) {
+      throw fail(QStringLiteral("buffer size %1 is out of range").arg(count));
+    }
+  }
+  if (layer != 0) {
+    throw fail(QStringLiteral("overlay and underlay planes are not available"));
+  }
+  if (!LoadGLLibraries()) {
+    throw fail(QStringLiteral("libGL.so.1 or libGLU.so.1 cannot be loaded"));
+  }
+  RequireGLEntryPoints(GLEntryGroup::Libraries);
+
+  GLFormatRequest request;
+  request.options = options.Bits();
+  request.colorBits = colorBits;
+  request.depthBits = depthBits;
+  request.stencilBits = stencilBits;
+  request.accumBits = accumBits;
+  request.auxBuffers = auxBuffers;
+  QString reason;
+  GLDeviceBackend& device = dc.Backend();
+  if (!device.SetPixelFormat(request, reason)) {
+    throw fail(reason);
+  }
+  std::unique_ptr<GLContextBackend> context =
+      device.CreateContext(shareWith != nullptr ? &shareWith->Backend() : nullptr, reason);
+  if (!context) {
+    throw fail(reason);
+  }
+  // The next activation looks the extension entry points up again.
+  tLastPixelFormat = 0;
+  return std::make_unique<GLContext>(std::move(context));
+}
+
+void ActivateGLContext(GLDevice& dc, GLContext& rc) {
+  if (tActivationCount > 0) {
+    ++tActivationCount;
+    return;
+  }
+  {
+    std::lock_guard guard(Active().lock);
+    if (Active().Contains(&rc)) {
+      throw EOpenGLException(glmessages::kAlreadyActive);
+    }
+    if (!rc.Backend().MakeCurrent(dc.Backend())) {
+      throw EOpenGLException(glmessages::kMakeCurrentFailed);
+    }
+    Active().contexts.push_back(&rc);
+  }
+  tCurrent = &rc;
+  ++tActivationCount;
+  if (dc.PixelFormat() != tLastPixelFormat) {
+    LoadGLExtensionEntryPoints(rc.Backend().ProcLookup());
+    tLastPixelFormat = dc.PixelFormat();
+  }
+}
+
+void DeactivateGLContext() {
+  if (tActivationCount <= 0) {
+    return;
+  }
+  --tActivationCount;
+  if (tActivationCount > 0) {
+    return;
+  }
+  GLContext* current = tCurrent;
+  tCurrent = nullptr;
+  {
+    std::lock_guard guard(Active().lock);
+    Active().Remove(current);
+  }
+  if (current != nullptr && !current->Backend().Release()) {
+    throw EOpenGLException(glmessages::kMakeCurrentFailed);
+  }
+}
+
+void DeleteGLContext(std::unique_ptr<GLContext>& rc) {
+  if (!rc) {
+    return;
+  }
+  {
+    std::lock_guard guard(Active().lock);
+    if (Active().Contains(rc.get())) {
+      throw EOpenGLException(glmessages::kStillInUse);
+    }
+  }
+  if (!rc->Backend().Destroy()) {
+    throw EOpenGLException(glmessages::kDeleteFailed);
+  }
+  rc.reset();
+}
+
+bool ExtensionSupported(const char* name) {
+  const GLubyte* list = GL().glGetString(GL_EXTENSIONS);
+  if (list == nullptr || name == nullptr) {
+    return false;
+  }
+  const std::string wanted = platform::UpperAscii(name);
+  // Every blank ends a word; the last word counts whether or not a blank follows it.
+  std::string_view rest(reinterpret_cast<const char*>(list));
+  while (true) {
+    const std::size_t blank = rest.find(' ');
+    if (platform::UpperAscii(rest.substr(0, blank)) == wanted) {
+      return true;
+    }
+    if (blank == std::string_view::npos) {
+      return false;
+    }
+    rest.remove_prefix(blank + 1);
+  }
+}
+
+int ActivationCount() { return tActivationCount; }
+
+GLContext* CurrentGLContext() { return tCurrent; }
+
+bool IsGLContextActive(const GLContext& rc) {
+  std::lock_guard guard(Active().lock);
+  return Active().Contains(&rc);
+}
+
+int PixelFormatNumber(const GLFormatRequest& request) {
+  static std::mutex lock;
+  static std::vector<GLFormatRequest> known;
+  std::lock_guard guard(lock);
+  const auto found = std::find(known.begin(), known.end(), request);
+  if (found != known.end()) {
+    return static_cast<int>(found - known.begin()) + 1;
+  }
+  known.push_back(request);
+  return static_cast<int>(known.size());
+}
+
+}  // namespace render
