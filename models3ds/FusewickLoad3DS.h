@@ -1,0 +1,105 @@
+#pragma once
+
+#include "models3ds/FusewickVector.h"
+#include "models3ds/Types3DS.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class TFile3DS;
+class TMaterialList;
+
+// Models from 3DS files: each becomes a lit, coloured, textured display list and a flat
+// translucent shadow list, drawn by file name. The CPU half (material table, vertex splitting,
+// normals, face groups) runs without an OpenGL context; only the list compilation needs one.
+
+struct TModel3DS {
+  uint32_t DisplayList = 0;  // 0 when the file holds no mesh
+  uint32_t ShadowList = 0;   // 0 when the file holds no mesh
+  std::string Name;          // file name without folder, letter case as passed to LoadModel
+};
+
+struct TFaceGroup {
+  int32_t MaterialIndex = 0;  // position in MaterialTable
+  int32_t IndexCount = 0;     // three a triangle
+  std::vector<uint32_t> Indices;
+};
+
+using TTexPoint = std::array<float, 2>;
+
+// One mesh while a model is built.
+struct TMeshObject {
+  std::string Name;
+  uint32_t DisplayList = 0;
+  bool Visible = true;
+  int32_t VertexCount = 0;  // after splitting
+  std::vector<TAffineVector> Vertices;
+  std::vector<TAffineVector> Normals;  // unit length, or 0 where the faces give no direction
+  std::vector<TTexPoint> TexCoords;    // empty when the mesh has none
+  std::vector<TFaceGroup> FaceGroups;
+};
+
+struct TMaterial {
+  std::array<float, 4> Ambient{};  // alpha is |transparency|
+  std::array<float, 4> Diffuse{};
+  std::string TextureName;
+};
+
+// Materials of the model being built, sorted by name without regard to case; the first
+// material of a name wins.
+class TMaterialTable {
+public:
+  void Clear() { mItems.clear(); }
+  // False, and nothing added, when the name is already present.
+  bool Add(const std::string& name, const TMaterial& material);
+  // Position of the name, letter case ignored; -1 when absent.
+  int IndexOf(std::string_view name) const;
+  int Count() const { return static_cast<int>(mItems.size()); }
+  const std::string& Name(int index) const { return mItems.at(static_cast<size_t>(index)).first; }
+  const TMaterial& Material(int index) const {
+    return mItems.at(static_cast<size_t>(index)).second;
+  }
+
+private:
+  std::vector<std::pair<std::string, TMaterial>> mItems;
+};
+
+extern std::vector<TModel3DS> Models;
+extern std::vector<std::string> ModelNames;  // parallel to Models
+extern TMaterialTable MaterialTable;
+extern const TMaterial DefaultMaterial;      // "Default" when a file has no materials
+
+// --- OpenGL part (needs a current context) ---
+
+// Fills Model with both lists and appends its name to ModelNames. A missing file is skipped.
+void LoadModel(TModel3DS& Model, const std::string& FileName);
+// Draws the loaded model called Name (letter case ignored, ".3ds" added to a name without a
+// dot) at the current transformation; an unknown name draws nothing.
+void DrawModel(std::string_view Name, bool Shadow);
+uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha);
+
+// --- CPU part ---
+
+void BuildMaterialTable(TMaterialList& Materials);
+// None for a mesh of fewer than 3 vertices. Rewrites the mesh's face corners. Raises E3DSError
+// (invalid structure) when the split vertices could not be addressed by 16-bit corners.
+std::unique_ptr<TMeshObject> BuildMeshObject(int Release, TMesh3DS& Mesh);
+
+// The release level a model is built for (1, 2 or 3) from the file's two version levels.
+int ModelRelease(TReleaseLevel meshVersion, TReleaseLevel fileVersion);
+
+struct TModelMeshes {
+  int Release = 3;
+  std::vector<std::unique_ptr<TMeshObject>> MeshList;  // file order, small meshes left out
+};
+// Everything of a model build before the list compilation: the release level, MaterialTable,
+// and the mesh objects. Asks the reader in the order MeshCount, versions, materials, meshes.
+TModelMeshes BuildModelMeshes(TFile3DS& Reader);
+
+// Index in Models of the model DrawModel draws for Name, or -1.
+int FindModel(std::string_view Name);
