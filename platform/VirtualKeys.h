@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Windows virtual-key codes the game reads from its settings.
+namespace vk {
+inline constexpr uint16_t kBack = 0x08;
+inline constexpr uint16_t kTab = 0x09;
+inline constexpr uint16_t kClear = 0x0C;
+inline constexpr uint16_t kReturn = 0x0D;
+inline constexpr uint16_t kShift = 0x10;
+inline constexpr uint16_t kControl = 0x11;
+inline constexpr uint16_t kMenu = 0x12;  // Alt
+inline constexpr uint16_t kPause = 0x13;
+inline constexpr uint16_t kCapital = 0x14;
+inline constexpr uint16_t kEscape = 0x1B;
+inline constexpr uint16_t kSpace = 0x20;
+inline constexpr uint16_t kPrior = 0x21;
+inline constexpr uint16_t kNext = 0x22;
+inline constexpr uint16_t kEnd = 0x23;
+inline constexpr uint16_t kHome = 0x24;
+inline constexpr uint16_t kLeft = 0x25;
+inline constexpr uint16_t kUp = 0x26;
+inline constexpr uint16_t kRight = 0x27;
+inline constexpr uint16_t kDown = 0x28;
+inline constexpr uint16_t kSnapshot = 0x2C;
+inline constexpr uint16_t kInsert = 0x2D;
+inline constexpr uint16_t kDelete = 0x2E;
+inline constexpr uint16_t kLWin = 0x5B;
+inline constexpr uint16_t kRWin = 0x5C;
+inline constexpr uint16_t kApps = 0x5D;
+inline constexpr uint16_t kNumpad0 = 0x60;
+inline constexpr uint16_t kMultiply = 0x6A;
+inline constexpr uint16_t kAdd = 0x6B;
+inline constexpr uint16_t kSubtract = 0x6D;
+inline constexpr uint16_t kDecimal = 0x6E;
+inline constexpr uint16_t kDivide = 0x6F;
+inline constexpr uint16_t kF1 = 0x70;
+inline constexpr uint16_t kF10 = 0x79;
+inline constexpr uint16_t kNumLock = 0x90;
+inline constexpr uint16_t kScroll = 0x91;
+inline constexpr uint16_t kOem1 = 0xBA;  // ";" on a US keyboard
+inline constexpr uint16_t kOemPlus = 0xBB;
+inline constexpr uint16_t kOemComma = 0xBC;
+inline constexpr uint16_t kOemMinus = 0xBD;
+inline constexpr uint16_t kOemPeriod = 0xBE;
+inline constexpr uint16_t kOem2 = 0xBF;  // "/"
+inline constexpr uint16_t kOem3 = 0xC0;  // "`"
+inline constexpr uint16_t kOem4 = 0xDB;  // "["
+inline constexpr uint16_t kOem5 = 0xDC;  // "\"
+inline constexpr uint16_t kOem6 = 0xDD;  // "]"
+inline constexpr uint16_t kOem7 = 0xDE;  // "'"
+inline constexpr uint16_t kOem102 = 0xE2;  // the extra key beside left Shift ("<" in Germany)
+}  // namespace vk
+
+// What a key-down event of Qt tells about the key.
+struct KeyStroke {
+  int key = 0;  // Qt::Key
+  Qt::KeyboardModifiers modifiers;
+  quint32 nativeScanCode = 0;    // X11 key code; 0 when not known
+  quint32 nativeVirtualKey = 0;  // X11 key symbol; 0 when not known
+};
+
+// Where a key lies, as far as its name depends on it.
+enum class KeyPlace { Main, Keypad, Right };
+
+// A key as the game's platform reports it.
+struct VirtualKey {
+  uint16_t code = 0;  // 0: the key has no virtual-key code
+  KeyPlace place = KeyPlace::Main;
+  // For the punctuation keys: the character the key gives without Shift (Windows-1252),
+  // which the key's name shows; 0 takes the one of a US keyboard.
+  char label = 0;
+};
+
+// The virtual-key code of a key-down, with what its name needs.
+VirtualKey VirtualKeyFromQt(const KeyStroke& stroke);
+
+// The name the platform shows for a key (Windows-1252, at most 32 characters): "A", "7", "F5",
+// "Left", "Num 4", "Right Ctrl", "Space", ";" ... Empty when the platform has no name for it.
+std::string VirtualKeyName(const VirtualKey& key);
+
+// Keys pressed with Alt held, Alt itself and F10 arrive as system keys, not as key-downs.
+bool IsSystemKey(const KeyStroke& stroke);
+
+}  // namespace platform
