@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -151,14 +153,28 @@ bool IsWritableName(std::string_view name, std::string_view forbidden) {
 
 enum class ReadResult { Read, Missing, Failed };
 
+// Plain system calls: a stream would throw on a folder and hide why an open failed.
 ReadResult ReadFileText(const std::string& path, std::string& text) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
   }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return in.bad() ? ReadResult::Failed : ReadResult::Read;
+  struct stat info {};
+  ReadResult result = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ReadResult::Read
+                                                                       : ReadResult::Failed;
+  char buffer[16384];
+  while (result == ReadResult::Read) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      text.append(buffer, static_cast<size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      result = ReadResult::Failed;
+    }
+  }
+  ::close(fd);
+  return result;
 }
 
 }  // namespace

@@ -173,6 +173,13 @@ TEST_F(IniFileTest, WritesCreateTheFileAndKeepTheRest) {
             1);
 }
 
+TEST_F(IniFileTest, FolderInPlaceOfTheFileReadsAsDefaultsAndRefusesWrites) {
+  std::filesystem::create_directory(mPath);
+  EXPECT_EQ(mIni.ReadString("general", "language", "GER"), "GER");
+  EXPECT_EQ(mIni.ReadInteger("general", "shadows", 4), 4);
+  EXPECT_THROW(mIni.WriteString("general", "language", "ENG"), platform::EIniFileException);
+}
+
 TEST_F(IniFileTest, RefusesNamesAndValuesThatWouldNotReadBack) {
   testsupport::WriteFileBytes(mPath, "[a]\nk=1\n");
   EXPECT_THROW(mIni.WriteString("a", "k", "1\r\n[b]"), platform::EIniFileException);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/ErrorReport.h"
+
+#include <QObject>
+
+#include <exception>
+#include <functional>
+
+class QEvent;
+
+// Sees every event the application delivers, before its receiver does.
+class TApplicationEvents : public QObject {
+public:
+  // Returns true when it handled the event, which then reaches no receiver.
+  using MessageHandler = std::function<bool(QObject* receiver, QEvent* event)>;
+
+  explicit TApplicationEvents(MessageHandler onMessage);
+  ~TApplicationEvents() override;
+  TApplicationEvents(const TApplicationEvents&) = delete;
+  TApplicationEvents& operator=(const TApplicationEvents&) = delete;
+
+protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+  MessageHandler mOnMessage;
+};
+
+// Runs an event handler; an error it raises goes to the default error report and no further, as
+// an exception must not unwind through Qt's own frames.
+template <typename Action>
+void CallReported(Action&& action) {
+  try {
+    action();
+  } catch (...) {
+    platform::ReportException(std::current_exception());
+  }
+}
