@@ -87,6 +87,12 @@ bool CompressJpeg(const PixelBuffer& image, const JpegOptions& options, std::uin
   info.in_color_space = options.grayscale ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, options.quality, TRUE);
+  // Full-resolution colour: textures are small, and block-exact pictures then survive encoding.
+  info.comp_info[0].h_samp_factor = 1;
+  info.comp_info[0].v_samp_factor = 1;
+  if (options.progressive) {
+    jpeg_simple_progression(&info);
+  }
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
     // JPEG rows run from the top.

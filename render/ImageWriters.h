@@ -23,7 +23,8 @@ std::string EncodeTga(const PixelBuffer& image, const TgaOptions& options = {});
 
 struct JpegOptions {
   int quality = 90;
-  bool grayscale = false;  // one channel, taken from red
+  bool grayscale = false;    // one channel, taken from red
+  bool progressive = false;  // progressive scans instead of one baseline scan
 };
 // Baseline JPEG through libjpeg-turbo; alpha is dropped. Raises platform::Exception on failure.
 std::string EncodeJpeg(const PixelBuffer& image, const JpegOptions& options = {});

@@ -45,15 +45,17 @@ struct RealTable {
   void* glu = nullptr;
 };
 
-RealTable& Real() {
-  static RealTable table = [] {
-    RealTable fresh;
-    fresh.api = gldetail::MakeStubTable<MissingEntry>();
-    fresh.missing.fill(true);
-    return fresh;
-  }();
+constexpr RealTable EmptyTable() {
+  RealTable table;
+  table.api = gldetail::MakeStubTable<MissingEntry>();
+  table.missing.fill(true);
   return table;
 }
+
+// Constant-initialised, so it is usable during any other unit's start-up and shutdown.
+constinit RealTable gReal = EmptyTable();
+
+RealTable& Real() { return gReal; }
 
 // Entry points are stored through the table's own member types, so each cast is checked by name.
 template <typename Lookup>
@@ -73,7 +75,7 @@ void Fill(Source source, Lookup lookup) {
 }  // namespace
 
 namespace gldetail {
-const GLApi* gInstalledApi = &Real().api;
+constinit const GLApi* gInstalledApi = &gReal.api;
 }
 
 const char* GLFunctionName(GLFunction function) {
@@ -126,8 +128,7 @@ void UnloadGLLibraries() {
   }
   real.gl = nullptr;
   real.glu = nullptr;
-  real.api = gldetail::MakeStubTable<MissingEntry>();
-  real.missing.fill(true);
+  real = EmptyTable();
 }
 
 void LoadGLExtensionEntryPoints(GLProcLookup getProcAddress) {

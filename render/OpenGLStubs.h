@@ -17,7 +17,7 @@ struct GLStub<Handler, F, Member, R (*)(A...)> {
 };
 
 template <typename Handler>
-GLApi MakeStubTable() {
+constexpr GLApi MakeStubTable() {
   GLApi api;
 #define VORT_GL_STUB(result, name, params) \
   api.name = &GLStub<Handler, GLFunction::name, &GLApi::name, decltype(GLApi::name)>::Call;
