@@ -1,5 +1,8 @@
 #include "render/FusewickFX.h"
 
+#include "render/FusewickTextureManager.h"
+#include "render/OpenGL.h"
+
 #include "platform/Exceptions.h"
 #include "platform/Random.h"
 
@@ -67,3 +70,68 @@ void TParticleSystem::ResetParticle(TParticle& particle, bool initial) {
     particle.Sway = 0;
   }
 }
+
+// ---- Drawing and the shadow matrix (DrawParticles, BuildShadowMatrix) ----
+
+namespace {
+constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
+}  // namespace
+
+void TParticleSystem::DrawParticles() {
+  const GLApi& gl = GL();
+  gl.glEnable(GL_BLEND);
+  gl.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gl.glColor4f(1, 1, 1, 0.75f);
+  if (render::TextureManager) {
+    render::TextureManager->BindTexture(TextureName);
+  } else {
+    gl.glDisable(GL_TEXTURE_2D);
+  }
+  for (TParticle& p : Particles) {
+    p.Angle += TimeFactor;
+    if (p.Angle > 360.0f) {
+      p.Angle = 0;
+    }
+    p.Y -= p.Speed * TimeFactor;
+    if (p.Y <= Bottom || p.Y > Top) {
+      ResetParticle(p, false);
+    }
+    const float s = static_cast<float>(std::sin(static_cast<double>(p.Angle) * kDegreesToRadians) *
+                                       static_cast<double>(p.Sway));
+    const float left = p.X + s - HalfWidth;
+    const float right = p.X + s + HalfWidth;
+    const float bottom = p.Y - HalfHeight;
+    const float top = p.Y + HalfHeight;
+    gl.glBegin(GL_QUADS);
+    gl.glTexCoord2f(0, 0);
+    gl.glVertex3f(left, bottom, p.Z);
+    gl.glTexCoord2f(1, 0);
+    gl.glVertex3f(right, bottom, p.Z);
+    gl.glTexCoord2f(1, 1);
+    gl.glVertex3f(right, top, p.Z);
+    gl.glTexCoord2f(0, 1);
+    gl.glVertex3f(left, top, p.Z);
+    gl.glEnd();
+  }
+  gl.glDisable(GL_BLEND);
+  gl.glColor4f(1, 1, 1, 1);
+  gl.glEnable(GL_TEXTURE_2D);
+}
+
+TShadowMatrix BuildShadowMatrix(const float (&light)[4], const float (&plane)[4]) {
+  double sum = 0;
+  for (int i = 0; i < 4; ++i) {
+    sum += static_cast<double>(plane[i]) * static_cast<double>(light[i]);
+  }
+  const auto dot = static_cast<float>(sum);
+  TShadowMatrix matrix{};
+  for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < 4; ++r) {
+      const float product = light[r] * plane[c];
+      matrix[static_cast<std::size_t>(4 * c + r)] = r == c ? dot - product : -product;
+    }
+  }
+  return matrix;
+}
+
+// ---- end of drawing ----

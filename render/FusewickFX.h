@@ -3,6 +3,7 @@
 // Weather effects: a box-shaped emitter of textured quads that fall through the box (snow, rain)
 // and are reborn at its top, so their number stays constant.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ public:
 
   // ---- Drawing and the shadow matrix (DrawParticles, BuildShadowMatrix) ----
   // Added with the GL-dependent half of this unit; declare them here.
+  // Advances every particle by one frame of TimeFactor and draws it as a textured quad facing
+  // along z, all with one texture bind; reborn particles are drawn at their new place at once.
+  void DrawParticles();
   // ---- end of drawing ----
 
   std::vector<TParticle> Particles;
@@ -62,3 +66,11 @@ public:
 
 // The editor's one weather system; empty until a map load or the effect switches create it.
 extern std::unique_ptr<TParticleSystem> ParticleSystem;
+
+// ---- Shadow matrix (BuildShadowMatrix) ----
+// A 4 x 4 matrix in OpenGL's column order, ready for glMultMatrixf.
+using TShadowMatrix = std::array<float, 16>;
+// Flattens geometry onto the plane a*x + b*y + c*z + d = 0 along lines from the light (x, y, z, w;
+// a point light when w = 1).
+TShadowMatrix BuildShadowMatrix(const float (&light)[4], const float (&plane)[4]);
+// ---- end of shadow matrix ----

@@ -1,0 +1,63 @@
+#pragma once
+
+// Pieces shared by the scene renderer's source files; not for other callers.
+
+#include "game/SceneRenderer.h"
+
+#include <optional>
+#include <string>
+
+namespace scene::detail {
+
+// One corner of a quad: position and texture coordinate.
+struct Corner {
+  float x, y, z;
+  float s, t;
+};
+
+// Emits the four corners (texture coordinate, then vertex) without begin and end.
+void EmitQuad(const Corner (&corners)[4]);
+// One quad with its own begin and end.
+void DrawQuad(const Corner (&corners)[4]);
+
+void SetColour(const float (&rgba)[4]);
+// Blending on with source alpha / one minus source alpha and the given colour (shadow, mirrored
+// copy, bombable overlay).
+void BlendWithAlpha(const float (&rgba)[4]);
+// Blending on with source colour / one, the water colour.
+void BlendWater();
+
+// Binds a texture by name through the registry; texturing goes off for an unknown name.
+void BindNamed(const std::string& name);
+void DrawNamedModel(const std::string& name, bool shadow);
+
+// The name bound last for a cell in one DrawMap call, so that runs of equal textures bind once.
+class TCellTextureCache {
+public:
+  void BindFor(const std::string& name);
+  void Forget() { mLast.reset(); }
+  bool Holds(const std::string& name) const { return mLast && *mLast == name; }
+
+private:
+  std::optional<std::string> mLast;
+};
+
+bool IsAnyOf(ScenePass pass, ScenePass a, ScenePass b);
+bool IsAnyOf(ScenePass pass, ScenePass a, ScenePass b, ScenePass c);
+std::int32_t MapSize(const TMap& map);
+
+// Cell decorations drawn after the ground or block geometry.
+void DrawBombableOverlay(std::int32_t x, std::int32_t z);
+void DrawMarker(std::int32_t x, std::int32_t z, std::uint8_t special);
+void DrawItemBox(std::int32_t x, std::int32_t z, std::uint8_t special, ScenePass pass);
+
+// Effects of one DrawMap call, in the order DrawMap runs them.
+void SetUpUnderWater(const TMap& map, ScenePass pass);
+void SetCausticPlanes(bool objects);
+void DrawWaterPlane(const TMap& map);
+void DrawWaterSurfaces(const TMap& map);
+void DrawExplosions(TMap& map, ScenePass pass);
+void DrawWeather(const TMap& map);
+void AdvanceCaustics(TMap& map);
+
+}  // namespace scene::detail

@@ -1,0 +1,79 @@
+#include "game/SceneRenderer.h"
+
+#include "render/FusewickFX.h"
+#include "render/OpenGL.h"
+
+namespace {
+
+constexpr GLuint kAllStencilBits = 0xFFFFFFFFu;
+
+// Marks the ground square from -N/4 to 5N/4 in the stencil buffer; shadows fall only there.
+void MarkShadowReceiver(float halfSize) {
+  const GLApi& gl = GL();
+  gl.glDisable(GL_TEXTURE_2D);
+  gl.glEnable(GL_STENCIL_TEST);
+  gl.glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  gl.glDepthMask(GL_FALSE);
+  gl.glStencilFunc(GL_ALWAYS, 1, kAllStencilBits);
+  gl.glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+
+  const float e = scene::kStencilHalfExtent;
+  gl.glPushMatrix();
+  gl.glTranslatef(halfSize, 0, halfSize);
+  gl.glScalef(halfSize, 0, halfSize);
+  gl.glBegin(GL_QUADS);
+  gl.glVertex3f(-e, 0, -e);
+  gl.glVertex3f(e, 0, -e);
+  gl.glVertex3f(e, 0, e);
+  gl.glVertex3f(-e, 0, e);
+  gl.glEnd();
+  gl.glPopMatrix();
+
+  gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  gl.glDepthMask(GL_TRUE);
+  gl.glStencilFunc(GL_EQUAL, 1, kAllStencilBits);
+  gl.glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  gl.glDisable(GL_STENCIL_TEST);
+}
+
+void DrawShadowFrame() {
+  const GLApi& gl = GL();
+  DrawMap(Map, ScenePass::Background, false);
+  const TShadowMatrix shadow = BuildShadowMatrix(scene::kShadowLight, scene::kShadowPlane);
+  MarkShadowReceiver(static_cast<float>(Map.Fields.size()) / 2);
+  DrawMap(Map, ScenePass::Ground, false);
+
+  // Incrementing on every pass through the stencil blends each shadow pixel at most once.
+  gl.glEnable(GL_STENCIL_TEST);
+  gl.glPushMatrix();
+  gl.glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  gl.glMultMatrixf(shadow.data());
+  gl.glDepthFunc(GL_LESS);
+  DrawMap(Map, ScenePass::Shadow, false);
+  gl.glPopMatrix();
+  gl.glDisable(GL_STENCIL_TEST);
+
+  DrawMap(Map, ScenePass::Above, false);
+}
+
+void DrawMirrorFrame() {
+  const GLApi& gl = GL();
+  DrawMap(Map, ScenePass::Background, false);
+  DrawMap(Map, ScenePass::Full, false);
+  gl.glPushMatrix();
+  gl.glScalef(1, -1, 1);
+  DrawMap(Map, ScenePass::Above, true);
+  gl.glPopMatrix();
+}
+
+}  // namespace
+
+void DrawFrame(const TFusewickGame& game) {
+  if (Map.Mirror) {
+    DrawMirrorFrame();
+  } else if (game.Shadows) {
+    DrawShadowFrame();
+  } else {
+    DrawMap(Map, ScenePass::Full, false);
+  }
+}

@@ -1,0 +1,174 @@
+#include "game/SceneDetail.h"
+
+#include "render/OpenGL.h"
+
+namespace {
+
+using namespace scene;
+using namespace scene::detail;
+
+float F(std::int32_t v) { return static_cast<float>(v); }
+
+bool InSelectionMode() {
+  GLint mode = GL_RENDER;
+  GL().glGetIntegerv(GL_RENDER_MODE, &mode);
+  return mode == GL_SELECT;
+}
+
+// The large plane below the map; it writes no depth, so everything else draws over it.
+void DrawBackground(const TMap& map) {
+  const GLApi& gl = GL();
+  const float n = F(MapSize(map));
+  const float y = kBackgroundHeight;
+  const float r = n / 2;
+  gl.glDepthMask(GL_FALSE);
+  BindNamed(map.Background);
+  DrawQuad({{-n, y, -n, 0, r}, {2 * n, y, -n, r, r}, {2 * n, y, n + 5, r, 0}, {-n, y, n + 5, 0, 0}});
+  gl.glDepthMask(GL_TRUE);
+}
+
+void DrawPlacedObject(const TMap& map, const TFieldType& cell, std::int32_t x, std::int32_t z,
+                      ScenePass pass) {
+  const GLApi& gl = GL();
+  if (map.UnderWater) {
+    SetCausticPlanes(true);
+  }
+  gl.glColor3f(1, 1, 1);
+  gl.glPushMatrix();
+  gl.glTranslatef(F(x) + 0.5f, 0, F(z) + 0.5f);
+  DrawNamedModel(cell.Object, pass == ScenePass::Shadow);
+  gl.glPopMatrix();
+  gl.glColor3f(1, 1, 1);
+  if (map.UnderWater) {
+    SetCausticPlanes(false);
+  }
+}
+
+void DrawCell(TMap& map, std::int32_t x, std::int32_t z, std::int32_t name, ScenePass pass,
+              bool mirrored, bool selectionMode, TCellTextureCache& textures) {
+  const GLApi& gl = GL();
+  TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+  gl.glLoadName(static_cast<GLuint>(name));
+  textures.BindFor(cell.Texture);
+  const bool picked = name == PickedName;
+  if (picked) {
+    SelectedField = &cell;
+    SelectedX = x;
+    SelectedZ = z;
+    gl.glDisable(GL_TEXTURE_2D);
+  }
+  gl.glColor3f(1, 1, 1);
+  if (pass == ScenePass::Shadow) {
+    gl.glEnable(GL_BLEND);
+    gl.glDisable(GL_TEXTURE_2D);
+    gl.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SetColour(kShadowColour);
+  }
+  if (mirrored) {
+    BlendWithAlpha(kMirrorColour);  // stays on for the rest of the cell
+  }
+  DrawField(map, x, z, pass, selectionMode);
+  if (cell.FieldType == fieldtype::kEmpty) {
+    textures.Forget();
+  }
+  if (pass == ScenePass::Shadow) {
+    gl.glDisable(GL_BLEND);
+    gl.glEnable(GL_TEXTURE_2D);
+    gl.glColor4f(1, 1, 1, 1);
+  }
+  if (picked) {
+    gl.glEnable(GL_TEXTURE_2D);
+    gl.glColor3f(1, 1, 1);
+  }
+  const bool abovePass = IsAnyOf(pass, ScenePass::Above, ScenePass::Shadow, ScenePass::Full);
+  if (!cell.Object.empty() && ShowObjects && abovePass) {
+    DrawPlacedObject(map, cell, x, z, pass);
+    textures.Forget();
+  }
+  if (cell.FieldType == fieldtype::kBombable && IsAnyOf(pass, ScenePass::Above, ScenePass::Full)) {
+    DrawBombableOverlay(x, z);
+    textures.Forget();
+  }
+  if (cell.Special != special::kNone) {
+    DrawMarker(x, z, cell.Special);
+    textures.Forget();
+  }
+  if (cell.Special >= special::kItemBomb && cell.Special <= special::kItemSkull && abovePass) {
+    DrawItemBox(x, z, cell.Special, pass);
+    textures.Forget();
+  }
+}
+
+// Cells in drawing order: x and z from N-1 down to 0; the running number is the selection name.
+void DrawCells(TMap& map, ScenePass pass, bool mirrored, bool selectionMode) {
+  const std::int32_t n = MapSize(map);
+  TCellTextureCache textures;
+  std::int32_t name = 0;
+  for (std::int32_t x = n - 1; x >= 0; --x) {
+    const auto columnSize = static_cast<std::int32_t>(map.Fields[static_cast<std::size_t>(x)].size());
+    for (std::int32_t z = n - 1; z >= 0; --z, ++name) {
+      if (z < columnSize) {
+        DrawCell(map, x, z, name, pass, mirrored, selectionMode, textures);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void DrawMap(TMap& map, ScenePass pass, bool mirrored) {
+  const GLApi& gl = GL();
+  const bool selectionMode = InSelectionMode();
+  const bool abovePass = IsAnyOf(pass, ScenePass::Above, ScenePass::Full);
+  const bool hasCells = !map.Fields.empty();
+
+  SetUpUnderWater(map, pass);
+  if (IsAnyOf(pass, ScenePass::Full, ScenePass::Background) && !selectionMode) {
+    DrawBackground(map);
+    if (pass == ScenePass::Background) {
+      return;
+    }
+  }
+  if (pass == ScenePass::Shadow) {
+    gl.glDisable(GL_DEPTH_TEST);
+  }
+  if (hasCells) {
+    DrawCells(map, pass, mirrored, selectionMode);
+  }
+
+  gl.glEnable(GL_LIGHT0);
+  gl.glDisable(GL_LIGHTING);
+  gl.glDisable(GL_ALPHA_TEST);
+  gl.glDisable(GL_BLEND);
+  const GLfloat noSpecular[4] = {0, 0, 0, 1};
+  gl.glMaterialfv(GL_FRONT, GL_SPECULAR, noSpecular);
+  gl.glMaterialf(GL_FRONT, GL_SHININESS, 0);
+
+  if (abovePass && !selectionMode && map.WaterPlane && !mirrored) {
+    DrawWaterPlane(map);
+  }
+  if (abovePass) {
+    map.WaterPhase += kWaterSpeed * Game.TimeFactor;
+  }
+  if (abovePass && !selectionMode && hasCells) {
+    DrawWaterSurfaces(map);
+  }
+
+  gl.glDepthMask(GL_FALSE);
+  if (IsAnyOf(pass, ScenePass::Above, ScenePass::Shadow, ScenePass::Full) && hasCells) {
+    DrawExplosions(map, pass);
+  }
+  gl.glDepthMask(GL_TRUE);
+
+  if (abovePass && !selectionMode) {
+    DrawWeather(map);
+  }
+  AdvanceCaustics(map);
+
+  gl.glActiveTextureARB(GL_TEXTURE1_ARB);
+  gl.glDisable(GL_TEXTURE_2D);
+  gl.glActiveTextureARB(GL_TEXTURE0_ARB);
+  if (pass == ScenePass::Shadow) {
+    gl.glEnable(GL_DEPTH_TEST);
+  }
+}
