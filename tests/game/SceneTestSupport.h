@@ -1,0 +1,86 @@
+#pragma once
+
+// Fixtures for the scene renderer's tests: clean globals, a texture registry of small solid
+// textures, and readers that turn a recorded call stream into quads and bound names.
+
+#include "game/FusewickGlobal.h"
+#include "render/FusewickTextureManager.h"
+#include "render/OpenGLRecorder.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace scenetest {
+
+struct Vertex {
+  double x, y, z;  // position
+  double s, t;     // texture coordinate given before it
+  friend bool operator==(const Vertex&, const Vertex&) = default;
+};
+
+// One glBegin ... glEnd with its vertices, and where it starts in the call list.
+struct Batch {
+  GLenum mode = 0;
+  std::vector<Vertex> vertices;
+  std::size_t firstCall = 0;
+};
+std::vector<Batch> Batches(const std::vector<render::GLCall>& calls);
+
+// A solid-coloured texture to register (RGBA bytes).
+struct SolidTexture {
+  std::string name;
+  std::array<std::uint8_t, 4> rgba;
+};
+
+// Puts the renderer's globals into a known state and restores what it replaced: Map, Game,
+// PickedName (-1), SelectedField, ShowObjects (true), ParticleSystem (none), TextureManager (a
+// fresh, empty one).
+class SceneGlobals {
+public:
+  SceneGlobals();
+  ~SceneGlobals();
+  SceneGlobals(const SceneGlobals&) = delete;
+  SceneGlobals& operator=(const SceneGlobals&) = delete;
+
+  // Writes each texture as a 4 x 4 TGA (32-bit, so alpha counts) and registers it with the current
+  // GL table (a recorder or a real context).
+  void RegisterTextures(const std::vector<SolidTexture>& textures);
+
+private:
+  testsupport::TempDir mDir;
+  std::unique_ptr<render::TTextureManager> mSavedManager;
+  TMap mSavedMap;
+  TFusewickGame mSavedGame;
+  std::int32_t mSavedPicked = 0;
+  bool mSavedShowObjects = false;
+};
+
+// A map of n x n cells, all of one field type and texture.
+void MakeMap(std::int32_t n, std::uint8_t fieldType, const std::string& texture);
+
+// Recording fixture: globals as above, textures registered under the recorder, then the
+// recording cleared so that tests see only their own calls.
+class SceneRecording : public testing::Test {
+protected:
+  void SetUp() override;
+
+  // Names bound through glBindTexture, in order, via the registry's ids.
+  std::vector<std::string> BoundNames() const;
+  std::string NameOf(GLuint id) const;
+  void EnterSelectionMode();
+  // Indices of calls with this name.
+  std::vector<std::size_t> IndicesOf(std::string_view name) const;
+  std::vector<Batch> Quads() const { return Batches(mRecorder.Calls()); }
+
+  // The recorder outlives the globals, so the registry's textures are deleted into the recording.
+  render::GLRecorder mRecorder;
+  SceneGlobals mGlobals;
+};
+
+}  // namespace scenetest
