@@ -12,7 +12,8 @@
 //    of a 3DS file (root 0x4D4D: file version, scene data with mesh version, the materials, one
 //    named object with a triangle mesh a mesh) and `Save3DS` writes them to a file.
 //
-// Text is Windows-1252 bytes, written as given and ended by a zero byte.
+// Text is Windows-1252 bytes, written as given and ended by a zero byte. Every field has a
+// default, so designated initialisers may name only the fields they need.
 //
 // Example:
 //   Scene3DS scene;
@@ -75,37 +76,37 @@ private:
 using Rgb3DS = std::array<float, 3>;  // red, green, blue in 0 to 1
 
 struct Material3DS {
-  std::string name;
+  std::string name{};
   Rgb3DS ambient{0.0f, 0.0f, 0.0f};
   Rgb3DS diffuse{0.0f, 0.0f, 0.0f};
   Rgb3DS specular{0.0f, 0.0f, 0.0f};
   float shininess = 0.0f;     // 0 to 1, written as an integer percentage
   float transparency = 0.0f;  // 0 to 1, written as an integer percentage
-  std::string texture;        // texture map file name; empty writes no map
+  std::string texture{};      // texture map file name; empty writes no map
 };
 
 struct MaterialGroup3DS {
-  std::string material;
-  std::vector<uint16_t> faces;  // indices into the mesh's faces
+  std::string material{};
+  std::vector<uint16_t> faces{};  // indices into the mesh's faces
 };
 
 struct Mesh3DS {
-  std::string name;
+  std::string name{};
   bool hidden = false;
-  std::vector<std::array<float, 3>> vertices;
-  std::vector<std::array<float, 2>> texCoords;      // empty: none; else one a vertex
-  std::vector<std::array<uint16_t, 3>> faces;       // corners a, b, c
-  std::vector<uint16_t> faceFlags;                  // empty: 0 for every face
-  std::vector<uint32_t> smoothGroups;               // empty: no smoothing list; else one a face
-  std::vector<MaterialGroup3DS> materialGroups;     // empty: none
-  bool writeMatrix = true;                          // writes an identity local matrix
+  std::vector<std::array<float, 3>> vertices{};
+  std::vector<std::array<float, 2>> texCoords{};   // empty: none; else one a vertex
+  std::vector<std::array<uint16_t, 3>> faces{};    // corners a, b, c
+  std::vector<uint16_t> faceFlags{};               // empty: 0 for every face
+  std::vector<uint32_t> smoothGroups{};            // empty: no smoothing list; else one a face
+  std::vector<MaterialGroup3DS> materialGroups{};  // empty: none
+  bool writeMatrix = true;                         // writes an identity local matrix
 };
 
 struct Scene3DS {
   std::optional<uint32_t> fileVersion = 3;  // 0x0002 chunk; none when empty
   std::optional<uint32_t> meshVersion = 3;  // 0x3D3E chunk; none when empty
-  std::vector<Material3DS> materials;
-  std::vector<Mesh3DS> meshes;
+  std::vector<Material3DS> materials{};
+  std::vector<Mesh3DS> meshes{};
 };
 
 // The pieces Write3DS is made of, for fixtures that mix them with hand-made chunks.
