@@ -1,0 +1,143 @@
+// The OpenGL half of a model build: display-list compilation, loading and drawing by name.
+#include "models3ds/File3DS.h"
+#include "models3ds/FusewickLoad3DS.h"
+#include "platform/Directory.h"
+#include "render/OpenGL.h"
+
+#include <utility>
+
+namespace {
+
+TTextureBinder gTextureBinder;
+
+void BindModelTexture(const std::string& name) {
+  if (gTextureBinder) {
+    gTextureBinder(name);
+  } else {
+    GL().glDisable(GL_TEXTURE_2D);
+  }
+}
+
+// The single-precision value nearest 0.0085: model units to world units.
+constexpr GLfloat kModelScale = 0.0085f;
+
+void ApplyShadowMaterial(float shadowAlpha) {
+  GL().glDisable(GL_TEXTURE_2D);
+  GL().glDisable(GL_LIGHTING);
+  GL().glColor4f(0.0f, 0.0f, 0.0f, shadowAlpha);
+  GL().glEnable(GL_BLEND);
+  GL().glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ApplyColourMaterial(const TMaterial& material) {
+  const auto& d = material.Diffuse;
+  const auto& a = material.Ambient;
+  GL().glDisable(GL_ALPHA_TEST);
+  GL().glDisable(GL_TEXTURE_2D);
+  GL().glColor3f(d[0], d[1], d[2]);
+  GL().glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, d.data());
+  if (a[3] < 1.0f) {
+    // The alpha holds the transparency, so the source is weighted by one minus it.
+    GL().glEnable(GL_BLEND);
+    GL().glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+    GL().glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    GL().glColor4f(a[0], a[1], a[2], a[3]);
+  }
+}
+
+void CompileMeshList(TMeshObject& object, int release, bool shadow, float shadowAlpha) {
+  object.DisplayList = GL().glGenLists(1);
+  GL().glNewList(object.DisplayList, GL_COMPILE);
+  GL().glFrontFace(release == 3 ? GL_CCW : GL_CW);
+  // Client state acts at once; the draw calls below copy the array data into the list.
+  GL().glVertexPointer(3, GL_FLOAT, 0, object.Vertices.data());
+  GL().glEnableClientState(GL_VERTEX_ARRAY);
+  GL().glNormalPointer(GL_FLOAT, 0, object.Normals.data());
+  GL().glEnableClientState(GL_NORMAL_ARRAY);
+  if (!object.TexCoords.empty()) {
+    GL().glTexCoordPointer(2, GL_FLOAT, 0, object.TexCoords.data());
+    GL().glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  } else {
+    GL().glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  }
+  for (const TFaceGroup& group : object.FaceGroups) {
+    const TMaterial& material = MaterialTable.Material(group.MaterialIndex);
+    if (shadow) {
+      ApplyShadowMaterial(shadowAlpha);
+    } else if (!material.TextureName.empty()) {
+      BindModelTexture(material.TextureName);
+    } else {
+      ApplyColourMaterial(material);
+    }
+    GL().glDrawElements(GL_TRIANGLES, group.IndexCount, GL_UNSIGNED_INT, group.Indices.data());
+  }
+  GL().glDisableClientState(GL_VERTEX_ARRAY);
+  GL().glDisableClientState(GL_NORMAL_ARRAY);
+  GL().glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  GL().glDisable(GL_CULL_FACE);
+  GL().glDisable(GL_BLEND);
+  GL().glColor3f(1.0f, 1.0f, 1.0f);
+  GL().glEndList();
+}
+
+std::string FileNamePart(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+TTextureBinder SetModelTextureBinder(TTextureBinder binder) {
+  return std::exchange(gTextureBinder, std::move(binder));
+}
+
+uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha) {
+  if (Reader.Objects().MeshCount() < 1) {
+    return 0;
+  }
+  const GLuint modelList = GL().glGenLists(1);
+  TModelMeshes build = BuildModelMeshes(Reader);
+  for (const auto& object : build.MeshList) {
+    CompileMeshList(*object, build.Release, Shadow, ShadowAlpha);
+  }
+  GL().glNewList(modelList, GL_COMPILE);
+  // The file's z axis points up along y.
+  GL().glRotatef(90.0f, -1.0f, 0.0f, 0.0f);
+  GL().glScalef(kModelScale, kModelScale, kModelScale);
+  for (const auto& object : build.MeshList) {
+    if (object->Visible) {
+      GL().glCallList(object->DisplayList);
+    }
+  }
+  GL().glEnable(GL_TEXTURE_2D);
+  GL().glEndList();
+  return modelList;
+}
+
+void LoadModel(TModel3DS& Model, const std::string& FileName) {
+  if (!platform::FileExists(FileName)) {
+    return;
+  }
+  uint32_t displayList = 0;
+  {
+    TFile3DS reader(FileName);
+    displayList = BuildModelLists(reader, false, 1.0f);
+  }
+  Model.DisplayList = displayList;
+  Model.Name = FileNamePart(FileName);
+  ModelNames.push_back(Model.Name);
+  // A fresh reader: the first build rewrote the face corners of the mesh records.
+  TFile3DS reader(FileName);
+  Model.ShadowList = BuildModelLists(reader, true, 0.4f);
+}
+
+void DrawModel(std::string_view Name, bool Shadow) {
+  const int index = FindModel(Name);
+  if (index < 0) {
+    return;
+  }
+  const TModel3DS& model = Models[static_cast<size_t>(index)];
+  GL().glPushMatrix();
+  GL().glCallList(Shadow ? model.ShadowList : model.DisplayList);
+  GL().glPopMatrix();
+}
