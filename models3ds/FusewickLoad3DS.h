@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,13 +75,6 @@ extern TMaterialTable MaterialTable;
 extern const TMaterial DefaultMaterial;      // "Default" when a file has no materials
 
 // --- OpenGL part (needs a current context) ---
-
-// How a textured material binds its texture: the texture registry's BindTexture, which binds a
-// registered name and switches texturing and the alpha test on, or switches texturing off for an
-// unknown name. The registry belongs to the game's globals, which install it here; with none
-// installed every name is unknown. Returns the binder it replaces.
-using TTextureBinder = std::function<void(const std::string& name)>;
-TTextureBinder SetModelTextureBinder(TTextureBinder binder);
 
 // Fills Model with both lists and appends its name to ModelNames. A missing file is skipped.
 void LoadModel(TModel3DS& Model, const std::string& FileName);

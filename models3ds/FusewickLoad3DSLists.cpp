@@ -2,17 +2,16 @@
 #include "models3ds/File3DS.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "platform/Directory.h"
+#include "render/FusewickTextureManager.h"
 #include "render/OpenGL.h"
-
-#include <utility>
 
 namespace {
 
-TTextureBinder gTextureBinder;
-
+// The registry binds a registered name and switches texturing and the alpha test on, or
+// switches texturing off for an unknown name; without a registry every name is unknown.
 void BindModelTexture(const std::string& name) {
-  if (gTextureBinder) {
-    gTextureBinder(name);
+  if (render::TextureManager) {
+    render::TextureManager->BindTexture(name);
   } else {
     GL().glDisable(GL_TEXTURE_2D);
   }
@@ -86,10 +85,6 @@ std::string FileNamePart(const std::string& path) {
 }
 
 }  // namespace
-
-TTextureBinder SetModelTextureBinder(TTextureBinder binder) {
-  return std::exchange(gTextureBinder, std::move(binder));
-}
 
 uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha) {
   if (Reader.Objects().MeshCount() < 1) {

@@ -1,11 +1,15 @@
 // Display-list compilation, loading and drawing, checked call by call on a recording GL table.
 #include "models3ds/FusewickLoad3DS.h"
+#include "render/FusewickTextureManager.h"
 #include "render/OpenGLRecorder.h"
 #include "tests/models3ds/Fixtures3DS.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -171,19 +175,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaterialBlending,
                                          BlendCase{"no materials", std::nullopt, false, 0.5f}));
 
 TEST(BuildModelLists, TexturedGroupsBindThroughTheRegistry) {
+  testsupport::TempDir dir;
+  QImage picture(4, 4, QImage::Format_RGB888);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(QString::fromStdString(dir.File("wood.bmp")), "BMP"));
   Scene3DS scene;
-  scene.materials = {{.name = "wood", .texture = "wood.jpg"}};
-  Mesh3DS mesh = Triangle("a", "wood");
+  // Registered (by its short name) and unknown texture names.
+  scene.materials = {{.name = "known", .texture = "ModelTestWood.jpg"},
+                     {.name = "unknown", .texture = "nowhere.jpg"}};
+  Mesh3DS mesh = Triangle("a");
+  mesh.materialGroups = {{"known", {0}}, {"unknown", {0}}};
   mesh.texCoords = {{0, 0}, {1, 0}, {0, 1}};
   scene.meshes = {mesh};
   const auto file = Open(Write3DS(scene));
-  std::vector<std::string> bound;
-  const TTextureBinder previous =
-      SetModelTextureBinder([&](const std::string& name) { bound.push_back(name); });
+
   render::GLRecorder recorder;
+  render::TextureManager->AddTexture(dir.File("wood.bmp"), "ModelTestWood", false);
+  const GLuint texture = render::TextureManager->TextureIds().back();
+  recorder.Clear();
   BuildModelLists(*file, false, 1.0f);
-  SetModelTextureBinder(previous);
-  EXPECT_EQ(bound, (std::vector<std::string>{"wood.jpg"}));
+  const std::vector<std::string> lines = Lines(recorder);
+  const auto draw = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("glDrawElements");
+  });
+  ASSERT_NE(draw, lines.end());
+  EXPECT_EQ(std::vector<std::string>(draw - 4, draw + 2),
+            (std::vector<std::string>{C("glBindTexture", {GL_TEXTURE_2D, static_cast<double>(texture)}),
+                                      C("glEnable", {GL_ALPHA_TEST}),
+                                      C("glAlphaFunc", {GL_GREATER, 0.1f}),
+                                      C("glEnable", {GL_TEXTURE_2D}),
+                                      C("glDrawElements", {GL_TRIANGLES, 3, GL_UNSIGNED_INT, 0}, {0, 1, 2}),
+                                      C("glDisable", {GL_TEXTURE_2D})}));
   EXPECT_EQ(recorder.CountOf("glTexCoordPointer"), 1);
   EXPECT_EQ(recorder.CallsOf("glEnableClientState").back().args,
             (std::vector<double>{GL_TEXTURE_COORD_ARRAY}));
