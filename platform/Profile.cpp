@@ -66,7 +66,8 @@ public:
     size_t end = lf == std::string_view::npos ? mText.size() : lf;
     line.terminated = lf != std::string_view::npos;
     line.next = line.terminated ? lf + 1 : mText.size();
-    if (line.terminated && end > mPos && mText[end - 1] == '\r') {
+    // A CR before the LF, or ending the text, belongs to the line ending.
+    if (end > mPos && mText[end - 1] == '\r') {
       --end;
     }
     Classify(Trim(mText.substr(mPos, end - mPos)), line);

@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"comment line", "[a]\n;k=1\nk=2\n", "a", "k", "2"},
         FindCase{"value with equals sign", "[a]\nk=x=y\n", "a", "k", "x=y"},
         FindCase{"last line without line end", "[a]\r\nk=7", "a", "k", "7"},
+        FindCase{"last line ending in CR alone", "[a]\r\nk=7\r", "a", "k", "7"},
         FindCase{"header without bracket", "[a\nk=7\n", "a", "k", "7"},
         FindCase{"Windows-1252 letters fold", "[\xe4\x62]\n\xc4Z=1\n", "\xc4\x42", "\xe4z", "1"}));
 
