@@ -1,0 +1,47 @@
+#include "game/ViewFrame.h"
+
+#include "game/FusewickGlobal.h"
+#include "game/SceneRenderer.h"
+#include "render/OpenGL.h"
+
+#include <algorithm>
+#include <cstddef>
+
+void DrawViewFrame(const TViewCamera& camera, int width, int height) {
+  const GLApi& gl = GL();
+  GLint mode = GL_RENDER;
+  gl.glGetIntegerv(GL_RENDER_MODE, &mode);
+  const bool selection = mode == GL_SELECT;
+  if (!selection) {
+    gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    SetViewProjection(width, height);
+  }
+  SetViewCamera(camera, static_cast<std::int32_t>(Map.Fields.size()));
+  SelectedField = nullptr;
+  TFusewickGame game = Game;
+  if (selection) {
+    game.Shadows = false;  // the shadow passes would only slow the pick down
+  }
+  DrawFrame(game);
+}
+
+std::vector<std::uint8_t> ReadViewPixels(int width, int height) {
+  const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+  const std::size_t h = static_cast<std::size_t>(std::max(height, 0));
+  std::vector<std::uint8_t> pixels(w * h * 4);
+  if (pixels.empty()) {
+    return pixels;
+  }
+  const GLApi& gl = GL();
+  gl.glFinish();
+  gl.glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl.glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // OpenGL's first row is the bottom one.
+  const std::size_t row = w * 4;
+  for (std::size_t y = 0; y < h / 2; ++y) {
+    std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+                     pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                     pixels.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * row));
+  }
+  return pixels;
+}

@@ -1,0 +1,194 @@
+// The scene on a real headless context: what the pixels show.
+#include "game/SceneRenderer.h"
+#include "game/ViewFrame.h"
+#include "game/ViewPick.h"
+#include "tests/game/SceneTestSupport.h"
+
+#include "game/FusewickMapOps.h"
+#include "render/GLContext.h"
+#include "render/OpenGL.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using scenetest::MakeMap;
+using Rgb = std::array<int, 3>;
+
+class ScenePixels : public testing::Test {
+protected:
+  static constexpr int kSize = 128;
+
+  void SetUp() override {
+    mDevice = render::GLDevice::Headless(kSize, kSize);
+    mContext = render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8, 0,
+                                       0, 0);
+    render::ActivateGLContext(*mDevice, *mContext);
+    mGlobals = std::make_unique<scenetest::SceneGlobals>();
+    mGlobals->RegisterTextures({{"stone", {128, 128, 128, 255}},
+                                {"wall", {200, 0, 0, 255}},
+                                {"sky", {0, 0, 200, 255}},
+                                {"player1", {0, 255, 0, 255}}});
+    // The editor's start-up state of the main context.
+    const GLApi& gl = GL();
+    gl.glEnable(GL_TEXTURE_2D);
+    gl.glEnable(GL_DEPTH_TEST);
+    gl.glDepthFunc(GL_LESS);
+    gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  }
+
+  void TearDown() override {
+    mGlobals.reset();
+    while (render::ActivationCount() > 0) {
+      render::DeactivateGLContext();
+    }
+    render::DeleteGLContext(mContext);
+  }
+
+  // Draws a frame and keeps its pixels and the matrices that placed them.
+  void Render() {
+    DrawViewFrame(mCamera, kSize, kSize);
+    const GLApi& gl = GL();
+    gl.glGetDoublev(GL_MODELVIEW_MATRIX, mModelView.data());
+    gl.glGetDoublev(GL_PROJECTION_MATRIX, mProjection.data());
+    mPixels = ReadViewPixels(kSize, kSize);
+  }
+
+  // Window position (x from the left, y from the top) of a world point in the last frame. The
+  // model-view was read after the frame, which leaves it as the camera set it.
+  std::pair<int, int> WindowOf(double x, double y, double z) const {
+    const GLint viewport[4] = {0, 0, kSize, kSize};
+    GLdouble wx = 0;
+    GLdouble wy = 0;
+    GLdouble wz = 0;
+    GL().gluProject(x, y, z, mModelView.data(), mProjection.data(), viewport, &wx, &wy, &wz);
+    return {static_cast<int>(wx), kSize - 1 - static_cast<int>(wy)};
+  }
+
+  Rgb At(double x, double y, double z) const {
+    const auto [px, py] = WindowOf(x, y, z);
+    EXPECT_TRUE(px >= 0 && px < kSize && py >= 0 && py < kSize) << x << "," << z;
+    const std::size_t i = (static_cast<std::size_t>(py) * kSize + static_cast<std::size_t>(px)) * 4;
+    return {mPixels[i], mPixels[i + 1], mPixels[i + 2]};
+  }
+
+  std::unique_ptr<render::GLDevice> mDevice;
+  std::unique_ptr<render::GLContext> mContext;
+  std::unique_ptr<scenetest::SceneGlobals> mGlobals;
+  TViewCamera mCamera{7, 90, 0, 0};
+  std::array<GLdouble, 16> mModelView{};
+  std::array<GLdouble, 16> mProjection{};
+  std::vector<std::uint8_t> mPixels;
+};
+
+void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance, const char* what) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " channel " << i;
+  }
+}
+
+TEST_F(ScenePixels, PickedCellIsUntexturedWhite) {
+  MakeMap(3, fieldtype::kFloor, "wall");
+  Map.Background = "sky";
+  PickedName = scene::CellSelectionName(3, 1, 2);
+  Render();
+  ExpectNear(At(1.5, 0, 2.5), {255, 255, 255}, 2, "picked cell");
+  ExpectNear(At(0.5, 0, 2.5), {200, 0, 0}, 2, "neighbour");
+  ExpectNear(At(1.5, 0, 1.5), {200, 0, 0}, 2, "neighbour");
+  EXPECT_EQ(SelectedX, 1);
+  EXPECT_EQ(SelectedZ, 2);
+}
+
+// Block (0,0) throws its shadow towards -x onto the background, block (1,1) onto floor (0,1).
+// The stencil square of a 2 x 2 map runs from -0.5 to 2.5.
+TEST_F(ScenePixels, ShadowsDarkenOnlyInsideTheStencilSquare) {
+  MakeMap(2, fieldtype::kFloor, "stone");
+  Map.Background = "sky";
+  Map.Fields[0][0].FieldType = fieldtype::kBlock;
+  Map.Fields[0][0].Texture = "wall";
+  Map.Fields[1][1].FieldType = fieldtype::kBlock;
+  Map.Fields[1][1].Texture = "wall";
+
+  Game.Shadows = false;
+  Render();
+  const Rgb floorLit = At(0.5, 0, 1.5);
+  const Rgb backgroundInside = At(-0.25, -0.1, 0.5);
+  const Rgb backgroundOutside = At(-0.8, -0.1, 0.5);
+  ExpectNear(floorLit, {128, 128, 128}, 2, "floor without shadows");
+
+  Game.Shadows = true;
+  Render();
+  // 40 % black blended once, even where the projected faces overlap.
+  ExpectNear(At(0.5, 0, 1.5), {77, 77, 77}, 3, "floor in the shadow");
+  ExpectNear(At(-0.25, -0.1, 0.5), {0, 0, 120}, 3, "background inside the square");
+  ExpectNear(At(-0.8, -0.1, 0.5), backgroundOutside, 1, "background outside the square");
+  ExpectNear(At(1.5, 0, 0.5), {128, 128, 128}, 2, "floor out of the shadows");
+  ExpectNear(At(0.5, 1, 0.5), {200, 0, 0}, 2, "block top");
+  static_cast<void>(backgroundInside);
+}
+
+TEST_F(ScenePixels, MirroredCopyAppearsBelowTheGround) {
+  MakeMap(3, fieldtype::kFloor, "stone");
+  Map.Background = "sky";
+  Map.Fields[1][1].FieldType = fieldtype::kBlock;
+  Map.Fields[1][1].Texture = "wall";
+  mCamera = TViewCamera{6, 40, 0, 0};
+  Render();
+  const std::vector<std::uint8_t> plain = mPixels;
+  Map.Mirror = true;
+  Render();
+  // Floor pixels that the mirrored block shows through: redder, at most 40 % of the block's red.
+  int tinted = 0;
+  for (std::size_t i = 0; i < plain.size(); i += 4) {
+    const bool wasFloor = plain[i] == 128 && plain[i + 1] == 128 && plain[i + 2] == 128;
+    if (wasFloor && mPixels[i] > 140 && mPixels[i + 1] < 100) {
+      ++tinted;
+    }
+  }
+  EXPECT_GT(tinted, 50);
+  // The real block is unchanged where nothing lies in front of it.
+  ExpectNear(At(1.5, 1, 1.5), {200, 0, 0}, 2, "block top");
+  // Looking straight down, the copy hides below the block and the floor is plain.
+  mCamera = TViewCamera{7, 90, 0, 0};
+  Render();
+  ExpectNear(At(0.5, 0, 0.5), {128, 128, 128}, 2, "floor away from the block");
+}
+
+TEST_F(ScenePixels, UnderWaterFogTintsTheSceneBlue) {
+  MakeMap(3, fieldtype::kFloor, "stone");
+  Map.Background = "sky";
+  Render();
+  const Rgb clear = At(1.5, 0, 1.5);
+  Map.UnderWater = true;
+  Render();
+  const Rgb fogged = At(1.5, 0, 1.5);
+  // Exponential fog at density 0.01 over about 7.5 units: f = 0.93.
+  ExpectNear(fogged, {119, 121, 132}, 3, "fogged floor");
+  EXPECT_LT(fogged[0], clear[0]);
+  EXPECT_GT(fogged[2], clear[2]);
+}
+
+TEST_F(ScenePixels, EmptyMapShowsBackgroundAndMarkersButEveryCellAnswersAPick) {
+  MakeMap(3, fieldtype::kEmpty, "wall");
+  Map.Background = "sky";
+  Map.Fields[2][0].Special = 1;
+  Render();
+  ExpectNear(At(0.5, -0.1, 0.5), {0, 0, 200}, 2, "background under an empty cell");
+  ExpectNear(At(1.5, -0.1, 2.5), {0, 0, 200}, 2, "background under an empty cell");
+  ExpectNear(At(2.5, 0, 0.5), {0, 255, 0}, 2, "start marker");
+
+  for (std::int32_t x = 0; x < 3; ++x) {
+    for (std::int32_t z = 0; z < 3; ++z) {
+      const auto [px, py] = WindowOf(x + 0.5, 0, z + 0.5);
+      TViewPick pick(px, py, kSize, kSize);
+      DrawViewFrame(mCamera, kSize, kSize);
+      EXPECT_EQ(pick.Finish(), scene::CellSelectionName(3, x, z)) << x << "," << z;
+    }
+  }
+}
+
+}  // namespace
