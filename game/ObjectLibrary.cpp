@@ -1,0 +1,41 @@
+#include "game/ObjectLibrary.h"
+
+#include "models3ds/FusewickLoad3DS.h"
+#include "platform/Directory.h"
+
+namespace {
+
+// Drops the slot appended for a file that registered no name (a folder named like a model, a
+// file gone since the listing, a load that failed), so that Models and ModelNames stay parallel
+// and every later name still draws its own model.
+class ModelSlot {
+public:
+  ModelSlot() : mNamesBefore(ModelNames.size()) { Models.emplace_back(); }
+  ~ModelSlot() {
+    if (ModelNames.size() == mNamesBefore) {
+      Models.pop_back();
+    }
+  }
+  ModelSlot(const ModelSlot&) = delete;
+  ModelSlot& operator=(const ModelSlot&) = delete;
+
+  TModel3DS& Model() { return Models.back(); }
+
+private:
+  size_t mNamesBefore;
+};
+
+}  // namespace
+
+void LoadObjectFolder(const std::string& folder) {
+  // Paths are joined to the program's folder rather than made current: the process's current
+  // folder stays as it is.
+  const std::string path = platform::JoinPath(platform::ProgramFolder(), folder);
+  if (!platform::DirectoryExists(path)) {
+    return;
+  }
+  for (const platform::DirectoryEntry& entry : platform::ListDirectory(path, "*.3ds")) {
+    ModelSlot slot;
+    LoadModel(slot.Model(), platform::JoinPath(path, entry.name));
+  }
+}
