@@ -1,0 +1,205 @@
+// vorttool map render FILE.vmp OUT.png [options]: one frame of a map as the editor's main view
+// shows it, drawn off-screen on a headless context (no display needed), written as a PNG.
+#include "game/FusewickGlobal.h"
+#include "game/FusewickMapFile.h"
+#include "game/FusewickModules.h"
+#include "game/SceneAssets.h"
+#include "game/ViewFrame.h"
+#include "platform/Directory.h"
+#include "platform/ErrorReport.h"
+#include "platform/Exceptions.h"
+#include "platform/MessageBox.h"
+#include "render/GLContext.h"
+#include "render/OpenGL.h"
+#include "tools/vorttool/Command.h"
+
+#include <QImage>
+#include <QString>
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorttool {
+namespace {
+
+constexpr int kMaxImageSide = 8192;
+
+struct RenderOptions {
+  std::string mapFile;
+  std::string outFile;
+  std::string assets;
+  int width = 800;
+  int height = 600;
+  TViewCamera camera;  // the editor's start view: distance 40, looking straight down
+  bool shadows = true;  // the editor starts with shadows on
+  bool mirror = false;
+};
+
+std::optional<int> ParseInt(const std::string& text, int low, int high) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || ptr != end || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// "WxH" with both sides from 1 to kMaxImageSide.
+bool ParseSize(const std::string& text, RenderOptions& options) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) {
+    return false;
+  }
+  const std::optional<int> w = ParseInt(text.substr(0, x), 1, kMaxImageSide);
+  const std::optional<int> h = ParseInt(text.substr(x + 1), 1, kMaxImageSide);
+  if (!w || !h) {
+    return false;
+  }
+  options.width = *w;
+  options.height = *h;
+  return true;
+}
+
+// Fills options from the arguments; prints what is wrong and returns false otherwise.
+bool ParseOptions(const std::vector<std::string>& args, RenderOptions& options) {
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    auto fail = [&](const char* what) {
+      std::fprintf(stderr, "vorttool map render: %s\n", what);
+      return false;
+    };
+    if (arg == "--mirror") {
+      options.mirror = true;
+    } else if (arg == "--assets" || arg == "--size" || arg == "--tilt" || arg == "--distance" ||
+               arg == "--shadows") {
+      if (!hasValue) return fail("an option lacks its value");
+      const std::string& value = args[++i];
+      if (arg == "--assets") {
+        options.assets = value;
+      } else if (arg == "--size") {
+        if (!ParseSize(value, options)) return fail("--size wants WxH, each from 1 to 8192");
+      } else if (arg == "--tilt") {
+        const std::optional<int> tilt = ParseInt(value, -360, 360);
+        if (!tilt) return fail("--tilt wants whole degrees from -360 to 360");
+        options.camera.Tilt = *tilt;
+      } else if (arg == "--distance") {
+        const std::optional<int> distance = ParseInt(value, 1, 500);
+        if (!distance) return fail("--distance wants a whole number from 1 to 500");
+        options.camera.Distance = *distance;
+      } else if (value == "on" || value == "off") {
+        options.shadows = value == "on";
+      } else {
+        return fail("--shadows wants on or off");
+      }
+    } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+      return fail("unknown option");
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() != 2) {
+    return false;
+  }
+  options.mapFile = files[0];
+  options.outFile = files[1];
+  if (options.assets.empty()) {
+    options.assets = platform::ProgramFolder();  // the built pack lies beside the programs
+  }
+  return true;
+}
+
+// A command line has no one to answer a box: a texture that cannot be read is reported on standard
+// error and the render goes on without it.
+void BindMessagesToStandardError() {
+  platform::SetMessageHandler([](const platform::MessageRequest& request) {
+    std::fprintf(stderr, "%s\n", request.text.toUtf8().constData());
+    return platform::MessageResult::Ok;
+  });
+}
+
+// The context is released before the modules end, which unloads the GL libraries.
+class HeadlessView {
+public:
+  HeadlessView(int width, int height)
+      : mDevice(render::GLDevice::Headless(width, height)),
+        mContext(render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8,
+                                         0, 0, 0)) {
+    render::ActivateGLContext(*mDevice, *mContext);
+  }
+  ~HeadlessView() {
+    while (render::ActivationCount() > 0) {
+      render::DeactivateGLContext();
+    }
+    render::DeleteGLContext(mContext);
+  }
+  HeadlessView(const HeadlessView&) = delete;
+  HeadlessView& operator=(const HeadlessView&) = delete;
+
+private:
+  std::unique_ptr<render::GLDevice> mDevice;
+  std::unique_ptr<render::GLContext> mContext;
+};
+
+void Render(const RenderOptions& options) {
+  const TModuleLifetime modules;
+  const HeadlessView view(options.width, options.height);
+  // The main view's start-up state.
+  const GLApi& gl = GL();
+  gl.glEnable(GL_TEXTURE_2D);
+  gl.glEnable(GL_DEPTH_TEST);
+  gl.glDepthFunc(GL_LESS);
+  gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+
+  if (!LoadSceneAssets(options.assets, true)) {
+    throw platform::Exception(QStringLiteral("asset folder not found: ") +
+                              QString::fromLocal8Bit(options.assets.c_str()));
+  }
+  LoadMap(Map, options.mapFile);
+  Map.Mirror = options.mirror;
+  Game.Shadows = options.shadows;
+  Game.TimeFactor = 0;  // one still frame: every animation shows its current state
+  ShowObjects = true;
+  PickedName = -1;  // no cell under a mouse
+
+  DrawViewFrame(options.camera, options.width, options.height);
+  std::vector<std::uint8_t> pixels = ReadViewPixels(options.width, options.height);
+  // Blending leaves arbitrary alpha in the buffer; the picture is opaque.
+  const QImage image = QImage(pixels.data(), options.width, options.height, options.width * 4,
+                              QImage::Format_RGBX8888)
+                           .convertToFormat(QImage::Format_RGB888);
+  if (!image.save(QString::fromLocal8Bit(options.outFile.c_str()), "PNG")) {
+    throw platform::Exception(QStringLiteral("cannot write the picture: ") +
+                              QString::fromLocal8Bit(options.outFile.c_str()));
+  }
+}
+
+const Command kRender{
+    "map", "render",
+    "FILE.vmp OUT.png [--assets DIR] [--size WxH] [--tilt DEG] [--distance D] "
+    "[--shadows on|off] [--mirror]",
+    [](const std::vector<std::string>& args) {
+      RenderOptions options;
+      if (!ParseOptions(args, options)) {
+        return UsageError(kRender);
+      }
+      BindMessagesToStandardError();
+      try {
+        Render(options);
+        return 0;
+      } catch (...) {
+        const QString message = platform::ExceptionMessage(std::current_exception());
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+        return 1;
+      }
+    }};
+
+const CommandRegistration kRenderRegistration(kRender);
+
+}  // namespace
+}  // namespace vorttool
