@@ -1,0 +1,165 @@
+// The scene renderer on a headless 1280 x 720 context (llvmpipe on machines without a GPU):
+// milliseconds per DrawFrame for arenas of 21, 64 and 128 cells a side, plain, with projected
+// shadows and mirrored, and one selection-mode pick under the view's centre. Beside them the floor:
+// the same cells as bare untextured quads in one pass, the least any renderer of this scene draws.
+// The default asset pack beside the program gives the textures and models.
+#include "game/Camera.h"
+#include "game/FusewickGlobal.h"
+#include "game/FusewickMapOps.h"
+#include "game/SceneAssets.h"
+#include "game/ViewFrame.h"
+#include "game/ViewPick.h"
+#include "platform/Directory.h"
+#include "platform/FloatingPoint.h"
+#include "render/GLContext.h"
+#include "render/OpenGL.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+const TViewCamera kCamera{40, 60, 0, 0};
+
+// One context for the whole run, with the editor's start-up state and the asset pack loaded.
+class BenchView {
+public:
+  BenchView()
+      : mDevice(render::GLDevice::Headless(kWidth, kHeight)),
+        mContext(render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8,
+                                         0, 0, 0)) {
+    platform::MaskFloatingPointExceptions();
+    render::ActivateGLContext(*mDevice, *mContext);
+    const GLApi& gl = GL();
+    gl.glEnable(GL_TEXTURE_2D);
+    gl.glEnable(GL_DEPTH_TEST);
+    gl.glDepthFunc(GL_LESS);
+    gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    const char* assets = std::getenv("VORT_ASSET_DIR");
+    const std::string folder = assets != nullptr ? assets : platform::ProgramFolder();
+    if (!LoadSceneAssets(folder, true)) {
+      std::fprintf(stderr, "no asset folder at %s: drawing untextured\n", folder.c_str());
+    }
+    ShowObjects = true;
+    PickedName = -1;
+  }
+
+private:
+  std::unique_ptr<render::GLDevice> mDevice;
+  std::unique_ptr<render::GLContext> mContext;
+};
+
+void EnsureView() {
+  static const BenchView view;
+}
+
+// An arena as the sample maps build them: a wall, pillars on every second cell, bombable crates,
+// a pond, trees and barrels, items, four start points.
+void BuildArena(std::int32_t n) {
+  Map = TMap{};
+  SetMapSize(Map, n);
+  FillPlayfield(Map, "01_grass", 0);
+  FillBorder(Map, "02_stonewall", 1);
+  Map.Background = "01_grass";
+  for (std::int32_t x = 1; x < n - 1; ++x) {
+    for (std::int32_t z = 1; z < n - 1; ++z) {
+      TFieldType& cell = Map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+      const bool nearCorner = (x < 3 || x > n - 4) && (z < 3 || z > n - 4);
+      if (x % 2 == 0 && z % 2 == 0) {
+        cell.Texture = "02_stonewall";
+        cell.FieldType = 1;
+      } else if (!nearCorner && (x * 31 + z * 17) % 7 < 3) {
+        cell.Texture = "06_crate";
+        cell.FieldType = 2;
+      } else if ((x * 13 + z * 7) % 23 == 0) {
+        cell.Texture = "03_sand";
+        cell.FieldType = 3;
+      } else if ((x * 5 + z * 11) % 29 == 0) {
+        cell.Object = (x + z) % 2 == 0 ? "tree.3ds" : "barrel.3ds";
+      } else if ((x * 3 + z * 19) % 41 == 0) {
+        cell.Special = static_cast<std::uint8_t>(7 + (x + z) % 4);
+      }
+    }
+  }
+  Map.Fields[1][1].Special = 1;
+  Map.Fields[static_cast<std::size_t>(n - 2)][1].Special = 2;
+  Map.Fields[1][static_cast<std::size_t>(n - 2)].Special = 3;
+  Map.Fields[static_cast<std::size_t>(n - 2)][static_cast<std::size_t>(n - 2)].Special = 4;
+}
+
+enum FrameKind : int { kPlain = 0, kShadows = 1, kMirror = 2 };
+
+void BM_DrawFrame(benchmark::State& state) {
+  EnsureView();
+  BuildArena(static_cast<std::int32_t>(state.range(0)));
+  const auto kind = static_cast<FrameKind>(state.range(1));
+  Game.Shadows = kind == kShadows;
+  Map.Mirror = kind == kMirror;
+  Game.TimeFactor = 1;
+  for (auto _ : state) {
+    DrawViewFrame(kCamera, kWidth, kHeight);
+    GL().glFinish();
+  }
+  state.SetLabel(kind == kPlain ? "plain" : kind == kShadows ? "shadows" : "mirror");
+}
+
+void BM_Pick(benchmark::State& state) {
+  EnsureView();
+  BuildArena(static_cast<std::int32_t>(state.range(0)));
+  Game.Shadows = true;  // the pick leaves them out, as the editor's does
+  Map.Mirror = false;
+  SetViewProjection(kWidth, kHeight);
+  std::int32_t name = -1;
+  for (auto _ : state) {
+    TViewPick pick(kWidth / 2, kHeight / 2, kWidth, kHeight);
+    DrawViewFrame(kCamera, kWidth, kHeight);
+    name = pick.Finish();
+  }
+  state.SetLabel(name >= 0 ? "hit" : "no hit");
+}
+
+void BM_Floor(benchmark::State& state) {
+  EnsureView();
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  const GLApi& gl = GL();
+  for (auto _ : state) {
+    gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    SetViewProjection(kWidth, kHeight);
+    SetViewCamera(kCamera, n);
+    gl.glDisable(GL_TEXTURE_2D);
+    gl.glBegin(GL_QUADS);
+    for (std::int32_t x = 0; x < n; ++x) {
+      for (std::int32_t z = 0; z < n; ++z) {
+        const auto fx = static_cast<float>(x);
+        const auto fz = static_cast<float>(z);
+        gl.glVertex3f(fx, 0, fz + 1);
+        gl.glVertex3f(fx + 1, 0, fz + 1);
+        gl.glVertex3f(fx + 1, 0, fz);
+        gl.glVertex3f(fx, 0, fz);
+      }
+    }
+    gl.glEnd();
+    gl.glEnable(GL_TEXTURE_2D);
+    gl.glFinish();
+  }
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (const int n : {21, 64, 128}) {
+    b->Args({n, kPlain})->Args({n, kShadows})->Args({n, kMirror});
+  }
+}
+
+BENCHMARK(BM_DrawFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Pick)->Arg(21)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Floor)->Arg(21)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
