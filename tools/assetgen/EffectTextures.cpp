@@ -22,9 +22,9 @@ Image MakeWater() {
     const float wu = u + 0.05f * swell;
     const float wv = v + 0.05f * Fbm(u * 3.0f, v * 3.0f, 3, 4, 302);
     const float ridges = 1.0f - std::abs(Fbm(wu * 6.0f, wv * 6.0f, 6, 3, 303));
-    const float glint = std::pow(Clamp01(ridges), 6.0f);
-    const Color deep = Mix(Rgb(20, 64, 130), Rgb(34, 96, 160), 0.5f + 0.5f * swell);
-    return Mix(deep, Rgb(200, 235, 255), 0.75f * glint);
+    const float glint = std::pow(Clamp01(ridges), 12.0f);
+    const Color deep = Mix(Rgb(12, 44, 100), Rgb(26, 76, 136), 0.5f + 0.5f * swell);
+    return Mix(deep, Rgb(190, 228, 255), 0.65f * glint);
   });
   return image;
 }
@@ -138,6 +138,14 @@ void GenerateSpecialTextures(const AssetSink& sink) {
   for (int player = 1; player <= 4; ++player) {
     sink.image(special + "player" + std::to_string(player) + ".tga", MakePlayerMarker(player),
                ImageFormat::TgaRle, true);
+  }
+  for (int code = 5; code <= 6; ++code) {
+    sink.image(special + "player" + std::to_string(code) + ".tga", MakeScorchMark(),
+               ImageFormat::TgaRle, true);
+  }
+  for (int code = 7; code <= 10; ++code) {
+    sink.image(special + "player" + std::to_string(code) + ".tga", MakeClearMarker(),
+               ImageFormat::Tga, true);
   }
   sink.image(special + "bombable.tga", MakeBombableOverlay(), ImageFormat::TgaRle, true);
   sink.image(special + "bomb.tga", MakeItemBox(ItemKind::Bomb), ImageFormat::Tga, false);

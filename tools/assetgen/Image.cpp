@@ -5,28 +5,6 @@
 
 namespace assetgen {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-
-float Smoothstep(float edge0, float edge1, float v) {
-  const float t = Clamp01((v - edge0) / (edge1 - edge0));
-  return t * t * (3.0f - 2.0f * t);
-}
-
-Color Mix(const Color& a, const Color& b, float t) {
-  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
-}
-
-Color Scaled(const Color& c, float factor) {
-  return {c.r * factor, c.g * factor, c.b * factor, c.a};
-}
-
-Color Rgb(int r, int g, int b, float alpha) {
-  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
-          static_cast<float>(b) / 255.0f, alpha};
-}
-
 Image::Image(int width, int height, Color fill)
     : mWidth(width),
       mHeight(height),
@@ -69,24 +47,24 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clam
 }  // namespace
 
 std::vector<std::uint8_t> Image::ToRgb8() const {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(mPixels.size() * 3);
+  std::vector<std::uint8_t> bytes(mPixels.size() * 3);
+  std::uint8_t* out = bytes.data();
   for (const Color& c : mPixels) {
-    bytes.push_back(ToByte(c.r));
-    bytes.push_back(ToByte(c.g));
-    bytes.push_back(ToByte(c.b));
+    *out++ = ToByte(c.r);
+    *out++ = ToByte(c.g);
+    *out++ = ToByte(c.b);
   }
   return bytes;
 }
 
 std::vector<std::uint8_t> Image::ToRgba8() const {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(mPixels.size() * 4);
+  std::vector<std::uint8_t> bytes(mPixels.size() * 4);
+  std::uint8_t* out = bytes.data();
   for (const Color& c : mPixels) {
-    bytes.push_back(ToByte(c.r));
-    bytes.push_back(ToByte(c.g));
-    bytes.push_back(ToByte(c.b));
-    bytes.push_back(ToByte(c.a));
+    *out++ = ToByte(c.r);
+    *out++ = ToByte(c.g);
+    *out++ = ToByte(c.b);
+    *out++ = ToByte(c.a);
   }
   return bytes;
 }

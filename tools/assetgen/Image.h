@@ -13,12 +13,24 @@ struct Color {
   float a = 1.0f;
 };
 
-float Clamp01(float v);
-float Lerp(float a, float b, float t);
-float Smoothstep(float edge0, float edge1, float v);
-Color Mix(const Color& a, const Color& b, float t);
-Color Scaled(const Color& c, float factor);  // scales red, green and blue; alpha stays
-Color Rgb(int r, int g, int b, float alpha = 1.0f);
+// Small helpers used per pixel, inline so that they cost nothing across files.
+inline float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Smoothstep(float edge0, float edge1, float v) {
+  const float t = Clamp01((v - edge0) / (edge1 - edge0));
+  return t * t * (3.0f - 2.0f * t);
+}
+inline Color Mix(const Color& a, const Color& b, float t) {
+  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+// Scales red, green and blue; alpha stays.
+inline Color Scaled(const Color& c, float factor) {
+  return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
+inline Color Rgb(int r, int g, int b, float alpha = 1.0f) {
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+          static_cast<float>(b) / 255.0f, alpha};
+}
 
 // A picture in floating point, rows from the top; turned into bytes only when it is written.
 class Image {

@@ -2,6 +2,7 @@
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Noise.h"
 #include "tools/assetgen/SpecialTextures.h"
+#include "tools/assetgen/TextureKit.h"
 
 #include <cmath>
 #include <vector>
@@ -77,6 +78,23 @@ Image MakePlayerMarker(int player) {
   DrawDigit(canvas, player, 0.22f, 0.22f, 0.56f, Rgb(255, 255, 255), Scaled(colour, 0.3f));
   return image;
 }
+
+Image MakeScorchMark() {
+  Image image(kMarkerSize, kMarkerSize, {0.0f, 0.0f, 0.0f, 0.0f});
+  ForEachPixel(image, [](int, int, float u, float v) {
+    const float d = std::hypot(u - 0.5f, v - 0.5f) / 0.46f;
+    const float n = Fbm(u * 6.0f, v * 6.0f, 6, 4, 211);
+    const float burnt = d + 0.35f * n;
+    if (burnt > 0.85f) return Color{0.0f, 0.0f, 0.0f, 0.0f};
+    // Charred black in the middle, brown and ashen towards the ragged rim.
+    const Color c =
+        Ramp({{0.0f, Rgb(18, 14, 12)}, {0.55f, Rgb(40, 30, 24)}, {0.85f, Rgb(96, 78, 60)}}, burnt);
+    return Scaled(c, 0.9f + 0.25f * Fbm(u * 24.0f, v * 24.0f, 24, 2, 212));
+  });
+  return image;
+}
+
+Image MakeClearMarker() { return Image(16, 16, {0.0f, 0.0f, 0.0f, 0.0f}); }
 
 Image MakeBombableOverlay() {
   Image image(kMarkerSize, kMarkerSize, {0.0f, 0.0f, 0.0f, 0.0f});

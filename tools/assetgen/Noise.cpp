@@ -15,6 +15,9 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 int Wrap(int i, int period) { return ((i % period) + period) % period; }
 
+// The lattice index after a wrapped one, without another division.
+int Next(int wrapped, int period) { return wrapped + 1 == period ? 0 : wrapped + 1; }
+
 float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
 // Sixteen evenly spread gradient directions: cheaper than a cosine per lattice point.
@@ -60,9 +63,12 @@ float ValueNoise(float x, float y, int periodX, int periodY, std::uint32_t seed)
   const int y0 = static_cast<int>(y0f);
   const float tx = Fade(x - x0f);
   const float ty = Fade(y - y0f);
-  auto v = [&](int i, int j) { return Hash01(Wrap(i, periodX), Wrap(j, periodY), seed); };
-  const float top = Lerp(v(x0, y0), v(x0 + 1, y0), tx);
-  const float bottom = Lerp(v(x0, y0 + 1), v(x0 + 1, y0 + 1), tx);
+  const int i0 = Wrap(x0, periodX);
+  const int j0 = Wrap(y0, periodY);
+  const int i1 = Next(i0, periodX);
+  const int j1 = Next(j0, periodY);
+  const float top = Lerp(Hash01(i0, j0, seed), Hash01(i1, j0, seed), tx);
+  const float bottom = Lerp(Hash01(i0, j1, seed), Hash01(i1, j1, seed), tx);
   return Lerp(top, bottom, ty);
 }
 
@@ -75,15 +81,19 @@ float GradientNoise(float x, float y, int periodX, int periodY, std::uint32_t se
   const float fy = y - y0f;
   const auto& table = Gradients();
   auto grad = [&](int i, int j, float dx, float dy) {
-    const auto& g = table[Hash(Wrap(i, periodX), Wrap(j, periodY), seed) & 15u];
+    const auto& g = table[Hash(i, j, seed) & 15u];
     return g[0] * dx + g[1] * dy;
   };
+  const int i0 = Wrap(x0, periodX);
+  const int j0 = Wrap(y0, periodY);
+  const int i1 = Next(i0, periodX);
+  const int j1 = Next(j0, periodY);
   const float tx = Fade(fx);
   const float ty = Fade(fy);
-  const float n00 = grad(x0, y0, fx, fy);
-  const float n10 = grad(x0 + 1, y0, fx - 1.0f, fy);
-  const float n01 = grad(x0, y0 + 1, fx, fy - 1.0f);
-  const float n11 = grad(x0 + 1, y0 + 1, fx - 1.0f, fy - 1.0f);
+  const float n00 = grad(i0, j0, fx, fy);
+  const float n10 = grad(i1, j0, fx - 1.0f, fy);
+  const float n01 = grad(i0, j1, fx, fy - 1.0f);
+  const float n11 = grad(i1, j1, fx - 1.0f, fy - 1.0f);
   return Lerp(Lerp(n00, n10, tx), Lerp(n01, n11, tx), ty) * 1.41421356f;
 }
 
@@ -142,10 +152,13 @@ VoronoiCell FeaturePoints::Nearest(float x, float y, bool withEdge) const {
   // Wrapped lattice columns and rows for the offsets -2..2, worked out once.
   int columns[5];
   int rows[5];
-  for (int i = 0; i < 5; ++i) {
-    columns[i] = Wrap(ix + i - 2, mPeriod);
-    rows[i] = Wrap(iy + i - 2, mPeriod) * mPeriod;
+  columns[0] = Wrap(ix - 2, mPeriod);
+  rows[0] = Wrap(iy - 2, mPeriod);
+  for (int i = 1; i < 5; ++i) {
+    columns[i] = Next(columns[i - 1], mPeriod);
+    rows[i] = Next(rows[i - 1], mPeriod);
   }
+  for (int& row : rows) row *= mPeriod;
   auto point = [&](int dx, int dy) -> const Point& {
     return mPoints[static_cast<std::size_t>(rows[dy + 2] + columns[dx + 2])];
   };

@@ -130,7 +130,7 @@ TMap MakeLagoonMap() {
                                             {'.', floor, fieldtype::kFloor, 0, ""}},
                                            floor));
   map.Background = floor;
-  map.WaterPlane = true;
+  // No water plane over everything: the moat stays water and the sand floor shows its caustics.
   map.UnderWater = true;
   return map;
 }

@@ -11,7 +11,11 @@ enum class ItemKind { Bomb, Range, Speed, Skull };
 
 // Textures the scene renderer asks for by name ("textures/special" and its caustics).
 Image MakePlayerMarker(int player);  // 1..4, with alpha
-Image MakeBombableOverlay();         // with alpha
+// Every other special code draws its "player" marker too: a scorch mark under an explosion (5, 6),
+// and nothing under an item box (7..10), where a missing texture would show a white square.
+Image MakeScorchMark();
+Image MakeClearMarker();
+Image MakeBombableOverlay();  // with alpha
 Image MakeItemBox(ItemKind kind);
 Image MakeWater();
 Image MakeExplosionSheet();  // 4 x 4 frames, with alpha
