@@ -91,9 +91,10 @@ class AssetPack : public ::testing::Test {
 };
 
 TEST_F(AssetPack, EveryTextureTheRendererAsksForIsThere) {
-  std::vector<std::string> wanted = {"bombable",  "player1",   "player2",   "player3",   "player4",
-                                     "bomb.tga",  "range.tga", "speed.tga", "skull.tga", "wasser2",
-                                     "explosion", "snow.tga",  "rain.tga"};
+  // "player" followed by the special code: start points, and the explosions and items too.
+  std::vector<std::string> wanted = {"bombable", "bomb.tga",  "range.tga", "speed.tga", "skull.tga",
+                                     "wasser2",  "explosion", "snow.tga",  "rain.tga"};
+  for (int code = 1; code <= 10; ++code) wanted.push_back("player" + std::to_string(code));
   for (int frame = 0; frame <= 32; ++frame) wanted.push_back("caust" + std::to_string(frame));
   const std::set<std::string> keys = KeysOf(RegisteredTextures());
   for (const std::string& name : wanted) EXPECT_TRUE(keys.count(RegistryKey(name))) << name;
@@ -102,8 +103,9 @@ TEST_F(AssetPack, EveryTextureTheRendererAsksForIsThere) {
 TEST_F(AssetPack, EveryTextureDecodes) {
   // Pictures drawn with the alpha test (markers, overlay, explosion, particles) need alpha that is
   // clear somewhere and solid somewhere.
-  static const std::set<std::string> kCutOut = {"PLAYER1",  "PLAYER2",   "PLAYER3", "PLAYER4",
-                                                "BOMBABLE", "EXPLOSION", "SNOW",    "RAIN"};
+  static const std::set<std::string> kCutOut = {"PLAYER1", "PLAYER2", "PLAYER3",  "PLAYER4",
+                                                "PLAYER5", "PLAYER6", "BOMBABLE", "EXPLOSION",
+                                                "SNOW",    "RAIN"};
   const std::vector<TextureFile> files = RegisteredTextures();
   std::set<render::TextureFileKind> objectKinds;
   int palette = 0;
