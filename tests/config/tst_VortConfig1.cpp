@@ -225,9 +225,7 @@ TEST_F(DialogTest, FailedWriteIsReportedAndTheDialogStaysOpen) {
 TEST(VortConfigProgram, StartsAndWritesNothingUntilOk) {
   EnsureApplication();
   const char* bin = std::getenv("VORT_BIN_DIR");
-  if (bin == nullptr) {
-    GTEST_SKIP() << "VORT_BIN_DIR not set";
-  }
+  ASSERT_NE(bin, nullptr) << "VORT_BIN_DIR is not set";
   // A copy in a folder of its own, since the program writes beside itself.
   testsupport::TempDir dir;
   const std::string program = dir.File("VortConfig");
