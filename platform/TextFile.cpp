@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -110,10 +111,20 @@ TextFile TextFile::Open(const std::string& path) {
   if (fd < 0) {
     throw InOutErrorFromErrno(errno);
   }
-  std::string bytes;
-  char buffer[65536];
+  std::size_t expected = 0;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    expected = static_cast<std::size_t>(info.st_size);
+  }
+  // One spare byte finds the end without growing the string; a file that grew meanwhile is
+  // still read to its end.
+  std::string bytes(expected + 1, '\0');
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (used == bytes.size()) {
+      bytes.resize(bytes.size() * 2 + 65536);
+    }
+    const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (got < 0) {
       if (errno == EINTR) {
         continue;
@@ -125,9 +136,10 @@ TextFile TextFile::Open(const std::string& path) {
     if (got == 0) {
       break;
     }
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    used += static_cast<std::size_t>(got);
   }
   ::close(fd);
+  bytes.resize(used);
   return TextFile(std::move(bytes));
 }
 

@@ -90,7 +90,11 @@ void SaveTextFile(const std::string& path, std::string_view bytes) {
   if (folder.empty()) {
     folder = ".";
   }
-  TemporaryFile temporary((folder / ("." + target.filename().string() + ".XXXXXX")).string());
+  // A hidden name beside the target, so the rename stays within one file system.
+  std::string hidden = target.filename().string();
+  hidden.insert(hidden.begin(), '.');
+  hidden.append(".XXXXXX");
+  TemporaryFile temporary((folder / hidden).string());
 
   struct stat existing {};
   const mode_t mode = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)
