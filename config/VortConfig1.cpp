@@ -116,8 +116,11 @@ void TForm1::Button1Click() {
   settings.shadows = UseShadows->isChecked();
   settings.usetruform = UseTruform->isChecked();
   const int depthRow = SelectedRow(ZDepthList);
-  settings.zdepth = depthRow >= 0 ? std::optional<int32_t>(kDepthEntryBits[static_cast<size_t>(depthRow)])
-                                  : std::nullopt;
+  if (depthRow < 0) {
+    settings.zdepth = std::nullopt;  // no entry selected: the key is not written
+  } else {
+    settings.zdepth = kDepthEntryBits[static_cast<size_t>(depthRow)];
+  }
   // With no line selected the mode read at start is kept.
   const int modeRow = SelectedRow(DisplayModes);
   settings.displayMode = modeRow >= 0 && modeRow < static_cast<int>(DisplayModeList.size())
@@ -171,10 +174,13 @@ bool TForm1::ApplicationEvents1Message(QObject* receiver, QEvent* event) {
 }
 
 void TForm1::ConnectEvents() {
-  ApplicationEvents1 = std::make_unique<TApplicationEvents>(
-      [this](QObject* receiver, QEvent* event) { return ApplicationEvents1Message(receiver, event); });
+  ApplicationEvents1 =
+      std::make_unique<TApplicationEvents>([this](QObject* receiver, QEvent* event) {
+        return ApplicationEvents1Message(receiver, event);
+      });
   const auto bind = [this](QPushButton* button, void (TForm1::*handler)()) {
-    connect(button, &QPushButton::clicked, this, [this, handler] { CallReported([&] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { CallReported([&] { (this->*handler)(); }); });
   };
   bind(Button1, &TForm1::Button1Click);
   bind(Button2, &TForm1::Button2Click);

@@ -33,6 +33,11 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key,
                             std::string_view value);
 
+// Whether a key written with these names and value reads back as written: names not empty, without
+// blanks around them or line breaks, no "]" in a section, no "=" in a key, a key not starting with
+// "[" or ";", no line break in the value.
+bool IsWritableProfileEntry(std::string_view section, std::string_view key, std::string_view value);
+
 // An integer as the profile functions read it: decimal, or hexadecimal after "0x", "0X" or "$",
 // with an optional sign; nothing when the text is no 32-bit integer. Hexadecimal values of up to
 // 32 bits wrap to negative numbers as the platform's conversion does ("$FFFFFFFF" is -1).

@@ -247,7 +247,8 @@ TEST_F(IniFileTest, ReadOnlyFolderRaisesAnErrorNamingTheFile) {
   EXPECT_EQ(testsupport::ReadFileBytes(path), "[general]\nlanguage=ENG\n");
 
   const std::string missing = mDir.File("no such folder/Vortblast3D.ini");
-  EXPECT_EQ(FailedWriteMessage([&missing] { platform::IniFile(missing).WriteBool("a", "k", true); }),
+  EXPECT_EQ(FailedWriteMessage(
+                [&missing] { platform::IniFile(missing).WriteBool("a", "k", true); }),
             "Schreiben in " + missing + " nicht möglich");
 }
 

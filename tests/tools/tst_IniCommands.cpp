@@ -59,7 +59,8 @@ const char kOddFile[] =
 TEST(IniCommandsTest, DumpShowsTheValuesAsTheDialogHoldsThem) {
   testsupport::TempDir dir;
   const std::string path = dir.File("Vortblast3D.ini");
-  testsupport::WriteFileBytes(path, std::string(kOddFile) + "[player2]\nname_up=\xc4\njoystick=3\n");
+  testsupport::WriteFileBytes(path,
+                              std::string(kOddFile) + "[player2]\nname_up=\xc4\njoystick=3\n");
   const IniRun run = VorttoolIni("dump", path);
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   QJsonParseError error{};
