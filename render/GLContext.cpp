@@ -31,6 +31,8 @@ ActiveContexts& Active() {
 
 thread_local int tActivationCount = 0;
 thread_local int tLastPixelFormat = 0;
+// The library generation the extension entry points were looked up in.
+thread_local int tLastGeneration = -1;
 thread_local GLContext* tCurrent = nullptr;
 
 }  // namespace
@@ -123,9 +125,10 @@ void ActivateGLContext(GLDevice& dc, GLContext& rc) {
   }
   tCurrent = &rc;
   ++tActivationCount;
-  if (dc.PixelFormat() != tLastPixelFormat) {
+  if (dc.PixelFormat() != tLastPixelFormat || GLLibraryGeneration() != tLastGeneration) {
     LoadGLExtensionEntryPoints(rc.Backend().ProcLookup());
     tLastPixelFormat = dc.PixelFormat();
+    tLastGeneration = GLLibraryGeneration();
   }
 }
 

@@ -12,6 +12,8 @@ bool LoadGLLibraries();
 // Frees both libraries and empties every entry point.
 void UnloadGLLibraries();
 bool GLLibrariesLoaded();
+// Changes with every load and unload, so activations know the extension entry points are gone.
+int GLLibraryGeneration();
 
 // Looks the extension entry points up through `getProcAddress` of the current context.
 using GLProcLookup = void (*(*)(const char* name))();

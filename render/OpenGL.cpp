@@ -40,6 +40,7 @@ struct MissingEntry {
 
 struct RealTable {
   GLApi api;
+  int generation = 0;
   std::array<bool, kGLFunctionCount> missing{};
   void* gl = nullptr;
   void* glu = nullptr;
@@ -113,6 +114,7 @@ bool LoadGLLibraries() {
   }
   Real().gl = gl;
   Real().glu = glu;
+  ++Real().generation;
   Fill(Source::Library, [gl](const char* name) { return dlsym(gl, name); });
   Fill(Source::Glu, [glu](const char* name) { return dlsym(glu, name); });
   return true;
@@ -126,10 +128,12 @@ void UnloadGLLibraries() {
   if (real.gl != nullptr) {
     dlclose(real.gl);
   }
-  real.gl = nullptr;
-  real.glu = nullptr;
+  const int generation = real.generation;
   real = EmptyTable();
+  real.generation = generation + 1;
 }
+
+int GLLibraryGeneration() { return Real().generation; }
 
 void LoadGLExtensionEntryPoints(GLProcLookup getProcAddress) {
   Fill(Source::Extension,

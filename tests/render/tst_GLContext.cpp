@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 
@@ -172,4 +173,24 @@ TEST(ExtensionSupported, SplitsAtEveryBlank) {
     recorder.SetString(GL_EXTENSIONS, c.list);
     EXPECT_EQ(ExtensionSupported(c.name), c.expected) << '"' << c.list << "\" " << c.name;
   }
+}
+
+TEST(GLLibraries, AMissingEntryPointIsReportedInsteadOfCalled) {
+  ASSERT_EQ(ActivationCount(), 0);
+  UnloadGLLibraries();
+  const std::vector<std::string> missing = MissingGLEntryPoints(GLEntryGroup::Libraries);
+  for (const char* name : {"glBegin", "glSelectBuffer", "gluBuild2DMipmaps", "gluPickMatrix"}) {
+    EXPECT_NE(std::find(missing.begin(), missing.end(), name), missing.end()) << name;
+  }
+  EXPECT_EQ(Message([] { GL().glBegin(GL_QUADS); }), "OpenGL entry point glBegin is not available");
+  EXPECT_NE(Message([] { RequireGLEntryPoints(); }).find("OpenGL entry points missing: glBegin, "),
+            std::string::npos);
+
+  ASSERT_TRUE(LoadGLLibraries());
+  EXPECT_TRUE(MissingGLEntryPoints(GLEntryGroup::Libraries).empty());
+  // The next activation looks the extension entry points up again, whatever the format.
+  rendertest::HeadlessGL gl;
+  EXPECT_TRUE(MissingGLEntryPoints().empty());
+  GL().glActiveTextureARB(GL_TEXTURE0_ARB);
+  EXPECT_EQ(GL().glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
