@@ -1,0 +1,243 @@
+#pragma once
+
+// The editor's main window: the 3D view of the map, the texture and field-type palettes below it,
+// and on the right the object browser with its preview and the map's properties.
+
+#include "editor/VortEdit_GLWindow.h"
+#include "render/GLContext.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPixmap;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QWidget;
+
+class TSplashScreen;
+struct TVortEditorTestAccess;
+
+// Globals of the editor, touched only on the user-interface thread.
+extern int CameraTilt;          // degrees about the x axis; 90 looks straight down
+extern bool PaintActive;        // the left button went down over the view: the edit step applies the tool
+extern bool RightButtonDown;    // drag scrolling is on
+extern int MouseX;              // last pointer position over the view, in device pixels
+extern int MouseY;
+extern int ScrollAnchorX;       // pointer position where drag scrolling started
+extern int ScrollAnchorY;
+extern std::unique_ptr<render::GLDevice> ViewDC;      // the main view's surface
+extern std::unique_ptr<render::GLContext> ViewRC;     // the main view's rendering context
+extern std::unique_ptr<render::GLDevice> PreviewDC;   // unset while the object preview is off
+extern std::unique_ptr<render::GLContext> PreviewRC;
+extern bool ObjectPreviewEnabled;
+extern QString CurrentMapFile;  // the file Save writes without asking; empty: Save asks
+
+class TVortEditor : public QMainWindow {
+  Q_OBJECT
+
+public:
+  // Where the program's folders are and what the command line said.
+  struct StartOptions {
+    std::string ProgramFolder;
+    QStringList Arguments;  // without the program name
+  };
+
+  // Builds the window and runs FormCreate; progress goes to the splash when there is one.
+  explicit TVortEditor(StartOptions options, TSplashScreen* splash = nullptr);
+  ~TVortEditor() override;
+
+  TVortEditor(const TVortEditor&) = delete;
+  TVortEditor& operator=(const TVortEditor&) = delete;
+
+  // Palettes.
+  void UpDateTexturePreview();
+  void UpDateObjectList();
+  // Applies the captions of one language ("GER" or "ENG"); any other name is only stored.
+  void SetLanguage(const QString& name);
+
+  // One frame of the main view; in selection mode the drawing part of a pick.
+  void RenderMapView();
+  // Selection name of the nearest cell under (MouseX, MouseY), or -1.
+  std::int32_t PickSelectionName();
+
+  // True when the command line asks for the object preview ("-noobjectpreview" turns it off).
+  static bool ObjectPreviewRequested(const QStringList& arguments);
+
+  // --- Components, named as the window's design names them. Qt parents own them. ---
+  QWidget* TexManagerPanel = nullptr;
+  QGroupBox* FieldTypeRadio = nullptr;
+  QButtonGroup* FieldTypeButtons = nullptr;  // the radio group's items, ids 0..4
+  QListWidget* TextureListView = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  QWidget* Panel1 = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* ObjectPreview = nullptr;  // container of the preview's OpenGL window
+  QGroupBox* ObjectGroupBox = nullptr;
+  QListWidget* ObjectList = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QGroupBox* MapPropertyBox = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* MapSizeEdit = nullptr;
+  QPushButton* Button4 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* MapAuthor = nullptr;
+  QGroupBox* EffectBox = nullptr;
+  QCheckBox* WaterPlaneCheckBox = nullptr;
+  QCheckBox* RainCheckBox = nullptr;
+  QCheckBox* SnowCheckBox = nullptr;
+  QCheckBox* UnderWaterCheckBox = nullptr;
+  QSplitter* Splitter2 = nullptr;
+  QWidget* OpenGLView = nullptr;  // container of the main view's OpenGL window
+  TOpenGLWindow* OpenGLViewWindow = nullptr;
+  TOpenGLWindow* ObjectPreviewWindow = nullptr;
+
+  QTimer* ApplicationEvents1 = nullptr;  // zero-interval timer: the frame loop
+  QTimer* MouseScroll = nullptr;         // drag scrolling, every 25 ms
+  std::vector<QPixmap> MenuImageList;
+  std::vector<QPixmap> TextureList;      // 64 x 64 thumbnails; index = palette item index
+  QMenu* MapPopUp = nullptr;
+  QMenu* TexturePopUp = nullptr;
+  QFileDialog* MapOpenDialog = nullptr;
+  QFileDialog* MapSaveDialog = nullptr;
+
+  QMenu* Karte1 = nullptr;
+  QAction* Neu1 = nullptr;
+  QAction* ffnen1 = nullptr;
+  QAction* Speichern1 = nullptr;
+  QAction* Speichernunter1 = nullptr;
+  QAction* Programmbeenden1 = nullptr;
+  QMenu* Sprache1 = nullptr;
+  QAction* Deutsch1 = nullptr;
+  QAction* English1 = nullptr;
+  QMenu* Hilfe1 = nullptr;
+  QAction* Anleitung1 = nullptr;
+  QAction* Info1 = nullptr;
+  QMenu* Startpunktplatzieren1 = nullptr;
+  QAction* Spieler11 = nullptr;
+  QAction* Spieler21 = nullptr;
+  QAction* Spieler31 = nullptr;
+  QAction* Spieler41 = nullptr;
+  QAction* RandmitTexturfllen1 = nullptr;
+  QAction* SpielfeldmitTexturfllen1 = nullptr;
+  QAction* AlsHintergrundfestlegen1 = nullptr;
+
+  // --- Event handlers, bound as the design binds them. ---
+  void FormCreate();
+  void FormClose();
+  void FormDestroy();
+  // Keys reach the form before the focused control; the form never consumes them.
+  void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  void FormKeyPress(QChar key);
+  // Wheel turns anywhere over the window, the pointer in screen pixels.
+  void FormMouseWheelDown(Qt::KeyboardModifiers shift, QPoint mousePos, bool& handled);
+  void FormMouseWheelUp(Qt::KeyboardModifiers shift, QPoint mousePos, bool& handled);
+  void OpenGLViewMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void OpenGLViewMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void OpenGLViewMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void OpenGLViewDblClick();
+  void ApplicationEvents1Idle(bool& done);
+  void MouseScrollTimer();
+
+  // Editing tools, file commands, language and help (VortEdit_1_Commands.cpp).
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void MapAuthorChange();
+  void WaterPlaneCheckBoxClick();
+  void UnderWaterCheckBoxClick();
+  void SnowCheckBoxClick();
+  void RainCheckBoxClick();
+  void Spieler11Click();
+  void Spieler21Click();
+  void Spieler31Click();
+  void Spieler41Click();
+  void RandmitTexturfllen1Click();
+  void SpielfeldmitTexturfllen1Click();
+  void AlsHintergrundfestlegen1Click();
+  void Neu1Click();
+  void ffnen1Click();
+  void Speichern1Click();
+  void Speichernunter1Click();
+  void Programmbeenden1Click();
+  void Deutsch1Click();
+  void English1Click();
+  void Anleitung1Click();
+  void Info1Click();
+
+  // Selections of the palettes, as the bytes the map stores; empty when nothing is selected.
+  std::string SelectedTexture() const;
+  std::string SelectedObject() const;
+  // Caption bytes of texture palette item `index`, or empty when there is no such item.
+  std::string TextureCaption(int index) const;
+  int SelectedFieldType() const;
+
+  const std::string& ProgramFolder() const { return mOptions.ProgramFolder; }
+  // Frames drawn so far (tests wait on it).
+  std::int64_t FrameCount() const { return mFrameCount; }
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  friend struct TVortEditorTestAccess;
+
+  void BuildLayout();
+  void BuildMenus();
+  void BuildPopUps();
+  void BuildDialogs();
+  void BuildFieldTypeRadio();
+  void BuildObjectsPage();
+  void BuildMapPage();
+  void BindEvents();
+
+  void CreateContexts();
+  void ReportProgress(const QString& text);
+  void CompleteFailedStart();
+  void BuildStartMap();
+  void ReportMissingObjects();
+  void RunFrame();
+  void EditStep();
+  void DrawObjectPreview();
+  void DrawPreviewScene();
+  void DeleteKeyDown();
+  void SetViewCursor(Qt::CursorShape shape);
+  bool PointerInsideView(QPoint localDevicePixels) const;
+  // Width and height of the view's client area in device pixels.
+  int ViewWidth() const;
+  int ViewHeight() const;
+
+  // The five private fields of the form.
+  int CameraDistance = 40;
+  bool ObjectMode = false;
+  float ScrollX = 0.0f;
+  float ScrollZ = 0.0f;
+  QString Language;
+
+  StartOptions mOptions;
+  TSplashScreen* mSplash = nullptr;  // not owned; only during FormCreate
+  std::int64_t mFrameCount = 0;
+  bool mDestroyed = false;
+};

@@ -1,0 +1,138 @@
+// The frame loop: the main view, the edit step and the object preview, drawn back to back.
+
+#include "editor/VortEdit_1.h"
+#include "editor/VortEdit_Guard.h"
+
+#include "game/FusewickGlobal.h"
+#include "game/ViewFrame.h"
+#include "models3ds/FusewickLoad3DS.h"
+#include "platform/PerformanceCounter.h"
+#include "render/OpenGL.h"
+
+#include <QTimer>
+
+namespace {
+
+// While the view cannot be seen, the loop idles at this pace instead of spinning.
+constexpr int kHiddenFrameInterval = 50;
+
+// Object preview: a fixed viewpoint on the selected model.
+constexpr double kPreviewFieldOfView = 45.0;
+constexpr double kPreviewNear = 0.1;
+constexpr double kPreviewFar = 256.0;
+constexpr float kPreviewEyeDrop = -9.5f;
+constexpr float kPreviewDistance = -25.0f;
+constexpr float kPreviewScale = 2.5f;
+constexpr float kPreviewGrey = 0.6f;
+
+}  // namespace
+
+void TVortEditor::RunFrame() {
+  // An error box of a frame is modal; the frames wait until it is closed, so that one failing
+  // frame shows one box and not a box per frame.
+  if (ErrorReportOpen()) {
+    return;
+  }
+  RunGuarded([this] {
+    bool done = true;
+    ApplicationEvents1Idle(done);
+  });
+}
+
+void TVortEditor::ApplicationEvents1Idle(bool& done) {
+  const std::int64_t start = platform::QueryPerformanceCounter();
+  done = false;
+  const bool visible = ViewRC && OpenGLViewWindow->isExposed();
+  ApplicationEvents1->setInterval(visible ? 0 : kHiddenFrameInterval);
+  if (!visible) {
+    return;
+  }
+  RenderMapView();
+  EditStep();
+  if (ObjectPreviewEnabled && PreviewRC) {
+    DrawObjectPreview();
+  }
+  const std::int64_t end = platform::QueryPerformanceCounter();
+  Game.TimeFactor = platform::HundredthsBetween(start, end, PerfFrequency);
+  ++mFrameCount;
+}
+
+void TVortEditor::EditStep() {
+  if (!PaintActive || SelectedField == nullptr) {
+    return;
+  }
+  if (!ObjectMode) {
+    // Painting needs a texture of the palette; without one the tool does nothing.
+    const std::string texture = SelectedTexture();
+    if (!texture.empty()) {
+      SelectedField->Texture = texture;
+      SelectedField->FieldType = static_cast<std::uint8_t>(SelectedFieldType());
+    }
+    return;
+  }
+  const std::string object = SelectedObject();
+  if (!object.empty()) {
+    SelectedField->Object = object;
+  }
+  PaintActive = false;
+}
+
+void TVortEditor::RenderMapView() {
+  const GLApi& gl = GL();
+  GLint renderMode = GL_RENDER;
+  gl.glGetIntegerv(GL_RENDER_MODE, &renderMode);
+  const bool selecting = renderMode == GL_SELECT;
+  // Clears (not in selection mode), sets projection and camera, and draws the scene; the pick's
+  // selection pass draws without the shadow passes.
+  DrawViewFrame(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, ViewWidth(), ViewHeight());
+
+  if (ObjectMode && SelectedField != nullptr && !selecting) {
+    // Shows the object where a click would place it.
+    gl.glPushMatrix();
+    gl.glTranslatef(static_cast<float>(SelectedX) + 0.5f, 0.0f, static_cast<float>(SelectedZ) + 0.5f);
+    DrawModel(SelectedObject(), false);
+    gl.glPopMatrix();
+  }
+  if (!selecting) {
+    ViewDC->SwapBuffers();
+  }
+}
+
+void TVortEditor::DrawObjectPreview() {
+  if (!ObjectPreviewWindow->isExposed()) {
+    return;
+  }
+  render::DeactivateGLContext();
+  render::ActivateGLContext(*PreviewDC, *PreviewRC);
+  // The main context is current again however the preview ends, as the pick relies on it.
+  try {
+    DrawPreviewScene();
+  } catch (...) {
+    RunGuarded([] {
+      render::DeactivateGLContext();
+      render::ActivateGLContext(*ViewDC, *ViewRC);
+    });
+    throw;
+  }
+  render::DeactivateGLContext();
+  render::ActivateGLContext(*ViewDC, *ViewRC);
+}
+
+void TVortEditor::DrawPreviewScene() {
+  const GLApi& gl = GL();
+  const int width = ObjectPreviewWindow->DeviceWidth();
+  const int height = ObjectPreviewWindow->DeviceHeight();
+  gl.glClearColor(kPreviewGrey, kPreviewGrey, kPreviewGrey, 0.0f);
+  gl.glEnable(GL_DEPTH_TEST);
+  gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl.glViewport(0, 0, width, height);
+  gl.glMatrixMode(GL_PROJECTION);
+  gl.glLoadIdentity();
+  gl.gluPerspective(kPreviewFieldOfView, static_cast<double>(width) / height, kPreviewNear, kPreviewFar);
+  gl.glMatrixMode(GL_MODELVIEW);
+  gl.glLoadIdentity();
+  gl.glTranslatef(0.0f, kPreviewEyeDrop, kPreviewDistance);
+  gl.glScalef(kPreviewScale, kPreviewScale, kPreviewScale);
+  DrawModel(SelectedObject(), false);
+  PreviewDC->SwapBuffers();
+}

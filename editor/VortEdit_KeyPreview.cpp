@@ -1,0 +1,67 @@
+#include "editor/VortEdit_KeyPreview.h"
+
+#include "editor/VortEdit_1.h"
+#include "editor/VortEdit_Guard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace {
+// One notch of a common wheel, in eighths of a degree.
+constexpr int kWheelStep = 120;
+}  // namespace
+
+TKeyPreview::TKeyPreview(TVortEditor& editor) : QObject(&editor), mEditor(editor) {
+  qApp->installEventFilter(this);
+}
+
+TKeyPreview::~TKeyPreview() {
+  if (qApp != nullptr) {
+    qApp->removeEventFilter(this);
+  }
+}
+
+bool TKeyPreview::IsEditorWindow(const QObject* watched) const {
+  if (!watched->isWindowType()) {
+    return false;
+  }
+  return watched == mEditor.windowHandle() || watched == mEditor.OpenGLViewWindow ||
+         watched == mEditor.ObjectPreviewWindow;
+}
+
+bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && IsEditorWindow(watched)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    RunGuarded([&] {
+      mEditor.FormKeyDown(key->key(), key->modifiers());
+      for (const QChar c : key->text()) {
+        mEditor.FormKeyPress(c);
+      }
+    });
+    return false;
+  }
+  if (event->type() == QEvent::Wheel && IsEditorWindow(watched)) {
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    mWheelRemainder += wheel->angleDelta().y();
+    bool handled = false;
+    RunGuarded([&] {
+      // A fine-grained wheel reports parts of a notch; a step is taken for every whole notch.
+      while (mWheelRemainder <= -kWheelStep || mWheelRemainder >= kWheelStep) {
+        const bool down = mWheelRemainder < 0;
+        mWheelRemainder += down ? kWheelStep : -kWheelStep;
+        bool stepHandled = false;
+        const QPoint position = wheel->globalPosition().toPoint();
+        if (down) {
+          mEditor.FormMouseWheelDown(wheel->modifiers(), position, stepHandled);
+        } else {
+          mEditor.FormMouseWheelUp(wheel->modifiers(), position, stepHandled);
+        }
+        handled = handled || stepHandled;
+      }
+    });
+    return handled;
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,50 @@
+#include "editor/VortEdit_Program.h"
+
+#include "editor/VortEdit_1.h"
+#include "editor/VortEdit_About.h"
+#include "editor/VortEdit_Application.h"
+#include "editor/VortEdit_Guard.h"
+#include "editor/VortEdit_Splash.h"
+
+#include "game/FusewickModules.h"
+#include "platform/Directory.h"
+#include "platform/ErrorReport.h"
+
+#include <memory>
+
+int RunVortEdit(int argc, char** argv) {
+  // Every argument as the command line gave it, before Qt takes out the options it knows.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
+  }
+
+  // The modules start before any window and end, in reverse order, after the last one is gone.
+  const TModuleLifetime modules;
+
+  TVortEditApplication application(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("VortEdit"));
+  platform::SetErrorReportCaption(QStringLiteral("VortEdit"));
+  BindPlatformToQt();
+
+  auto splash = std::make_unique<TSplashScreen>();
+  splash->show();
+  QCoreApplication::processEvents();
+  splash->repaint();
+
+  std::unique_ptr<TVortEditor> editor;
+  RunGuarded([&] {
+    editor = std::make_unique<TVortEditor>(
+        TVortEditor::StartOptions{platform::ProgramFolder(), arguments}, splash.get());
+    VortEditAbout = new TVortEditAbout(editor.get());
+  });
+  splash.reset();
+  if (!editor) {
+    return 1;
+  }
+
+  editor->showMaximized();
+  const int result = QApplication::exec();
+  editor.reset();
+  return result;
+}

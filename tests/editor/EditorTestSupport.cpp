@@ -1,0 +1,91 @@
+#include "tests/editor/EditorTestSupport.h"
+
+#include "editor/VortEdit_Application.h"
+
+#include "game/FusewickGlobal.h"
+#include "game/FusewickModules.h"
+#include "models3ds/FusewickLoad3DS.h"
+#include "render/FusewickTextureManager.h"
+
+#include <QElapsedTimer>
+#include <QMatrix4x4>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace editortest {
+
+std::string AssetFolder() {
+  const char* folder = std::getenv("VORT_BIN_DIR");
+  if (folder == nullptr || *folder == '\0') {
+    ADD_FAILURE() << "VORT_BIN_DIR is not set";
+    return std::string();
+  }
+  return folder;
+}
+
+void EnsureApplication() {
+  // Kept for the whole test program; a pointer keeps them reachable for the leak checker.
+  InitialiseModules();
+  static int argc = 1;
+  static char name[] = "test_editor";
+  static char* argv[] = {name, nullptr};
+  static TVortEditApplication* application = new TVortEditApplication(argc, argv);
+  (void)application;
+}
+
+void ResetProcessState() {
+  // The registry's textures went with the last window's context; a fresh registry starts empty.
+  render::TextureManager = std::make_unique<render::TTextureManager>();
+  Models.clear();
+  ModelNames.clear();
+  Map = TMap();
+  Game = TFusewickGame();
+  SelectedField = nullptr;
+  PickedName = -1;
+  ShowObjects = false;
+}
+
+std::unique_ptr<TVortEditor> OpenEditor(const std::string& programFolder, const QStringList& arguments,
+                                        QSize size) {
+  EnsureApplication();
+  ResetProcessState();
+  auto editor = std::make_unique<TVortEditor>(TVortEditor::StartOptions{programFolder, arguments});
+  editor->resize(size);
+  editor->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return editor->OpenGLViewWindow->isExposed(); }, 10000));
+  if (ViewRC) {
+    EXPECT_TRUE(WaitFrames(*editor, 2));
+  }
+  return editor;
+}
+
+bool WaitFrames(TVortEditor& editor, int frames, int timeoutMs) {
+  const std::int64_t target = editor.FrameCount() + frames;
+  return QTest::qWaitFor([&] { return editor.FrameCount() >= target; }, timeoutMs);
+}
+
+QPointF ProjectGroundPoint(TVortEditor& editor, float x, float z) {
+  TOpenGLWindow& view = *editor.OpenGLViewWindow;
+  const float width = static_cast<float>(view.DeviceWidth());
+  const float height = static_cast<float>(view.DeviceHeight());
+  const float half = static_cast<float>(Map.Fields.size()) / 2.0f;
+
+  QMatrix4x4 projection;
+  projection.perspective(45.0f, width / height, 1.0f, 512.0f);
+  QMatrix4x4 modelView;
+  modelView.translate(0.0f, -0.5f, -static_cast<float>(TVortEditorTestAccess::CameraDistance(editor)));
+  modelView.rotate(static_cast<float>(CameraTilt), 1.0f, 0.0f, 0.0f);
+  modelView.translate(-half + TVortEditorTestAccess::ScrollX(editor), 0.0f,
+                      -half + TVortEditorTestAccess::ScrollZ(editor));
+  const QVector4D clip = projection * modelView * QVector4D(x, 0.0f, z, 1.0f);
+  const float ndcX = clip.x() / clip.w();
+  const float ndcY = clip.y() / clip.w();
+  const qreal ratio = view.devicePixelRatio();
+  return QPointF((ndcX + 1.0f) / 2.0f * width / ratio, (1.0f - ndcY) / 2.0f * height / ratio);
+}
+
+}  // namespace editortest

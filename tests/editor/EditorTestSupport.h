@@ -1,0 +1,48 @@
+#pragma once
+
+// Drives the real main window under an X server: one application for the test program, the
+// window opened on the asset folder beside the built programs (env VORT_BIN_DIR), and waits for
+// frames of its loop.
+
+#include "editor/VortEdit_1.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+// Reaches the main window's private fields.
+struct TVortEditorTestAccess {
+  static int& CameraDistance(TVortEditor& editor) { return editor.CameraDistance; }
+  static bool& ObjectMode(TVortEditor& editor) { return editor.ObjectMode; }
+  static float& ScrollX(TVortEditor& editor) { return editor.ScrollX; }
+  static float& ScrollZ(TVortEditor& editor) { return editor.ScrollZ; }
+  static QString& Language(TVortEditor& editor) { return editor.Language; }
+};
+
+namespace editortest {
+
+// The program's folder with the default assets; the test fails when it is not set.
+std::string AssetFolder();
+
+// Creates the application object and the program's modules once for the whole test program.
+void EnsureApplication();
+
+// Empties what a start-up fills process-wide (textures, models, map), so that each window starts
+// as the program does.
+void ResetProcessState();
+
+// Opens the window at a fixed size, shown and exposed, with a few frames drawn.
+std::unique_ptr<TVortEditor> OpenEditor(const std::string& programFolder = AssetFolder(),
+                                        const QStringList& arguments = {}, QSize size = {1280, 720});
+
+// Processes events until `frames` more frames have been drawn; false on time-out.
+bool WaitFrames(TVortEditor& editor, int frames = 2, int timeoutMs = 20000);
+
+// The view's window position (logical pixels) of world point (x, 0, z) under the current camera,
+// computed from the camera's definition independently of the GL code.
+QPointF ProjectGroundPoint(TVortEditor& editor, float x, float z);
+
+}  // namespace editortest
