@@ -1,3 +1,4 @@
+// The INI-file object: reads the file for every value and replaces it whole for every write.
 #include "platform/Profile.h"
 
 #include <QByteArray>

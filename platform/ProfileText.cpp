@@ -1,3 +1,4 @@
+// The private-profile rules on the text of an INI file: finding, setting and reading values.
 #include "platform/Profile.h"
 
 #include "platform/Codepage.h"
