@@ -30,7 +30,7 @@ endfunction()
 
 # vort_test_folder(NAME [LIBS ...]): one GoogleTest program from every source of the calling folder.
 function(vort_test_folder name)
-  cmake_parse_arguments(ARG "" "" "LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
     return()
@@ -38,8 +38,15 @@ function(vort_test_folder name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vort_warnings vort_test_support GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The test discovery splits an ENVIRONMENT list at its semicolons, so the paths reach the tests
+  # through an env launcher instead, which runs both the discovery and the tests.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/env;VORT_ASSET_DIR=${VORT_ASSET_DIR};VORT_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VORT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT "VORT_ASSET_DIR=${VORT_ASSET_DIR};VORT_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VORT_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_PROPERTIES})
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(TARGET vort_assets)
+    # Tests read the default asset pack beside the programs.
+    add_dependencies(${name} vort_assets)
+  endif()
 endfunction()
