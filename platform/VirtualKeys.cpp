@@ -239,9 +239,12 @@ std::string VirtualKeyName(const VirtualKey& key) {
   } else if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) {
     name = std::string(1, static_cast<char>(code));
   } else if (code >= vk::kNumpad0 && code < vk::kNumpad0 + 10) {
-    name = "Num " + std::to_string(code - vk::kNumpad0);
+    // Appended rather than concatenated: GCC 12 at -O3 warns falsely on "literal" + string.
+    name = "Num ";
+    name += std::to_string(code - vk::kNumpad0);
   } else if (code >= vk::kF1 && code < vk::kF1 + 24) {
-    name = "F" + std::to_string(code - vk::kF1 + 1);
+    name = "F";
+    name += std::to_string(code - vk::kF1 + 1);
   } else if (const char label = key.label != 0 ? key.label : UsLabel(code)) {
     name = std::string(1, static_cast<char>(UpperWindows1252(static_cast<unsigned char>(label))));
   }
