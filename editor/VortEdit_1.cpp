@@ -77,6 +77,8 @@ std::string ItemBytes(const QListWidgetItem* item) {
 TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
     : mOptions(std::move(options)), mSplash(splash) {
   ResetEditorGlobals();
+  // No cell is marked until the pointer has been over the view.
+  PickedName = -1;
   BuildLayout();
   BindEvents();
   new TKeyPreview(*this);

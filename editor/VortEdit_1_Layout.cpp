@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDesignWidth = 924;
@@ -141,7 +143,9 @@ void TVortEditor::BuildLayout() {
   Splitter1->addWidget(TexManagerPanel);
   Splitter1->setStretchFactor(0, 1);
   Splitter1->setStretchFactor(1, 0);
-  Splitter1->setSizes({kDesignHeight - kPaletteHeight, kPaletteHeight});
+  // The palette keeps its design height unless this desktop's font needs more for the five items.
+  const int paletteHeight = std::max(kPaletteHeight, FieldTypeRadio->sizeHint().height());
+  Splitter1->setSizes({kDesignHeight - paletteHeight, paletteHeight});
 
   ApplicationEvents1 = new QTimer(this);
   ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));
@@ -161,18 +165,16 @@ void TVortEditor::BuildFieldTypeRadio() {
   FieldTypeRadio->setObjectName(QStringLiteral("FieldTypeRadio"));
   FieldTypeRadio->setFixedWidth(kFieldTypeWidth);
   FieldTypeButtons = new QButtonGroup(FieldTypeRadio);
-  auto* layout = new QGridLayout(FieldTypeRadio);
-  layout->setContentsMargins(6, 2, 2, 2);
-  layout->setHorizontalSpacing(4);
-  layout->setVerticalSpacing(0);
+  auto* layout = new QVBoxLayout(FieldTypeRadio);
+  layout->setContentsMargins(6, 0, 2, 0);
+  layout->setSpacing(0);
   const QString captions[] = {QStringLiteral("Boden"), QStringLiteral("Block"), QStringLiteral("Sprengbar"),
                               QStringLiteral("Wasserfläche"), QStringLiteral("Leer")};
-  // Two columns, so that five items fit the palette's height with any font.
   for (int i = 0; i < 5; ++i) {
     auto* item = new QRadioButton(captions[i], FieldTypeRadio);
     item->setObjectName(QStringLiteral("FieldTypeRadioItem%1").arg(i));
     FieldTypeButtons->addButton(item, i);
-    layout->addWidget(item, i < 3 ? i : i - 3, i < 3 ? 0 : 1);
+    layout->addWidget(item);
   }
   FieldTypeButtons->button(0)->setChecked(true);
 }
