@@ -2,7 +2,9 @@
 // milliseconds per DrawFrame for arenas of 21, 64 and 128 cells a side, plain, with projected
 // shadows and mirrored, and one selection-mode pick under the view's centre. Beside them the floor:
 // the same cells as bare untextured quads in one pass, the least any renderer of this scene draws.
-// The default asset pack beside the program gives the textures and models.
+// The default asset pack beside the program (or VORT_ASSET_DIR) gives the textures and models.
+// Textures are compressed where the context offers it, as the editor loads them; with
+// VORT_BENCH_UNCOMPRESSED=1 they are not (llvmpipe samples compressed textures far more slowly).
 #include "game/Camera.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
@@ -43,7 +45,9 @@ public:
     gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     const char* assets = std::getenv("VORT_ASSET_DIR");
     const std::string folder = assets != nullptr ? assets : platform::ProgramFolder();
-    if (!LoadSceneAssets(folder, true)) {
+    const char* uncompressed = std::getenv("VORT_BENCH_UNCOMPRESSED");
+    const bool compress = uncompressed == nullptr || std::string(uncompressed) != "1";
+    if (!LoadSceneAssets(folder, compress)) {
       std::fprintf(stderr, "no asset folder at %s: drawing untextured\n", folder.c_str());
     }
     ShowObjects = true;
