@@ -2,6 +2,7 @@
 
 #include "models3ds/Const3DS.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 
@@ -31,22 +32,23 @@ std::string ReadWholeFile(const std::string& fileName) {
   if (S_ISDIR(info.st_mode)) {
     throw platform::InOutErrorFromErrno(EISDIR);
   }
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(std::max<off_t>(0, std::min<off_t>(info.st_size, 1 << 26))));
-  char buffer[65536];
-  while (bytes.size() < kMaxFileBytes) {
-    const ssize_t got = ::read(fd, buffer, sizeof(buffer));
-    if (got < 0) {
+  // Read straight into the buffer; a file that grows meanwhile is read as long as it was.
+  std::string bytes(static_cast<size_t>(std::clamp<off_t>(info.st_size, 0, static_cast<off_t>(kMaxFileBytes))), '\0');
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t part = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (part < 0) {
       if (errno == EINTR) {
         continue;
       }
       throw platform::InOutErrorFromErrno(errno);
     }
-    if (got == 0) {
+    if (part == 0) {
       break;
     }
-    bytes.append(buffer, std::min(static_cast<size_t>(got), kMaxFileBytes - bytes.size()));
+    got += static_cast<size_t>(part);
   }
+  bytes.resize(got);
   return bytes;
 }
 

@@ -38,7 +38,9 @@ TAffineVector Position(const TPoint3DS& p) { return {p.X, p.Y, p.Z}; }
 // (group, vertex) links a vertex, since real meshes put a vertex in one or two groups only.
 class SmoothingRows {
 public:
-  explicit SmoothingRows(size_t vertexCount) : mHead(vertexCount, kNone) {}
+  explicit SmoothingRows(size_t vertexCount) : mHead(vertexCount, kNone) {
+    mLinks.reserve(vertexCount);
+  }
 
   int32_t Find(int32_t vertex, int group) const {
     for (int32_t link = Head(vertex); link != kNone; link = mLinks[static_cast<size_t>(link)].next) {

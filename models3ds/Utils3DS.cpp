@@ -17,14 +17,8 @@ constexpr int kMaxDepth = 32;
 constexpr uint32_t kHeaderSize = 6;
 constexpr size_t kMaxStringLength = 255;
 
-uint16_t Load16(const char* p) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(p[0]) |
-                               (static_cast<unsigned char>(p[1]) << 8));
-}
-
-uint32_t Load32(const char* p) {
-  return static_cast<uint32_t>(Load16(p)) | (static_cast<uint32_t>(Load16(p + 2)) << 16);
-}
+uint16_t Load16(const char* p) { return TChunkData3DS::Load16(p); }
+uint32_t Load32(const char* p) { return TChunkData3DS::Load32(p); }
 
 [[noreturn]] void InvalidChunk() { ShowError3DS(messages3ds::kInvalidChunk); }
 
@@ -80,28 +74,7 @@ void ShowError3DS(const char* message) {
   throw E3DSError(QString::fromLatin1(message));
 }
 
-uint8_t TChunkData3DS::U8() {
-  Need(1, 1);
-  return static_cast<uint8_t>(mBytes[mPos++]);
-}
-
-uint16_t TChunkData3DS::U16() {
-  Need(1, 2);
-  const uint16_t value = Load16(mBytes.data() + mPos);
-  mPos += 2;
-  return value;
-}
-
-int16_t TChunkData3DS::I16() { return static_cast<int16_t>(U16()); }
-
-uint32_t TChunkData3DS::U32() {
-  Need(1, 4);
-  const uint32_t value = Load32(mBytes.data() + mPos);
-  mPos += 4;
-  return value;
-}
-
-float TChunkData3DS::F32() { return std::bit_cast<float>(U32()); }
+void TChunkData3DS::Refuse() { InvalidChunk(); }
 
 std::string TChunkData3DS::String() {
   const size_t zero = mBytes.find('\0', mPos);
@@ -111,12 +84,6 @@ std::string TChunkData3DS::String() {
   std::string text(mBytes.substr(mPos, zero - mPos));
   mPos = zero + 1;
   return text;
-}
-
-void TChunkData3DS::Need(size_t count, size_t itemSize) const {
-  if (count > Remaining() / itemSize) {
-    InvalidChunk();
-  }
 }
 
 TChunkTree3DS::TChunkTree3DS(std::string bytes) : mBytes(std::move(bytes)) {

@@ -3,6 +3,7 @@
 #include "models3ds/Types3DS.h"
 #include "platform/Exceptions.h"
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,23 +42,46 @@ struct TChunkNode3DS {
 };
 
 // Reads one chunk's bytes from the front; every read checks the chunk's end and refuses a
-// chunk too short for what it should hold with the invalid-structure error.
+// chunk too short for what it should hold with the invalid-structure error. The reads are inline:
+// the vertex and face lists of large models go through them value by value.
 class TChunkData3DS {
 public:
   explicit TChunkData3DS(std::string_view bytes) : mBytes(bytes) {}
 
   size_t Remaining() const { return mBytes.size() - mPos; }
-  uint8_t U8();
-  uint16_t U16();
-  int16_t I16();
-  uint32_t U32();
-  float F32();
+  uint8_t U8() { return static_cast<uint8_t>(*Take(1)); }
+  uint16_t U16() { return Load16(Take(2)); }
+  int16_t I16() { return static_cast<int16_t>(U16()); }
+  uint32_t U32() { return Load32(Take(4)); }
+  float F32() { return std::bit_cast<float>(U32()); }
   // A zero-ended string of at most 255 characters.
   std::string String();
   // Checks that `count` items of `itemSize` bytes follow, before anything is allocated for them.
-  void Need(size_t count, size_t itemSize) const;
+  void Need(size_t count, size_t itemSize) const {
+    if (count > Remaining() / itemSize) {
+      Refuse();
+    }
+  }
+
+  static uint16_t Load16(const char* p) {
+    return static_cast<uint16_t>(static_cast<unsigned char>(p[0]) |
+                                 (static_cast<unsigned char>(p[1]) << 8));
+  }
+  static uint32_t Load32(const char* p) {
+    return static_cast<uint32_t>(Load16(p)) | (static_cast<uint32_t>(Load16(p + 2)) << 16);
+  }
 
 private:
+  const char* Take(size_t size) {
+    if (size > Remaining()) {
+      Refuse();
+    }
+    const char* at = mBytes.data() + mPos;
+    mPos += size;
+    return at;
+  }
+  [[noreturn]] static void Refuse();
+
   std::string_view mBytes;
   size_t mPos = 0;
 };
