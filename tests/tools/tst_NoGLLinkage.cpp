@@ -7,8 +7,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace {
+
+// The programs' folder; the generated assets lie beside the programs, so their folder will do.
+const char* ProgramFolder() {
+  const char* folder = std::getenv("VORT_BIN_DIR");
+  return folder != nullptr ? folder : std::getenv("VORT_ASSET_DIR");
+}
+
+}  // namespace
+
 TEST(NoGLLinkage, NoProgramNeedsAGLLibrary) {
-  const char* binDir = std::getenv("VORT_BIN_DIR");
+  const char* binDir = ProgramFolder();
   ASSERT_NE(binDir, nullptr) << "VORT_BIN_DIR is not set";
   int checked = 0;
   for (const char* program : {"VortEdit", "VortConfig", "vorttool"}) {

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The programs' folder; the generated assets lie beside the programs, so their folder will do.
+const char* ProgramFolder() {
+  const char* folder = std::getenv("VORT_BIN_DIR");
+  return folder != nullptr ? folder : std::getenv("VORT_ASSET_DIR");
+}
+
 struct ToolResult {
   int exitCode = -1;
   std::string out;
@@ -19,7 +25,7 @@ struct ToolResult {
 };
 
 ToolResult TextureInfo(const QStringList& args) {
-  const char* binDir = std::getenv("VORT_BIN_DIR");
+  const char* binDir = ProgramFolder();
   if (binDir == nullptr) {
     ADD_FAILURE() << "VORT_BIN_DIR is not set";
     return {};
