@@ -31,7 +31,7 @@ const TViewCamera kCamera{40, 60, 0, 0};
 
 // One context for the whole run, with the editor's start-up state and the asset pack loaded.
 class BenchView {
-public:
+ public:
   BenchView()
       : mDevice(render::GLDevice::Headless(kWidth, kHeight)),
         mContext(render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8,
@@ -54,14 +54,12 @@ public:
     PickedName = -1;
   }
 
-private:
+ private:
   std::unique_ptr<render::GLDevice> mDevice;
   std::unique_ptr<render::GLContext> mContext;
 };
 
-void EnsureView() {
-  static const BenchView view;
-}
+void EnsureView() { static const BenchView view; }
 
 // An arena as the sample maps build them: a wall, pillars on every second cell, bombable crates,
 // a pond, trees and barrels, items, four start points.

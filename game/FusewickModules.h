@@ -36,7 +36,7 @@ bool ModulesInitialised();
 
 // Initialises the modules for the lifetime of a scope (the program's entry).
 class TModuleLifetime {
-public:
+ public:
   TModuleLifetime() { InitialiseModules(); }
   ~TModuleLifetime() { FinaliseModules(); }
   TModuleLifetime(const TModuleLifetime&) = delete;

@@ -7,7 +7,7 @@
 // The game's sound system. The editor plays nothing; owning the object keeps the sound library
 // initialised for the life of the program.
 class TSoundSystem {
-public:
+ public:
   // Initialises the library (44100 Hz, 32 software channels, no flags); a failure is ignored.
   TSoundSystem();
   // Closes the library, then frees the sample list.
@@ -19,7 +19,7 @@ public:
   // Names of loaded samples; the editor never adds to it.
   const std::vector<std::string>& Samples() const { return *mSamples; }
 
-private:
+ private:
   std::unique_ptr<std::vector<std::string>> mSamples;
 };
 

@@ -33,12 +33,12 @@ void DrawNamedModel(const std::string& name, bool shadow);
 
 // The name bound last for a cell in one DrawMap call, so that runs of equal textures bind once.
 class TCellTextureCache {
-public:
+ public:
   void BindFor(const std::string& name);
   void Forget() { mLast.reset(); }
   bool Holds(const std::string& name) const { return mLast && *mLast == name; }
 
-private:
+ private:
   std::optional<std::string> mLast;
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 float F(std::int32_t v) { return static_cast<float>(v); }
 
-// Ground square at y = 0; its depth is not written, so that shadows and the mirrored copy show on it.
+// Ground square at y = 0. It writes no depth, so shadows and the mirrored copy show on it.
 void DrawGround(float x, float z) {
   const GLApi& gl = GL();
   gl.glDepthMask(GL_FALSE);
@@ -22,12 +22,12 @@ void DrawBlock(float x, float z) {
   const float h = kBlockHeight;
   GL().glBegin(GL_QUADS);
   EmitQuad({{x, h, z + 1, 0, 0}, {x + 1, h, z + 1, 1, 0}, {x + 1, h, z, 1, 1}, {x, h, z, 0, 1}});
-  EmitQuad({{x, 0, z + 1, 0, 0}, {x + 1, 0, z + 1, 1, 0}, {x + 1, h, z + 1, 1, 1},
-            {x, h, z + 1, 0, 1}});
+  EmitQuad(
+      {{x, 0, z + 1, 0, 0}, {x + 1, 0, z + 1, 1, 0}, {x + 1, h, z + 1, 1, 1}, {x, h, z + 1, 0, 1}});
   EmitQuad({{x, h, z, 0, 1}, {x + 1, h, z, 1, 1}, {x + 1, 0, z, 1, 0}, {x, 0, z, 0, 0}});
   EmitQuad({{x, 0, z, 0, 0}, {x, 0, z + 1, 1, 0}, {x, h, z + 1, 1, 1}, {x, h, z, 0, 1}});
-  EmitQuad({{x + 1, h, z, 0, 1}, {x + 1, h, z + 1, 1, 1}, {x + 1, 0, z + 1, 1, 0},
-            {x + 1, 0, z, 0, 0}});
+  EmitQuad(
+      {{x + 1, h, z, 0, 1}, {x + 1, h, z + 1, 1, 1}, {x + 1, 0, z + 1, 1, 0}, {x + 1, 0, z, 0, 0}});
   GL().glEnd();
 }
 
@@ -88,30 +88,31 @@ void DrawItemBox(std::int32_t x, std::int32_t z, std::uint8_t special, ScenePass
 
 }  // namespace scene::detail
 
-void DrawField(const TMap& map, std::int32_t x, std::int32_t z, ScenePass pass, bool selectionMode) {
+void DrawField(const TMap& map, std::int32_t x, std::int32_t z, ScenePass pass,
+               bool selectionMode) {
   using namespace scene::detail;
   const TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
   const float fx = F(x);
   const float fz = F(z);
   switch (cell.FieldType) {
-  case fieldtype::kFloor:
-  case fieldtype::kWater:
-    if (IsAnyOf(pass, ScenePass::Ground, ScenePass::Full)) {
-      DrawGround(fx, fz);
-    }
-    break;
-  case fieldtype::kBlock:
-  case fieldtype::kBombable:
-    if (IsAnyOf(pass, ScenePass::Above, ScenePass::Shadow, ScenePass::Full)) {
-      DrawBlock(fx, fz);
-    }
-    break;
-  case fieldtype::kEmpty:
-    if (selectionMode) {
-      DrawPickSquare(fx, fz);
-    }
-    break;
-  default:
-    break;  // codes without a meaning have no geometry
+    case fieldtype::kFloor:
+    case fieldtype::kWater:
+      if (IsAnyOf(pass, ScenePass::Ground, ScenePass::Full)) {
+        DrawGround(fx, fz);
+      }
+      break;
+    case fieldtype::kBlock:
+    case fieldtype::kBombable:
+      if (IsAnyOf(pass, ScenePass::Above, ScenePass::Shadow, ScenePass::Full)) {
+        DrawBlock(fx, fz);
+      }
+      break;
+    case fieldtype::kEmpty:
+      if (selectionMode) {
+        DrawPickSquare(fx, fz);
+      }
+      break;
+    default:
+      break;  // codes without a meaning have no geometry
   }
 }

@@ -23,7 +23,8 @@ void DrawBackground(const TMap& map) {
   const float r = n / 2;
   gl.glDepthMask(GL_FALSE);
   BindNamed(map.Background);
-  DrawQuad({{-n, y, -n, 0, r}, {2 * n, y, -n, r, r}, {2 * n, y, n + 5, r, 0}, {-n, y, n + 5, 0, 0}});
+  DrawQuad(
+      {{-n, y, -n, 0, r}, {2 * n, y, -n, r, r}, {2 * n, y, n + 5, r, 0}, {-n, y, n + 5, 0, 0}});
   gl.glDepthMask(GL_TRUE);
 }
 
@@ -105,7 +106,8 @@ void DrawCells(TMap& map, ScenePass pass, bool mirrored, bool selectionMode) {
   TCellTextureCache textures;
   std::int32_t name = 0;
   for (std::int32_t x = n - 1; x >= 0; --x) {
-    const auto columnSize = static_cast<std::int32_t>(map.Fields[static_cast<std::size_t>(x)].size());
+    const auto columnSize =
+        static_cast<std::int32_t>(map.Fields[static_cast<std::size_t>(x)].size());
     for (std::int32_t z = n - 1; z >= 0; --z, ++name) {
       if (z < columnSize) {
         DrawCell(map, x, z, name, pass, mirrored, selectionMode, textures);

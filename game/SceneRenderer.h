@@ -31,12 +31,12 @@ inline constexpr float kItemLow = 0.2f;
 inline constexpr float kItemHigh = 0.8f;
 
 inline constexpr float kWaterBaseHeight = 0.3f;
-inline constexpr float kWaterWaveDivisor = 8.0f;     // W = sin(WaterPhase) / 8
-inline constexpr float kWaterOffsetDivisor = 4.0f;   // texture offset W / 4
+inline constexpr float kWaterWaveDivisor = 8.0f;    // W = sin(WaterPhase) / 8
+inline constexpr float kWaterOffsetDivisor = 4.0f;  // texture offset W / 4
 inline constexpr float kWaterPlaneRepeat = 8.0f;
-inline constexpr float kWaterSpeed = 0.5f;           // degrees per hundredth of a second
+inline constexpr float kWaterSpeed = 0.5f;  // degrees per hundredth of a second
 
-inline constexpr float kCausticSpeed = 0.05f;        // frames per hundredth of a second
+inline constexpr float kCausticSpeed = 0.05f;  // frames per hundredth of a second
 inline constexpr float kCausticLastFrame = 31.5f;
 inline constexpr float kCellCausticS[4] = {0.05f, 0.03f, 0.0f, 0.0f};
 inline constexpr float kCellCausticT[4] = {0.0f, 0.03f, 0.05f, 0.0f};

@@ -10,7 +10,7 @@
 #include <span>
 
 class TViewPick {
-public:
+ public:
   static constexpr int kBufferWords = 512;
   static constexpr double kRegion = 3.0;  // pixels each way
 
@@ -27,7 +27,7 @@ public:
   // record wins a tie), or -1 for no hit or an overflowing buffer.
   std::int32_t Finish();
 
-private:
+ private:
   std::array<GLuint, kBufferWords> mBuffer{};
   bool mActive = true;
 };

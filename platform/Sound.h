@@ -3,7 +3,8 @@
 namespace platform {
 
 // The two calls of the sound library the editor makes. Nothing is ever played: the layer only keeps
-// whether the library is initialised, so the editor runs the same on machines without a sound device.
+// whether the library is initialised, so the editor runs the same on machines without a sound
+// device.
 
 // Initialises the library with an output rate, a number of software channels and flags.
 // Returns true when the library is initialised afterwards; a second call without a close between

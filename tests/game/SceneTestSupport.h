@@ -42,7 +42,7 @@ struct SolidTexture {
 // PickedName (-1), SelectedField, ShowObjects (true), ParticleSystem (none), TextureManager (a
 // fresh, empty one).
 class SceneGlobals {
-public:
+ public:
   SceneGlobals();
   ~SceneGlobals();
   SceneGlobals(const SceneGlobals&) = delete;
@@ -52,7 +52,7 @@ public:
   // GL table (a recorder or a real context).
   void RegisterTextures(const std::vector<SolidTexture>& textures);
 
-private:
+ private:
   testsupport::TempDir mDir;
   std::unique_ptr<render::TTextureManager> mSavedManager;
   TMap mSavedMap;
@@ -67,7 +67,7 @@ void MakeMap(std::int32_t n, std::uint8_t fieldType, const std::string& texture)
 // Recording fixture: globals as above, textures registered under the recorder, then the
 // recording cleared so that tests see only their own calls.
 class SceneRecording : public testing::Test {
-protected:
+ protected:
   void SetUp() override;
 
   // Names bound through glBindTexture, in order, via the registry's ids.

@@ -24,10 +24,8 @@ TEST(Camera, ProjectionIsTheViewPerspective) {
   render::GLRecorder recorder;
   SetViewProjection(640, 480);
   const std::vector<std::pair<std::string, Args>> expected = {
-      {"glViewport", {0, 0, 640, 480}},
-      {"glMatrixMode", {GL_PROJECTION}},
-      {"glLoadIdentity", {}},
-      {"gluPerspective", {45, 640.0 / 480.0, 1, 512}},
+      {"glViewport", {0, 0, 640, 480}}, {"glMatrixMode", {GL_PROJECTION}},
+      {"glLoadIdentity", {}},           {"gluPerspective", {45, 640.0 / 480.0, 1, 512}},
       {"glMatrixMode", {GL_MODELVIEW}},
   };
   EXPECT_EQ(Sequence(recorder), expected);

@@ -20,13 +20,13 @@ using scenetest::MakeMap;
 using Rgb = std::array<int, 3>;
 
 class ScenePixels : public testing::Test {
-protected:
+ protected:
   static constexpr int kSize = 128;
 
   void SetUp() override {
     mDevice = render::GLDevice::Headless(kSize, kSize);
-    mContext = render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8, 0,
-                                       0, 0);
+    mContext =
+        render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8, 0, 0, 0);
     render::ActivateGLContext(*mDevice, *mContext);
     mGlobals = std::make_unique<scenetest::SceneGlobals>();
     mGlobals->RegisterTextures({{"stone", {128, 128, 128, 255}},

@@ -60,8 +60,10 @@ TEST_F(SceneCells, PickedCellIsDrawnUntexturedWhite) {
   bool off = false;
   bool white = false;
   for (std::size_t i = quads[1].firstCall; i < start; ++i) {
-    if (calls[i].name == std::string_view("glDisable") && calls[i].args[0] == GL_TEXTURE_2D) off = true;
-    if (calls[i].name == std::string_view("glColor3f") && calls[i].args == std::vector<double>{1, 1, 1}) {
+    if (calls[i].name == std::string_view("glDisable") && calls[i].args[0] == GL_TEXTURE_2D)
+      off = true;
+    if (calls[i].name == std::string_view("glColor3f") &&
+        calls[i].args == std::vector<double>{1, 1, 1}) {
       white = off;
     }
   }
@@ -69,7 +71,8 @@ TEST_F(SceneCells, PickedCellIsDrawnUntexturedWhite) {
   EXPECT_TRUE(white);
   bool onAgain = false;
   for (std::size_t i = start; i < quads[3].firstCall; ++i) {
-    if (calls[i].name == std::string_view("glEnable") && calls[i].args[0] == GL_TEXTURE_2D) onAgain = true;
+    if (calls[i].name == std::string_view("glEnable") && calls[i].args[0] == GL_TEXTURE_2D)
+      onAgain = true;
   }
   EXPECT_TRUE(onAgain);
   EXPECT_EQ(quads[2].vertices[0], (Vertex{0, 0, 2, 0, 0}));
@@ -86,7 +89,8 @@ struct FieldCase {
 class DrawFieldGeometry : public scenetest::SceneRecording,
                           public testing::WithParamInterface<FieldCase> {};
 
-const std::vector<Vertex> kGround = {{2, 0, 6, 0, 0}, {3, 0, 6, 1, 0}, {3, 0, 5, 1, 1}, {2, 0, 5, 0, 1}};
+const std::vector<Vertex> kGround = {
+    {2, 0, 6, 0, 0}, {3, 0, 6, 1, 0}, {3, 0, 5, 1, 1}, {2, 0, 5, 0, 1}};
 const std::vector<Vertex> kPickSquare = {
     {2, 0, 5, 0, 1}, {3, 0, 5, 1, 1}, {3, 0, 6, 1, 0}, {2, 0, 6, 0, 0}};
 const std::vector<Vertex> kBlock = {
@@ -107,8 +111,9 @@ TEST_P(DrawFieldGeometry, DrawsTheShapeOfItsTypeAndPass) {
   }
   ASSERT_EQ(batches.size(), 1u) << "one batch";
   EXPECT_EQ(batches[0].mode, static_cast<GLenum>(GL_QUADS));
-  const std::vector<Vertex>& expected =
-      c.shape == FieldCase::Ground ? kGround : c.shape == FieldCase::Block ? kBlock : kPickSquare;
+  const std::vector<Vertex>& expected = c.shape == FieldCase::Ground  ? kGround
+                                        : c.shape == FieldCase::Block ? kBlock
+                                                                      : kPickSquare;
   EXPECT_EQ(batches[0].vertices, expected);
   if (c.shape == FieldCase::Ground) {
     // The ground writes no depth.
@@ -149,8 +154,8 @@ TEST_F(SceneCells, BackgroundPassOutsideSelectionDrawsOnlyThePlane) {
   DrawMap(Map, ScenePass::Background, false);
   const std::vector<Batch> quads = Quads();
   ASSERT_EQ(quads.size(), 1u);
-  const std::vector<Vertex> plane = {{-4, -0.1, -4, 0, 2}, {8, -0.1, -4, 2, 2},
-                                     {8, -0.1, 9, 2, 0},   {-4, -0.1, 9, 0, 0}};
+  const std::vector<Vertex> plane = {
+      {-4, -0.1, -4, 0, 2}, {8, -0.1, -4, 2, 2}, {8, -0.1, 9, 2, 0}, {-4, -0.1, 9, 0, 0}};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_NEAR(quads[0].vertices[i].y, plane[i].y, 1e-6);
     EXPECT_EQ(quads[0].vertices[i].x, plane[i].x);

@@ -16,7 +16,7 @@ using scenetest::MakeMap;
 using scenetest::Vertex;
 
 class SceneEffects : public scenetest::SceneRecording {
-protected:
+ protected:
   // Quads at the given height (water).
   std::vector<Batch> QuadsAtHeight(double y) const {
     std::vector<Batch> found;
@@ -48,8 +48,10 @@ TEST_F(SceneEffects, WaterHeightAndTextureOffsetFollowThePhase) {
   const double o = wPlane / 4;
   const std::vector<Batch> plane = QuadsAtHeight(hPlane);
   ASSERT_EQ(plane.size(), 1u);
-  const std::vector<Vertex> expectedPlane = {
-      {0, hPlane, 0, o, o}, {3, hPlane, 0, o + 8, o}, {3, hPlane, 3, o + 8, o + 8}, {0, hPlane, 3, o, o + 8}};
+  const std::vector<Vertex> expectedPlane = {{0, hPlane, 0, o, o},
+                                             {3, hPlane, 0, o + 8, o},
+                                             {3, hPlane, 3, o + 8, o + 8},
+                                             {0, hPlane, 3, o, o + 8}};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_NEAR(plane[0].vertices[i].x, expectedPlane[i].x, 1e-6);
     EXPECT_NEAR(plane[0].vertices[i].z, expectedPlane[i].z, 1e-6);
@@ -84,8 +86,8 @@ TEST_F(SceneEffects, WaterPlaneOnlyInFullAndAbovePassesOutsideSelectionAndMirror
     int surfaces;
   };
   const Case cases[] = {
-      {ScenePass::Full, false, false, true, 1, 1},  {ScenePass::Above, false, false, true, 1, 1},
-      {ScenePass::Above, false, true, true, 0, 1},  {ScenePass::Full, true, false, true, 0, 0},
+      {ScenePass::Full, false, false, true, 1, 1},   {ScenePass::Above, false, false, true, 1, 1},
+      {ScenePass::Above, false, true, true, 0, 1},   {ScenePass::Full, true, false, true, 0, 0},
       {ScenePass::Ground, false, false, true, 0, 0}, {ScenePass::Shadow, false, false, true, 0, 0},
       {ScenePass::Full, false, false, false, 0, 1},
   };
@@ -106,7 +108,8 @@ TEST_F(SceneEffects, WaterPlaneOnlyInFullAndAbovePassesOutsideSelectionAndMirror
     }
     EXPECT_EQ(planes, c.planes) << "pass " << static_cast<int>(c.pass) << " sel " << c.selection
                                 << " mirrored " << c.mirrored;
-    EXPECT_EQ(surfaces, c.surfaces) << "pass " << static_cast<int>(c.pass) << " sel " << c.selection;
+    EXPECT_EQ(surfaces, c.surfaces)
+        << "pass " << static_cast<int>(c.pass) << " sel " << c.selection;
   }
 }
 
@@ -150,27 +153,24 @@ TEST_P(Explosions, FrameFromTheSheetAndSpecialFollowsProgress) {
   EXPECT_EQ(cell.Special, c.specialAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Explosions,
-                         testing::Values(ExplosionCase{5, 0, 0, 0, 5},
-                                         ExplosionCase{5, 2.5f, 0, 2, 5},
-                                         ExplosionCase{5, 3.5f, 0, 4, 5},
-                                         ExplosionCase{5, 6.4f, 1, 6, 5},
-                                         ExplosionCase{5, 7.9f, 2, 8, 6},
-                                         ExplosionCase{6, 9.2f, 1, 9, 6},
-                                         ExplosionCase{6, 14.9f, 2, 15, 0},
-                                         // Progress left from an earlier map: clamped to frame 15.
-                                         ExplosionCase{5, 15.5f, 1, 15, 0},
-                                         ExplosionCase{5, 40, 1, 15, 0},
-                                         ExplosionCase{5, -3, 0, 0, 5}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Explosions,
+    testing::Values(ExplosionCase{5, 0, 0, 0, 5}, ExplosionCase{5, 2.5f, 0, 2, 5},
+                    ExplosionCase{5, 3.5f, 0, 4, 5}, ExplosionCase{5, 6.4f, 1, 6, 5},
+                    ExplosionCase{5, 7.9f, 2, 8, 6}, ExplosionCase{6, 9.2f, 1, 9, 6},
+                    ExplosionCase{6, 14.9f, 2, 15, 0},
+                    // Progress left from an earlier map: clamped to frame 15.
+                    ExplosionCase{5, 15.5f, 1, 15, 0}, ExplosionCase{5, 40, 1, 15, 0},
+                    ExplosionCase{5, -3, 0, 0, 5}));
 
 TEST_F(SceneEffects, ExplosionsAdvanceInPassesOneTwoAndThree) {
   struct Case {
     ScenePass pass;
     bool advances;
   };
-  for (const Case& c : {Case{ScenePass::Ground, false}, Case{ScenePass::Above, true},
-                        Case{ScenePass::Shadow, true}, Case{ScenePass::Full, true},
-                        Case{ScenePass::Background, false}}) {
+  for (const Case& c :
+       {Case{ScenePass::Ground, false}, Case{ScenePass::Above, true}, Case{ScenePass::Shadow, true},
+        Case{ScenePass::Full, true}, Case{ScenePass::Background, false}}) {
     MakeMap(1, fieldtype::kFloor, "stone");
     Map.Fields[0][0].Special = 5;
     Map.Fields[0][0].Explosion = 1;
@@ -250,8 +250,8 @@ TEST_F(SceneEffects, UnderWaterPutsCausticsOnUnitOneAndFogOnUnitZero) {
     float frame;
     const char* texture;  // nullptr: the frame has no texture, unit 1 goes off
   };
-  for (const Case& c : {Case{0.4f, "caust0"}, Case{0.5f, "caust0"}, Case{0.6f, "caust1"},
-                        Case{1.5f, nullptr}}) {
+  for (const Case& c :
+       {Case{0.4f, "caust0"}, Case{0.5f, "caust0"}, Case{0.6f, "caust1"}, Case{1.5f, nullptr}}) {
     MakeMap(1, fieldtype::kFloor, "stone");
     Map.UnderWater = true;
     Map.CausticFrame = c.frame;
@@ -327,9 +327,10 @@ TEST_F(SceneEffects, WeatherIsDrawnInFullAndAbovePassesOutsideSelection) {
     bool selection;
     bool drawn;
   };
-  for (const Case& c : {Case{ScenePass::Full, false, true}, Case{ScenePass::Above, false, true},
-                        Case{ScenePass::Ground, false, false}, Case{ScenePass::Shadow, false, false},
-                        Case{ScenePass::Full, true, false}}) {
+  for (const Case& c :
+       {Case{ScenePass::Full, false, true}, Case{ScenePass::Above, false, true},
+        Case{ScenePass::Ground, false, false}, Case{ScenePass::Shadow, false, false},
+        Case{ScenePass::Full, true, false}}) {
     mRecorder.Clear();
     ParticleSystem->TimeFactor = 0;
     if (c.selection) GL().glRenderMode(GL_SELECT);

@@ -13,12 +13,12 @@ namespace {
 using scenetest::MakeMap;
 
 class SceneFrames : public scenetest::SceneRecording {
-protected:
+ protected:
   // The calls that shape a frame, in order, as text: passes are shown as "pass N".
   std::vector<std::string> Outline() const {
-    static const std::vector<std::string> kShown = {
-        "glStencilFunc", "glStencilOp", "glColorMask",  "glMultMatrixf", "glScalef",
-        "glPushMatrix",  "glPopMatrix", "glDepthFunc",  "glTranslatef"};
+    static const std::vector<std::string> kShown = {"glStencilFunc", "glStencilOp", "glColorMask",
+                                                    "glMultMatrixf", "glScalef",    "glPushMatrix",
+                                                    "glPopMatrix",   "glDepthFunc", "glTranslatef"};
     std::vector<std::string> lines;
     for (const render::GLCall& call : mRecorder.Calls()) {
       const std::string name = call.name;
@@ -46,18 +46,29 @@ TEST_F(SceneFrames, ShadowFrameMarksTheStencilSquareAndBlendsShadowsOnce) {
     matrix += (i > 0 ? ", " : "") + std::string(number);
   }
   matrix += "]";
-  const std::vector<std::string> expected = {
-      "pass",  // background
-      "glEnable(2960)", "glColorMask(0, 0, 0, 0)", "glStencilFunc(519, 1, 4.2949673e+09)",
-      "glStencilOp(7681, 7681, 7681)", "glPushMatrix()", "glTranslatef(2, 0, 2)",
-      "glScalef(2, 0, 2)", "glPopMatrix()", "glColorMask(1, 1, 1, 1)",
-      "glStencilFunc(514, 1, 4.2949673e+09)", "glStencilOp(7680, 7680, 7680)", "glDisable(2960)",
-      "pass",  // ground
-      "glEnable(2960)", "glPushMatrix()", "glStencilOp(7680, 7680, 7682)", matrix,
-      "glDepthFunc(513)",
-      "pass",  // shadows
-      "glPopMatrix()", "glDisable(2960)",
-      "pass"};  // above
+  const std::vector<std::string> expected = {"pass",  // background
+                                             "glEnable(2960)",
+                                             "glColorMask(0, 0, 0, 0)",
+                                             "glStencilFunc(519, 1, 4.2949673e+09)",
+                                             "glStencilOp(7681, 7681, 7681)",
+                                             "glPushMatrix()",
+                                             "glTranslatef(2, 0, 2)",
+                                             "glScalef(2, 0, 2)",
+                                             "glPopMatrix()",
+                                             "glColorMask(1, 1, 1, 1)",
+                                             "glStencilFunc(514, 1, 4.2949673e+09)",
+                                             "glStencilOp(7680, 7680, 7680)",
+                                             "glDisable(2960)",
+                                             "pass",  // ground
+                                             "glEnable(2960)",
+                                             "glPushMatrix()",
+                                             "glStencilOp(7680, 7680, 7682)",
+                                             matrix,
+                                             "glDepthFunc(513)",
+                                             "pass",  // shadows
+                                             "glPopMatrix()",
+                                             "glDisable(2960)",
+                                             "pass"};  // above
   EXPECT_EQ(Outline(), expected);
 
   // The stencil square runs from -N/4 to 5N/4 once scaled about the centre.
@@ -90,8 +101,8 @@ TEST_F(SceneFrames, MirrorFrameDrawsAMirroredTranslucentCopyAndNoShadows) {
   Map.Mirror = true;
   Game.Shadows = true;
   DrawFrame(Game);
-  const std::vector<std::string> expected = {"pass", "pass", "glPushMatrix()", "glScalef(1, -1, 1)",
-                                             "pass", "glPopMatrix()"};
+  const std::vector<std::string> expected = {
+      "pass", "pass", "glPushMatrix()", "glScalef(1, -1, 1)", "pass", "glPopMatrix()"};
   EXPECT_EQ(Outline(), expected);
   // Each cell of the copy is blended at 0.4.
   int mirrorColours = 0;
@@ -112,9 +123,9 @@ TEST_F(SceneFrames, EveryPassEndsWithFixedLightingAndMaterial) {
   DrawMap(Map, ScenePass::Ground, false);
   std::vector<std::string> after;
   for (const render::GLCall& call : mRecorder.Calls()) after.push_back(call.ToString());
-  for (const char* expected : {"glEnable(16384)", "glDisable(2896)", "glDisable(3008)", "glDisable(3042)",
-                               "glMaterialfv(1028, 4610, 0) [0, 0, 0, 1]",
-                               "glMaterialf(1028, 5633, 0)"}) {
+  for (const char* expected :
+       {"glEnable(16384)", "glDisable(2896)", "glDisable(3008)", "glDisable(3042)",
+        "glMaterialfv(1028, 4610, 0) [0, 0, 0, 1]", "glMaterialf(1028, 5633, 0)"}) {
     EXPECT_NE(std::find(after.begin(), after.end(), expected), after.end()) << expected;
   }
 }

@@ -38,37 +38,50 @@ TEST_P(BindSaving, BindsCellTexturesOnlyWhenTheNameChanges) {
 // Drawing order: (1,1), (1,0), (0,1), (0,0).
 INSTANTIATE_TEST_SUITE_P(
     Cases, BindSaving,
-    testing::Values(
-        BindCase{"one name", [] {}, ScenePass::Ground, {"stone"}},
-        BindCase{"background first", [] {}, ScenePass::Full, {"sky", "stone"}},
-        BindCase{"runs of names",
-                 [] {
-                   Map.Fields[0][1].Texture = "wall";
-                   Map.Fields[0][0].Texture = "wall";
-                 },
-                 ScenePass::Ground, {"stone", "wall"}},
-        BindCase{"names compare exactly", [] { Map.Fields[1][0].Texture = "STONE"; },
-                 ScenePass::Ground, {"stone", "stone", "stone"}},
-        BindCase{"after an object", [] { Map.Fields[1][1].Object = "tree.3ds"; }, ScenePass::Full,
-                 {"sky", "stone", "stone"}},
-        BindCase{"no object in the ground pass", [] { Map.Fields[1][1].Object = "tree.3ds"; },
-                 ScenePass::Ground, {"stone"}},
-        BindCase{"objects hidden",
-                 [] {
-                   Map.Fields[1][1].Object = "tree.3ds";
-                   ShowObjects = false;
-                 },
-                 ScenePass::Full, {"sky", "stone"}},
-        BindCase{"after the bombable overlay",
-                 [] { Map.Fields[1][1].FieldType = fieldtype::kBombable; }, ScenePass::Full,
-                 {"sky", "stone", "bombable", "stone"}},
-        BindCase{"after a marker", [] { Map.Fields[1][1].Special = 1; }, ScenePass::Ground,
-                 {"stone", "player1", "stone"}},
-        BindCase{"after an item box (its marker player7 is unknown)",
-                 [] { Map.Fields[1][1].Special = 7; }, ScenePass::Full,
-                 {"sky", "stone", "bomb", "stone"}},
-        BindCase{"after an empty cell", [] { Map.Fields[1][1].FieldType = fieldtype::kEmpty; },
-                 ScenePass::Full, {"sky", "stone", "stone"}}));
+    testing::Values(BindCase{"one name", [] {}, ScenePass::Ground, {"stone"}},
+                    BindCase{"background first", [] {}, ScenePass::Full, {"sky", "stone"}},
+                    BindCase{"runs of names",
+                             [] {
+                               Map.Fields[0][1].Texture = "wall";
+                               Map.Fields[0][0].Texture = "wall";
+                             },
+                             ScenePass::Ground,
+                             {"stone", "wall"}},
+                    BindCase{"names compare exactly",
+                             [] { Map.Fields[1][0].Texture = "STONE"; },
+                             ScenePass::Ground,
+                             {"stone", "stone", "stone"}},
+                    BindCase{"after an object",
+                             [] { Map.Fields[1][1].Object = "tree.3ds"; },
+                             ScenePass::Full,
+                             {"sky", "stone", "stone"}},
+                    BindCase{"no object in the ground pass",
+                             [] { Map.Fields[1][1].Object = "tree.3ds"; },
+                             ScenePass::Ground,
+                             {"stone"}},
+                    BindCase{"objects hidden",
+                             [] {
+                               Map.Fields[1][1].Object = "tree.3ds";
+                               ShowObjects = false;
+                             },
+                             ScenePass::Full,
+                             {"sky", "stone"}},
+                    BindCase{"after the bombable overlay",
+                             [] { Map.Fields[1][1].FieldType = fieldtype::kBombable; },
+                             ScenePass::Full,
+                             {"sky", "stone", "bombable", "stone"}},
+                    BindCase{"after a marker",
+                             [] { Map.Fields[1][1].Special = 1; },
+                             ScenePass::Ground,
+                             {"stone", "player1", "stone"}},
+                    BindCase{"after an item box (its marker player7 is unknown)",
+                             [] { Map.Fields[1][1].Special = 7; },
+                             ScenePass::Full,
+                             {"sky", "stone", "bomb", "stone"}},
+                    BindCase{"after an empty cell",
+                             [] { Map.Fields[1][1].FieldType = fieldtype::kEmpty; },
+                             ScenePass::Full,
+                             {"sky", "stone", "stone"}}));
 
 TEST_F(BindSaving, TheRememberedNameLivesForOneCall) {
   MakeMap(2, fieldtype::kFloor, "stone");
@@ -78,7 +91,7 @@ TEST_F(BindSaving, TheRememberedNameLivesForOneCall) {
 }
 
 class SceneDecorations : public scenetest::SceneRecording {
-protected:
+ protected:
   // Calls between two indices, as text.
   std::vector<std::string> Between(std::size_t from, std::size_t to) const {
     std::vector<std::string> texts;
@@ -99,8 +112,9 @@ TEST_F(SceneDecorations, MarkerLiesOnTheGroundInEveryPass) {
     const std::vector<Batch> quads = Quads();
     ASSERT_FALSE(quads.empty());
     const Batch& marker = quads.back();
-    EXPECT_EQ(marker.vertices,
-              (std::vector<Vertex>{{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 0, 1, 1, -1}, {0, 0, 1, 0, -1}}))
+    EXPECT_EQ(
+        marker.vertices,
+        (std::vector<Vertex>{{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 0, 1, 1, -1}, {0, 0, 1, 0, -1}}))
         << "pass " << static_cast<int>(pass);
     EXPECT_EQ(BoundNames().back(), "player3");
     const std::vector<std::string> before = Between(marker.firstCall - 6, marker.firstCall);
@@ -114,10 +128,12 @@ TEST_F(SceneDecorations, BombableOverlayIsATranslucentSquareOnTop) {
   DrawMap(Map, ScenePass::Above, false);
   const std::vector<Batch> quads = Quads();
   ASSERT_EQ(quads.size(), 2u) << "block and overlay";
-  EXPECT_EQ(quads[1].vertices,
-            (std::vector<Vertex>{{0, 1, 0, 0, 0}, {1, 1, 0, 1, 0}, {1, 1, 1, 1, -1}, {0, 1, 1, 0, -1}}));
+  EXPECT_EQ(
+      quads[1].vertices,
+      (std::vector<Vertex>{{0, 1, 0, 0, 0}, {1, 1, 0, 1, 0}, {1, 1, 1, 1, -1}, {0, 1, 1, 0, -1}}));
   const std::vector<std::string> before = Between(quads[0].firstCall, quads[1].firstCall);
-  EXPECT_NE(std::find(before.begin(), before.end(), "glColor4f(1, 1, 1, 0.300000012)"), before.end());
+  EXPECT_NE(std::find(before.begin(), before.end(), "glColor4f(1, 1, 1, 0.300000012)"),
+            before.end());
   EXPECT_NE(std::find(before.begin(), before.end(), "glBlendFunc(770, 771)"), before.end());
 
   mRecorder.Clear();
@@ -160,11 +176,13 @@ TEST_F(SceneDecorations, ItemBoxShadowIsUntexturedTranslucentBlack) {
   const std::vector<Batch> quads = Quads();
   ASSERT_EQ(quads.size(), 2u);
   const std::vector<std::string> before = Between(quads[0].firstCall, quads[1].firstCall);
-  const auto bind = std::find_if(before.begin(), before.end(),
-                                 [](const std::string& s) { return s.rfind("glBindTexture", 0) == 0; });
+  const auto bind = std::find_if(before.begin(), before.end(), [](const std::string& s) {
+    return s.rfind("glBindTexture", 0) == 0;
+  });
   ASSERT_NE(bind, before.end());
   const std::vector<std::string> after(bind, before.end());
-  for (const char* expected : {"glEnable(3042)", "glDisable(3553)", "glColor4f(0, 0, 0, 0.400000006)"}) {
+  for (const char* expected :
+       {"glEnable(3042)", "glDisable(3553)", "glColor4f(0, 0, 0, 0.400000006)"}) {
     EXPECT_NE(std::find(after.begin(), after.end(), expected), after.end()) << expected;
   }
   mRecorder.Clear();

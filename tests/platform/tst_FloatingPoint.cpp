@@ -9,11 +9,11 @@ namespace {
 
 // Puts the thread's control state back whatever a test did to it.
 class FloatingPointTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override { mSaved = platform::GetFloatingPointControl(); }
   void TearDown() override { platform::SetFloatingPointControl(mSaved); }
 
-private:
+ private:
   platform::FloatingPointControl mSaved;
 };
 

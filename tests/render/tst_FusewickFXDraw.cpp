@@ -25,7 +25,7 @@ TParticle Particle(TParticleSystem& owner, float x, float y, float z, float angl
 }
 
 class DrawParticlesTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     mSystem.SetEmitterBox(-16, 16, 20, 0, -16, 16);
     mSystem.SetParticleSize(0.15f, 0.25f);
@@ -62,10 +62,17 @@ TEST_F(DrawParticlesTest, OneQuadPerParticleFacingZWithOneBind) {
     if (name != "glTexCoord2f" && name != "glVertex3f") state.push_back(call.ToString());
   }
   const std::vector<std::string> expected = {
-      "glEnable(3042)", "glBlendFunc(770, 771)", "glColor4f(1, 1, 1, 0.75)",
+      "glEnable(3042)",
+      "glBlendFunc(770, 771)",
+      "glColor4f(1, 1, 1, 0.75)",
       "glDisable(3553)",  // unknown texture: untextured white at three-quarter opacity
-      "glBegin(7)", "glEnd()", "glBegin(7)", "glEnd()",
-      "glDisable(3042)", "glColor4f(1, 1, 1, 1)", "glEnable(3553)"};
+      "glBegin(7)",
+      "glEnd()",
+      "glBegin(7)",
+      "glEnd()",
+      "glDisable(3042)",
+      "glColor4f(1, 1, 1, 1)",
+      "glEnable(3553)"};
   EXPECT_EQ(state, expected);
 
   // First particle: angle 90 after the step, so the sway is the full 0.5; y fell by 0.01.
@@ -143,7 +150,8 @@ TEST(ShadowMatrix, FlattensOntoTheGroundAlongRaysFromTheLight) {
   const float light[4] = {32, 32, 1, 1};
   const float plane[4] = {0, 1, 0, 0};
   const TShadowMatrix m = BuildShadowMatrix(light, plane);
-  const std::array<std::array<double, 3>, 4> points = {{{0, 1, 0}, {10.5, 1, 3}, {4, 0, 4}, {-3, 0.5, 20}}};
+  const std::array<std::array<double, 3>, 4> points = {
+      {{0, 1, 0}, {10.5, 1, 3}, {4, 0, 4}, {-3, 0.5, 20}}};
   for (const auto& p : points) {
     double out[4] = {0, 0, 0, 0};
     for (int r = 0; r < 4; ++r) {

@@ -47,7 +47,7 @@ void WriteSolidJpeg(const std::string& path, std::uint8_t r, std::uint8_t g, std
 
 // A 3 x 3 floor of "red" over a "blue" background; the middle cell is a block of "green".
 class RenderCommand : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     std::filesystem::create_directories(mAssets.File("textures"));
     WriteSolidJpeg(mAssets.File("textures/red.jpg"), 220, 0, 0);
@@ -63,9 +63,9 @@ protected:
   }
 
   QStringList Args(std::initializer_list<QString> extra) const {
-    QStringList args = {QStringLiteral("map"), QStringLiteral("render"), File("m.vmp"),
-                        File("out.png"), QStringLiteral("--assets"),
-                        QString::fromStdString(mAssets.Path())};
+    QStringList args = {
+        QStringLiteral("map"), QStringLiteral("render"),   File("m.vmp"),
+        File("out.png"),       QStringLiteral("--assets"), QString::fromStdString(mAssets.Path())};
     args.append(QStringList(extra));
     return args;
   }
@@ -76,7 +76,8 @@ protected:
 
 bool Near(QRgb pixel, int r, int g, int b) {
   constexpr int kJpegTolerance = 12;
-  return std::abs(qRed(pixel) - r) <= kJpegTolerance && std::abs(qGreen(pixel) - g) <= kJpegTolerance &&
+  return std::abs(qRed(pixel) - r) <= kJpegTolerance &&
+         std::abs(qGreen(pixel) - g) <= kJpegTolerance &&
          std::abs(qBlue(pixel) - b) <= kJpegTolerance;
 }
 
@@ -95,9 +96,9 @@ TEST_F(RenderCommand, WritesTheEditorsViewOfTheMap) {
 
 TEST_F(RenderCommand, ShadowsAndMirrorChangeThePicture) {
   const auto render = [&](std::initializer_list<QString> extra) {
-    QStringList args = Args({QStringLiteral("--size"), QStringLiteral("96x64"),
-                             QStringLiteral("--tilt"), QStringLiteral("40"),
-                             QStringLiteral("--distance"), QStringLiteral("6")});
+    QStringList args =
+        Args({QStringLiteral("--size"), QStringLiteral("96x64"), QStringLiteral("--tilt"),
+              QStringLiteral("40"), QStringLiteral("--distance"), QStringLiteral("6")});
     args.append(QStringList(extra));
     const ToolRun run = Vorttool(args);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -105,8 +106,8 @@ TEST_F(RenderCommand, ShadowsAndMirrorChangeThePicture) {
   };
   const QImage plain = render({QStringLiteral("--shadows"), QStringLiteral("off")});
   const QImage shadowed = render({QStringLiteral("--shadows"), QStringLiteral("on")});
-  const QImage mirrored = render({QStringLiteral("--shadows"), QStringLiteral("off"),
-                                  QStringLiteral("--mirror")});
+  const QImage mirrored =
+      render({QStringLiteral("--shadows"), QStringLiteral("off"), QStringLiteral("--mirror")});
   ASSERT_FALSE(plain.isNull());
   EXPECT_NE(plain, shadowed);
   EXPECT_NE(plain, mirrored);
@@ -126,12 +127,14 @@ TEST_F(RenderCommand, BadArgumentsAndFilesAreReported) {
       {{QStringLiteral("map"), QStringLiteral("render"), File("m.vmp")}, 2, "usage"},
       {{QStringLiteral("map"), QStringLiteral("render"), File("none.vmp"), File("out.png"),
         QStringLiteral("--assets"), QString::fromStdString(mAssets.Path())},
-       1, "Datei nicht gefunden"},
+       1,
+       "Datei nicht gefunden"},
       {{QStringLiteral("map"), QStringLiteral("render"), File("m.vmp"), File("out.png"),
         QStringLiteral("--assets"), File("missing")},
-       1, "asset folder not found"},
-      {Args({}).replaceInStrings(QStringLiteral("out.png"), QStringLiteral("no/such/dir/x.png")),
-       1, "cannot write"},
+       1,
+       "asset folder not found"},
+      {Args({}).replaceInStrings(QStringLiteral("out.png"), QStringLiteral("no/such/dir/x.png")), 1,
+       "cannot write"},
   };
   for (const Case& c : cases) {
     const ToolRun run = Vorttool(c.args);

@@ -33,7 +33,7 @@ struct RenderOptions {
   std::string assets;
   int width = 800;
   int height = 600;
-  TViewCamera camera;  // the editor's start view: distance 40, looking straight down
+  TViewCamera camera;   // the editor's start view: distance 40, looking straight down
   bool shadows = true;  // the editor starts with shadows on
   bool mirror = false;
 };
@@ -125,7 +125,7 @@ void BindMessagesToStandardError() {
 
 // The context is released before the modules end, which unloads the GL libraries.
 class HeadlessView {
-public:
+ public:
   HeadlessView(int width, int height)
       : mDevice(render::GLDevice::Headless(width, height)),
         mContext(render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8,
@@ -141,7 +141,7 @@ public:
   HeadlessView(const HeadlessView&) = delete;
   HeadlessView& operator=(const HeadlessView&) = delete;
 
-private:
+ private:
   std::unique_ptr<render::GLDevice> mDevice;
   std::unique_ptr<render::GLContext> mContext;
 };
@@ -179,25 +179,25 @@ void Render(const RenderOptions& options) {
   }
 }
 
-const Command kRender{
-    "map", "render",
-    "FILE.vmp OUT.png [--assets DIR] [--size WxH] [--tilt DEG] [--distance D] "
-    "[--shadows on|off] [--mirror]",
-    [](const std::vector<std::string>& args) {
-      RenderOptions options;
-      if (!ParseOptions(args, options)) {
-        return UsageError(kRender);
-      }
-      BindMessagesToStandardError();
-      try {
-        Render(options);
-        return 0;
-      } catch (...) {
-        const QString message = platform::ExceptionMessage(std::current_exception());
-        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-        return 1;
-      }
-    }};
+const Command kRender{"map", "render",
+                      "FILE.vmp OUT.png [--assets DIR] [--size WxH] [--tilt DEG] [--distance D] "
+                      "[--shadows on|off] [--mirror]",
+                      [](const std::vector<std::string>& args) {
+                        RenderOptions options;
+                        if (!ParseOptions(args, options)) {
+                          return UsageError(kRender);
+                        }
+                        BindMessagesToStandardError();
+                        try {
+                          Render(options);
+                          return 0;
+                        } catch (...) {
+                          const QString message =
+                              platform::ExceptionMessage(std::current_exception());
+                          std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+                          return 1;
+                        }
+                      }};
 
 const CommandRegistration kRenderRegistration(kRender);
 
