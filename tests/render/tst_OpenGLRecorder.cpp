@@ -1,4 +1,5 @@
 #include "render/OpenGLRecorder.h"
+#include "tests/render/HeadlessGL.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,18 @@ TEST(OpenGLRecorder, RestoresThePreviousTable) {
     EXPECT_EQ(outer.CountOf("glEnd"), 1);
   }
   EXPECT_EQ(&GL(), before);
+}
+
+TEST(OpenGLRecorder, ForwardsToARealContextWhileRecording) {
+  rendertest::HeadlessGL gl;
+  GLRecorder recorder;
+  recorder.Forward(&RealGLApi());
+  GL().glEnable(GL_FOG);
+  EXPECT_EQ(RealGLApi().glIsEnabled(GL_FOG), GL_TRUE);
+  const GLuint list = GL().glGenLists(1);
+  GL().glNewList(list, GL_COMPILE);
+  GL().glEndList();
+  EXPECT_EQ(RealGLApi().glIsList(list), GL_TRUE);
+  EXPECT_EQ(recorder.Transcript(), "glEnable(2912)\nglGenLists(1)\nglNewList(" +
+                                       std::to_string(list) + ", 4864)\nglEndList()\n");
 }
