@@ -76,3 +76,9 @@ void BindPlatformToQt() {
   platform::SetBeepHandler([] { QApplication::beep(); });
   platform::SetShellOpenHandler([](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
+
+void UnbindPlatformFromQt() {
+  platform::SetMessageHandler({});
+  platform::SetBeepHandler({});
+  platform::SetShellOpenHandler({});
+}

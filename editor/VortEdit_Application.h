@@ -19,3 +19,5 @@ public:
 // Binds message boxes to QMessageBox, the error sound to QApplication::beep and the shell's "open"
 // to QDesktopServices.
 void BindPlatformToQt();
+// Puts the platform's own handlers back, for the time after the application object is gone.
+void UnbindPlatformFromQt();

@@ -40,11 +40,13 @@ int RunVortEdit(int argc, char** argv) {
   });
   splash.reset();
   if (!editor) {
+    UnbindPlatformFromQt();
     return 1;
   }
 
   editor->showMaximized();
   const int result = QApplication::exec();
   editor.reset();
+  UnbindPlatformFromQt();
   return result;
 }

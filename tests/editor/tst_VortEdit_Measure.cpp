@@ -1,7 +1,8 @@
 // Measurements and a screen grab, run by hand (they are disabled in the test run):
 //   test_editor --gtest_also_run_disabled_tests --gtest_filter='*Measure*'
-//   VORT_SCREENSHOT=docs/screenshot.png test_editor --gtest_also_run_disabled_tests
-//     --gtest_filter='*GrabScreen*'   (with VortEdit running on the same display)
+//   VORT_SCREENSHOT=docs/screenshot.png VORT_SCREENSHOT_RECT=0,0,1280,720 test_editor
+//     --gtest_also_run_disabled_tests --gtest_filter='*GrabScreen*'
+//   (with VortEdit running on the same display, e.g. started with "-geometry 1280x720+0+0")
 
 #include "tests/editor/EditorTestSupport.h"
 
@@ -47,6 +48,15 @@ TEST(VortEditMeasure, DISABLED_GrabScreen) {
   editortest::EnsureApplication();
   const char* path = std::getenv("VORT_SCREENSHOT");
   ASSERT_NE(path, nullptr);
-  const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+  // VORT_SCREENSHOT_RECT="x,y,width,height" grabs that part of the screen only.
+  QList<int> rect = {0, 0, -1, -1};
+  if (const char* part = std::getenv("VORT_SCREENSHOT_RECT")) {
+    const QStringList numbers = QString::fromLatin1(part).split(u',');
+    ASSERT_EQ(numbers.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+      rect[i] = numbers[i].toInt();
+    }
+  }
+  const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, rect[0], rect[1], rect[2], rect[3]);
   ASSERT_TRUE(screen.save(QString::fromLocal8Bit(path)));
 }
