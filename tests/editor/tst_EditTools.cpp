@@ -1,0 +1,184 @@
+// The map side of the editing tools, without the window.
+
+#include "editor/EditTools.h"
+
+#include "game/FusewickMapOps.h"
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace edittools;
+
+namespace {
+
+// A 21 x 21 map as the editor starts it: blocks of "rand" around floor of "boden".
+TMap StartMap(std::int32_t n = 21) {
+  TMap map;
+  SetMapSize(map, n);
+  FillPlayfield(map, "boden", fieldtype::kFloor);
+  FillBorder(map, "rand", fieldtype::kBlock);
+  map.Background = "himmel";
+  return map;
+}
+
+TFieldType& Cell(TMap& map, std::size_t x, std::size_t z) { return map.Fields[x][z]; }
+
+}  // namespace
+
+TEST(EditTools, StartPointsStayUniquePerPlayer) {
+  TMap map = StartMap();
+  SetStartPoint(map, Cell(map, 2, 2), 1);
+  SetStartPoint(map, Cell(map, 3, 3), 1);
+  EXPECT_EQ(Cell(map, 2, 2).Special, 0);
+  EXPECT_EQ(Cell(map, 3, 3).Special, 1);
+  // Player 2 takes player 1's cell: player 1 is left without a start point.
+  SetStartPoint(map, Cell(map, 3, 3), 2);
+  int count[5] = {};
+  for (const auto& column : map.Fields) {
+    for (const TFieldType& field : column) {
+      ++count[field.Special];
+    }
+  }
+  EXPECT_EQ(count[1], 0);
+  EXPECT_EQ(count[2], 1);
+  EXPECT_EQ(Cell(map, 3, 3).Special, 2);
+  EXPECT_TRUE(HasStartPoint(map));
+}
+
+TEST(EditTools, AnyOnePlayerPassesTheStartPointCheck) {
+  TMap map = StartMap();
+  EXPECT_FALSE(HasStartPoint(map));
+  // Specials that are no start point do not count.
+  Cell(map, 4, 4).Special = special::kItemBomb;
+  EXPECT_FALSE(HasStartPoint(map));
+  Cell(map, 5, 5).Special = 3;
+  EXPECT_TRUE(HasStartPoint(map));
+}
+
+TEST(EditTools, DeleteKeepsTextureTypeAndStartPoint) {
+  TFieldType cell{"stein", "baum.3ds", 0, 0, 0, fieldtype::kBombable, 2};
+  DeleteObject(cell);
+  EXPECT_EQ(cell, (TFieldType{"stein", "", 0, 0, 0, fieldtype::kBombable, 2}));
+  DeleteObject(cell);
+  EXPECT_EQ(cell, (TFieldType{"stein", "", 0, 0, 0, fieldtype::kBombable, 2}));
+}
+
+TEST(EditTools, ResizeKeepsCellsAndGivesNewOnesTheFirstInnerTexture) {
+  const TMap before = StartMap();
+  TMap map = before;
+  ResizeMap(map, 25);
+  ASSERT_EQ(map.Fields.size(), 25u);
+  for (std::size_t x = 0; x < 25; ++x) {
+    ASSERT_EQ(map.Fields[x].size(), 25u);
+    for (std::size_t z = 0; z < 25; ++z) {
+      if (x < 21 && z < 21) {
+        EXPECT_EQ(map.Fields[x][z], before.Fields[x][z]) << x << "," << z;
+      } else {
+        EXPECT_EQ(map.Fields[x][z], (TFieldType{"boden", "", 0, 0, 0, fieldtype::kFloor, 0}))
+            << x << "," << z;
+      }
+    }
+  }
+  // The old far border now runs inside the map.
+  EXPECT_EQ(map.Fields[20][10].FieldType, fieldtype::kBlock);
+
+  map = before;
+  ResizeMap(map, 15);
+  ASSERT_EQ(map.Fields.size(), 15u);
+  for (std::size_t x = 0; x < 15; ++x) {
+    for (std::size_t z = 0; z < 15; ++z) {
+      EXPECT_EQ(map.Fields[x][z], before.Fields[x][z]);
+      EXPECT_EQ(map.Fields[x][z].FieldType == fieldtype::kBlock, x == 0 || z == 0);
+    }
+  }
+}
+
+TEST(EditTools, ResizeEdgeSizes) {
+  TMap map = StartMap();
+  ResizeMap(map, 0);
+  EXPECT_TRUE(map.Fields.empty());
+  // Below 2 there is no inner cell to copy from: the new cell stays without texture.
+  ResizeMap(map, 1);
+  ASSERT_EQ(map.Fields.size(), 1u);
+  EXPECT_EQ(map.Fields[0][0], TFieldType{});
+  // Growing again: the one cell without texture and every new cell copy the new [1][1], which is
+  // itself empty, so nothing gains a texture.
+  ResizeMap(map, 3);
+  EXPECT_TRUE(map.Fields[1][1].Texture.empty());
+
+  map = StartMap();
+  const TMap before = map;
+  EXPECT_THROW(ResizeMap(map, -1), platform::ERangeError);
+  EXPECT_EQ(map, before);
+}
+
+TEST(EditTools, MapSizeText) {
+  const struct {
+    const char16_t* text;
+    std::int32_t value;
+  } good[] = {{u"21", 21}, {u"  25", 25}, {u"+7", 7}, {u"-3", -3}, {u"0", 0}, {u"$10", 16},
+              {u"2147483647", 2147483647}, {u"-2147483648", -2147483647 - 1}};
+  for (const auto& c : good) {
+    EXPECT_EQ(ParseMapSize(QString::fromUtf16(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
+  }
+  const char16_t* bad[] = {u"", u" ", u"-", u"abc", u"21 ", u"2x", u"1.5", u"$", u"$g", u"2147483648",
+                           u"99999999999999999999"};
+  for (const char16_t* text : bad) {
+    try {
+      ParseMapSize(QString::fromUtf16(text));
+      ADD_FAILURE() << "accepted: " << QString::fromUtf16(text).toStdString();
+    } catch (const platform::EConvertError& error) {
+      EXPECT_EQ(error.Message(),
+                QStringLiteral("'%1' ist kein gültiger Integerwert").arg(QString::fromUtf16(text)));
+    }
+  }
+}
+
+TEST(EditTools, WeatherFollowsTheBoxClickedLast) {
+  std::unique_ptr<TParticleSystem> system;
+  struct Step {
+    std::uint16_t kind;
+    const char* texture;
+  };
+  // Snow, then rain, then snow again (as clearing snow does): snow particles remain.
+  const Step steps[] = {{particlekind::kSnow, "snow.tga"},
+                        {particlekind::kRain, "rain.tga"},
+                        {particlekind::kSnow, "snow.tga"}};
+  for (const Step& step : steps) {
+    SetUpWeather(system, step.kind);
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->TextureName, step.texture);
+    ASSERT_EQ(system->Particles.size(), 500u);
+    for (const TParticle& particle : system->Particles) {
+      EXPECT_EQ(particle.ParticleKind, step.kind);
+    }
+  }
+  EXPECT_EQ(system->MinX, -16.0f);
+  EXPECT_EQ(system->MaxX, 16.0f);
+  EXPECT_EQ(system->Top, 20.0f);
+  EXPECT_EQ(system->Bottom, 0.0f);
+  EXPECT_EQ(system->MinZ, -16.0f);
+  EXPECT_EQ(system->MaxZ, 16.0f);
+  EXPECT_EQ(system->HalfWidth, 0.15f);
+  EXPECT_EQ(system->HalfHeight, 0.15f);
+}
+
+TEST(EditTools, ClearMapKeepsSizeBackgroundAndEffects) {
+  TMap map = StartMap(9);
+  map.Fields[3][3] = {"wasser", "baum.3ds", 0, 0, 0, fieldtype::kWater, 4};
+  map.Fields[0][4].Object = "fass.3ds";
+  map.Snow = true;
+  map.Author = "ich";
+  ClearMap(map, "gras");
+  ASSERT_EQ(map.Fields.size(), 9u);
+  for (std::size_t x = 0; x < 9; ++x) {
+    for (std::size_t z = 0; z < 9; ++z) {
+      const bool edge = x == 0 || z == 0 || x == 8 || z == 8;
+      EXPECT_EQ(map.Fields[x][z],
+                (TFieldType{"gras", "", 0, 0, 0, edge ? fieldtype::kBlock : fieldtype::kFloor, 0}));
+    }
+  }
+  EXPECT_EQ(map.Background, "himmel");
+  EXPECT_TRUE(map.Snow);
+  EXPECT_EQ(map.Author, "ich");
+}
