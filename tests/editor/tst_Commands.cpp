@@ -448,6 +448,34 @@ TEST_F(VortEditCommands, StartPointWarningComesFirstAndNeverStopsTheSave) {
   EXPECT_EQ(testsupport::ReadFileBytes(folder.File("ohne.vmp")), MapFileBytes(Map));
 }
 
+TEST_F(VortEditCommands, AFailedSaveIsReportedAndNamesNoFile) {
+  TVortEditor& e = editor();
+  testsupport::TempDir folder;
+  testsupport::MessageRecorder messages;
+  DialogAnswers dialogs;
+  Cell(2, 2).Special = 1;
+  const std::string missing = folder.File("fehlt/karte.vmp");
+  dialogs.Choose(missing);
+  e.Speichernunter1->trigger();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_FALSE(messages.Shown()[0].text.isEmpty());
+  EXPECT_TRUE(CurrentMapFile.isEmpty());
+  EXPECT_FALSE(platform::FileExists(missing));
+
+  // Saving over a named file that cannot be written keeps the file that is there.
+  const std::string file = folder.File("alt.vmp");
+  dialogs.Choose(file);
+  e.Speichernunter1->trigger();
+  const std::string old = testsupport::ReadFileBytes(file);
+  // A grid that is not square cannot be written.
+  Map.Fields[3].pop_back();
+  messages.Clear();
+  e.Speichern1->trigger();
+  Map.Fields[3].emplace_back();
+  EXPECT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(testsupport::ReadFileBytes(file), old);
+}
+
 TEST_F(VortEditCommands, OpenResetsTheCameraAndSetsTheBoxesFromTheMap) {
   TVortEditor& e = editor();
   testsupport::TempDir folder;
