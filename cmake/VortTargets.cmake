@@ -12,6 +12,11 @@ if(VORT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VORT_FUZZ)
+  # Every library is what some fuzz target explores: give libFuzzer coverage of all of them.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # vort_folder_library(NAME [LIBS ...]): one static library from every source of the calling folder.
 function(vort_folder_library name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
