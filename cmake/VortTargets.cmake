@@ -6,6 +6,10 @@ target_compile_options(vort_warnings INTERFACE
 target_compile_definitions(vort_warnings INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
 target_include_directories(vort_warnings INTERFACE ${PROJECT_SOURCE_DIR})
+# Qt's link interface names libOpenGL and libGLX, but the programs load GL at run time and call it
+# only through our entry-point table. Linking only what is used keeps them off every program, so a
+# stray direct gl call shows up as a needed GL library, which a test checks with readelf.
+target_link_options(vort_warnings INTERFACE "LINKER:--as-needed")
 
 if(VORT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
