@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QJsonObject>
+
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,28 @@ class CommandRegistration {
 public:
   explicit CommandRegistration(const Command& command);
 };
+
+// A command line has no one to answer a box: its text goes to standard error and the first button
+// is taken.
+void BindMessagesToStandardError();
+
+// Prints the message the editor would show for an error to standard error; returns exit code 1.
+int ReportError(const std::exception_ptr& error);
+
+// Runs a command body with message boxes on standard error; an error gives its message and 1.
+template <typename Body>
+int RunReportingErrors(Body&& body) {
+  BindMessagesToStandardError();
+  try {
+    body();
+    return 0;
+  } catch (...) {
+    return ReportError(std::current_exception());
+  }
+}
+
+// Writes one compact JSON object and a line end to standard output.
+void PrintJson(const QJsonObject& object);
 
 // Prints "usage: vorttool <group> <name> <usage>" to standard error and returns 2.
 int UsageError(const Command& command);

@@ -52,34 +52,12 @@ QJsonObject SettingsJson(const TConfigSettings& settings) {
       {QStringLiteral("frequency"), mode.frequency}};
 }
 
-// Runs a command body; an error prints its message to standard error and gives exit code 1.
-template <typename Body>
-int RunReportingErrors(Body&& body) {
-  try {
-    body();
-    return 0;
-  } catch (...) {
-    const QString message = platform::ExceptionMessage(std::current_exception());
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-    return 1;
-  }
-}
-
 const Command kDump{"ini", "dump", "FILE", [](const std::vector<std::string>& args) {
                       if (args.size() != 1) {
                         return UsageError(kDump);
                       }
-                      QByteArray json;
-                      const int code = RunReportingErrors([&] {
-                        json = QJsonDocument(SettingsJson(ReadConfigFile(args[0])))
-                                   .toJson(QJsonDocument::Compact);
-                      });
-                      if (code == 0) {
-                        std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()),
-                                    stdout);
-                        std::fputc('\n', stdout);
-                      }
-                      return code;
+                      return RunReportingErrors(
+                          [&] { PrintJson(SettingsJson(ReadConfigFile(args[0]))); });
                     }};
 
 const Command kRewrite{"ini", "rewrite", "FILE", [](const std::vector<std::string>& args) {

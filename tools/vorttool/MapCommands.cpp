@@ -15,31 +15,6 @@
 namespace vorttool {
 namespace {
 
-// A command line has no one to answer a box: its text goes to standard error, the first button
-// is taken.
-void BindMessagesToStandardError() {
-  platform::SetMessageHandler([](const platform::MessageRequest& request) {
-    std::fprintf(stderr, "%s\n", request.text.toUtf8().constData());
-    const bool question = request.buttons == platform::MessageButtons::YesNo ||
-                          request.buttons == platform::MessageButtons::YesNoCancel;
-    return question ? platform::MessageResult::Yes : platform::MessageResult::Ok;
-  });
-}
-
-// Runs a command body; an error prints the message the editor would show and gives exit code 1.
-template <typename Body>
-int RunReportingErrors(Body&& body) {
-  BindMessagesToStandardError();
-  try {
-    body();
-    return 0;
-  } catch (...) {
-    const QString message = platform::ExceptionMessage(std::current_exception());
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-    return 1;
-  }
-}
-
 QJsonObject CellJson(const TFieldType& cell) {
   return QJsonObject{{QStringLiteral("texture"), platform::FromWindows1252(cell.Texture)},
                      {QStringLiteral("fieldtype"), cell.FieldType},
@@ -70,18 +45,11 @@ const Command kDump{"map", "dump", "FILE", [](const std::vector<std::string>& ar
                       if (args.size() != 1) {
                         return UsageError(kDump);
                       }
-                      QByteArray json;
-                      const int code = RunReportingErrors([&] {
+                      return RunReportingErrors([&] {
                         TMap map;
                         LoadMap(map, args[0]);
-                        json = QJsonDocument(MapJson(map)).toJson(QJsonDocument::Compact);
+                        PrintJson(MapJson(map));
                       });
-                      if (code == 0) {
-                        std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()),
-                                    stdout);
-                        std::fputc('\n', stdout);
-                      }
-                      return code;
                     }};
 
 const Command kUpgrade{"map", "upgrade", "IN OUT", [](const std::vector<std::string>& args) {

@@ -157,17 +157,7 @@ int Info(const std::vector<std::string>& args) {
   if (file.empty()) {
     return UsageError(kInfo);
   }
-  QByteArray json;
-  try {
-    json = QJsonDocument(ModelJson(file, full)).toJson(QJsonDocument::Compact);
-  } catch (...) {
-    const QString message = platform::ExceptionMessage(std::current_exception());
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-    return 1;
-  }
-  std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
-  std::fputc('\n', stdout);
-  return 0;
+  return RunReportingErrors([&] { PrintJson(ModelJson(file, full)); });
 }
 
 const CommandRegistration kRegistration(kInfo);

@@ -114,15 +114,6 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& options) 
   return true;
 }
 
-// A command line has no one to answer a box: a texture that cannot be read is reported on standard
-// error and the render goes on without it.
-void BindMessagesToStandardError() {
-  platform::SetMessageHandler([](const platform::MessageRequest& request) {
-    std::fprintf(stderr, "%s\n", request.text.toUtf8().constData());
-    return platform::MessageResult::Ok;
-  });
-}
-
 // The context is released before the modules end, which unloads the GL libraries.
 class HeadlessView {
  public:
@@ -187,16 +178,7 @@ const Command kRender{"map", "render",
                         if (!ParseOptions(args, options)) {
                           return UsageError(kRender);
                         }
-                        BindMessagesToStandardError();
-                        try {
-                          Render(options);
-                          return 0;
-                        } catch (...) {
-                          const QString message =
-                              platform::ExceptionMessage(std::current_exception());
-                          std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-                          return 1;
-                        }
+                        return RunReportingErrors([&] { Render(options); });
                       }};
 
 const CommandRegistration kRenderRegistration(kRender);

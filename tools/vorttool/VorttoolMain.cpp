@@ -1,6 +1,11 @@
 // vorttool: the content pipeline's command line. Subcommands register themselves in their own files.
 #include "tools/vorttool/Command.h"
 
+#include "platform/ErrorReport.h"
+#include "platform/MessageBox.h"
+
+#include <QJsonDocument>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,6 +29,26 @@ void PrintHelp() {
 }  // namespace
 
 CommandRegistration::CommandRegistration(const Command& command) { Registry().push_back(command); }
+
+void BindMessagesToStandardError() {
+  platform::SetMessageHandler([](const platform::MessageRequest& request) {
+    std::fprintf(stderr, "%s\n", request.text.toUtf8().constData());
+    const bool question = request.buttons == platform::MessageButtons::YesNo ||
+                          request.buttons == platform::MessageButtons::YesNoCancel;
+    return question ? platform::MessageResult::Yes : platform::MessageResult::Ok;
+  });
+}
+
+int ReportError(const std::exception_ptr& error) {
+  std::fprintf(stderr, "%s\n", platform::ExceptionMessage(error).toUtf8().constData());
+  return 1;
+}
+
+void PrintJson(const QJsonObject& object) {
+  const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+  std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+  std::fputc('\n', stdout);
+}
 
 int UsageError(const Command& command) {
   std::fprintf(stderr, "usage: vorttool %s %s %s\n", command.group, command.name, command.usage);
