@@ -1,4 +1,5 @@
 #include "tests/support/TestSupport.h"
+#include "tests/tools/VorttoolRunner.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,27 +13,11 @@
 
 namespace {
 
-struct IniRun {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
+using IniRun = testsupport::VorttoolRun;
 
 IniRun VorttoolIni(const char* command, const std::string& file) {
-  const char* binDir = std::getenv("VORT_BIN_DIR");
-  if (binDir == nullptr) {
-    ADD_FAILURE() << "VORT_BIN_DIR is not set";
-    return {};
-  }
-  QProcess process;
-  process.start(QString::fromUtf8(binDir) + QStringLiteral("/vorttool"),
-                {QStringLiteral("ini"), QString::fromUtf8(command), QString::fromStdString(file)});
-  if (!process.waitForFinished(60000)) {
-    ADD_FAILURE() << "vorttool did not finish";
-    return {};
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput(), process.readAllStandardError()};
+  return testsupport::RunVorttool(
+      {QStringLiteral("ini"), QString::fromUtf8(command), QString::fromStdString(file)});
 }
 
 std::string Line(const std::string& key, const std::string& value) {

@@ -1,4 +1,5 @@
 #include "tests/support/TestSupport.h"
+#include "tests/tools/VorttoolRunner.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,27 +14,9 @@
 
 namespace {
 
-struct ToolRun {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
+using ToolRun = testsupport::VorttoolRun;
 
-ToolRun Vorttool(const QStringList& args) {
-  const char* binDir = std::getenv("VORT_BIN_DIR");
-  if (binDir == nullptr) {
-    ADD_FAILURE() << "VORT_BIN_DIR is not set";
-    return {};
-  }
-  QProcess process;
-  process.start(QString::fromUtf8(binDir) + QStringLiteral("/vorttool"), args);
-  if (!process.waitForFinished(60000)) {
-    ADD_FAILURE() << "vorttool did not finish";
-    return {};
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput(), process.readAllStandardError()};
-}
+ToolRun Vorttool(const QStringList& args) { return testsupport::RunVorttool(args); }
 
 QString Path(const testsupport::TempDir& dir, const char* name) {
   return QString::fromStdString(dir.File(name));

@@ -2,6 +2,7 @@
 #include "models3ds/Const3DS.h"
 #include "models3ds/Writer3DS.h"
 #include "tests/support/TestSupport.h"
+#include "tests/tools/VorttoolRunner.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,25 +23,9 @@ struct ToolResult {
 };
 
 ToolResult ModelInfo(const QStringList& args) {
-  const char* binDir = std::getenv("VORT_BIN_DIR");
-  if (binDir == nullptr) {
-    ADD_FAILURE() << "VORT_BIN_DIR is not set";
-    return {};
-  }
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove(QStringLiteral("DISPLAY"));
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  process.setProcessEnvironment(environment);
-  process.start(QString::fromUtf8(binDir) + QStringLiteral("/vorttool"),
-                QStringList{QStringLiteral("model"), QStringLiteral("info")} + args);
-  if (!process.waitForFinished(60000)) {
-    ADD_FAILURE() << "vorttool did not finish";
-    return {};
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(),
-          process.readAllStandardError().toStdString()};
+  const testsupport::VorttoolRun run =
+      testsupport::RunVorttool(QStringList{QStringLiteral("model"), QStringLiteral("info")} + args);
+  return {run.exitCode, run.out.toStdString(), run.err.toStdString()};
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }

@@ -1,6 +1,7 @@
 // vorttool map render on an asset folder made by the test.
 #include "render/ImageWriters.h"
 #include "tests/support/TestSupport.h"
+#include "tests/tools/VorttoolRunner.h"
 
 #include <QImage>
 #include <QProcess>
@@ -13,26 +14,9 @@
 
 namespace {
 
-struct ToolRun {
-  int exitCode = -1;
-  QByteArray err;
-};
+using ToolRun = testsupport::VorttoolRun;
 
-ToolRun Vorttool(const QStringList& args) {
-  const char* binDir = std::getenv("VORT_BIN_DIR");
-  if (binDir == nullptr) {
-    ADD_FAILURE() << "VORT_BIN_DIR is not set";
-    return {};
-  }
-  QProcess process;
-  process.start(QString::fromUtf8(binDir) + QStringLiteral("/vorttool"), args);
-  if (!process.waitForFinished(120000)) {
-    ADD_FAILURE() << "vorttool did not finish";
-    return {};
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardError()};
-}
+ToolRun Vorttool(const QStringList& args) { return testsupport::RunVorttool(args); }
 
 void WriteSolidJpeg(const std::string& path, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   render::PixelBuffer image;

@@ -1,6 +1,7 @@
 // vorttool texture info: the readers' verdict on one file, runnable without a display.
 #include "render/ImageWriters.h"
 #include "tests/support/TestSupport.h"
+#include "tests/tools/VorttoolRunner.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -12,12 +13,6 @@
 
 namespace {
 
-// The programs' folder; the generated assets lie beside the programs, so their folder will do.
-const char* ProgramFolder() {
-  const char* folder = std::getenv("VORT_BIN_DIR");
-  return folder != nullptr ? folder : std::getenv("VORT_ASSET_DIR");
-}
-
 struct ToolResult {
   int exitCode = -1;
   std::string out;
@@ -25,25 +20,9 @@ struct ToolResult {
 };
 
 ToolResult TextureInfo(const QStringList& args) {
-  const char* binDir = ProgramFolder();
-  if (binDir == nullptr) {
-    ADD_FAILURE() << "VORT_BIN_DIR is not set";
-    return {};
-  }
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove(QStringLiteral("DISPLAY"));
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  process.setProcessEnvironment(environment);
-  process.start(QString::fromUtf8(binDir) + QStringLiteral("/vorttool"),
-                QStringList{QStringLiteral("texture"), QStringLiteral("info")} + args);
-  if (!process.waitForFinished(60000)) {
-    ADD_FAILURE() << "vorttool did not finish";
-    return {};
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(),
-          process.readAllStandardError().toStdString()};
+  const testsupport::VorttoolRun run = testsupport::RunVorttool(
+      QStringList{QStringLiteral("texture"), QStringLiteral("info")} + args);
+  return {run.exitCode, run.out.toStdString(), run.err.toStdString()};
 }
 
 render::PixelBuffer Picture() {
