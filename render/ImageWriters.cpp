@@ -147,7 +147,7 @@ std::string EncodeTga(const PixelBuffer& image, const TgaOptions& options) {
   out += static_cast<char>(id.size());
   out += '\0';                                          // no colour map
   out += static_cast<char>(options.runLength ? 10 : 2);
-  out.append(5, '\0');                                  // colour-map specification
+  out.append(5, '\0');                                  // colour-map fields
   PutLe16(out, 0);                                      // x origin
   PutLe16(out, 0);                                      // y origin
   PutLe16(out, image.width);
