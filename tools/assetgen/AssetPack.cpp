@@ -4,7 +4,7 @@
 #include "tools/assetgen/Models.h"
 #include "tools/assetgen/ObjectTextures.h"
 #include "tools/assetgen/SampleMaps.h"
-#include "tools/assetgen/SpecialTextures.h"
+#include "tools/assetgen/EffectTextures.h"
 
 #include "game/FusewickMapFile.h"
 #include "models3ds/Writer3DS.h"
