@@ -26,6 +26,23 @@ Shape Bounded(std::function<float(float, float)> distance, float x0, float y0, f
   return Shape{std::move(distance), x0, y0, x1, y1};
 }
 
+// Smallest rectangle holding every point.
+struct Bounds {
+  float x0, y0, x1, y1;
+};
+
+Bounds BoundsOf(const std::vector<Vec2>& points) {
+  Bounds box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+             -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+  for (const Vec2& p : points) {
+    box.x0 = std::min(box.x0, p.x);
+    box.y0 = std::min(box.y0, p.y);
+    box.x1 = std::max(box.x1, p.x);
+    box.y1 = std::max(box.y1, p.y);
+  }
+  return box;
+}
+
 }  // namespace
 
 Shape Circle(Vec2 c, float r) {
@@ -69,16 +86,7 @@ Shape Segment(Vec2 a, Vec2 b, float width) {
 
 Shape Polyline(std::vector<Vec2> points, float width) {
   const float h = width * 0.5f;
-  float x0 = std::numeric_limits<float>::max();
-  float y0 = x0;
-  float x1 = -x0;
-  float y1 = -x0;
-  for (const Vec2& p : points) {
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
+  const Bounds box = BoundsOf(points);
   return Bounded(
       [pts = std::move(points), h](float x, float y) {
         float d = std::numeric_limits<float>::max();
@@ -87,20 +95,11 @@ Shape Polyline(std::vector<Vec2> points, float width) {
         }
         return d - h;
       },
-      x0 - h, y0 - h, x1 + h, y1 + h);
+      box.x0 - h, box.y0 - h, box.x1 + h, box.y1 + h);
 }
 
 Shape Polygon(std::vector<Vec2> points) {
-  float x0 = std::numeric_limits<float>::max();
-  float y0 = x0;
-  float x1 = -x0;
-  float y1 = -x0;
-  for (const Vec2& p : points) {
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
+  const Bounds box = BoundsOf(points);
   return Bounded(
       [pts = std::move(points)](float x, float y) {
         float d = std::numeric_limits<float>::max();
@@ -115,7 +114,7 @@ Shape Polygon(std::vector<Vec2> points) {
         }
         return inside ? -d : d;
       },
-      x0, y0, x1, y1);
+      box.x0, box.y0, box.x1, box.y1);
 }
 
 std::vector<Vec2> ArcPoints(Vec2 c, float r, float fromDeg, float toDeg, int steps) {
