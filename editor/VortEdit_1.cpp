@@ -2,6 +2,7 @@
 
 #include "editor/VortEdit_1.h"
 
+#include "editor/RecentMaps.h"
 #include "editor/VortEdit_Guard.h"
 #include "editor/VortEdit_KeyPreview.h"
 #include "editor/VortEdit_Splash.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
 #include <cerrno>
@@ -79,8 +81,18 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   ResetEditorGlobals();
   // No cell is marked until the pointer has been over the view.
   PickedName = -1;
+  // A relative map name means the folder the program was started in, which start-up leaves.
+  if (!mOptions.MapFile.isEmpty()) {
+    mOptions.MapFile = recentmaps::NormalisedPath(mOptions.MapFile);
+  }
+  mUserSettings = mOptions.UserSettingsFile.isEmpty()
+                      ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                    QStringLiteral("Vortblast3D"), QStringLiteral("VortEdit"))
+                      : std::make_unique<QSettings>(mOptions.UserSettingsFile, QSettings::IniFormat);
+  mRecentMaps = recentmaps::Read(*mUserSettings);
   BuildLayout();
   BindEvents();
+  RebuildRecentMenu();
   new TKeyPreview(*this);
 
   // An error ends the start-up sequence at its step and is reported; the window still opens and
@@ -96,11 +108,19 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   mSplash = nullptr;
   ApplicationEvents1->start();
   MouseScroll->start();
+  if (mOptions.AutoSaveIntervalMs > 0) {
+    AutoSaveTimer->start(mOptions.AutoSaveIntervalMs);
+  }
+  // Once the window is up, so that a question about a recovery file is not hidden by the splash.
+  QTimer::singleShot(0, this, [this] { RunGuarded([this] { OpenStartDocument(); }); });
 }
 
 TVortEditor::~TVortEditor() {
   ApplicationEvents1->stop();
   MouseScroll->stop();
+  AutoSaveTimer->stop();
+  // The history is emptied when the widgets go, by which time this window is no longer one.
+  UndoStack->disconnect();
   RunGuarded([this] { FormDestroy(); });
 }
 
@@ -203,6 +223,14 @@ void TVortEditor::ReportMissingObjects() {
 void TVortEditor::FormClose() { QCoreApplication::quit(); }
 
 void TVortEditor::closeEvent(QCloseEvent* event) {
+  bool leave = false;
+  RunGuarded([&] { leave = ConfirmDiscardOrSave(); });
+  if (!leave) {
+    event->ignore();
+    return;
+  }
+  // A clean exit: the recovery file has served its purpose, whether the map was saved or not.
+  RunGuarded([this] { RemoveRecoveryFile(); });
   RunGuarded([this] { FormClose(); });
   event->accept();
 }
@@ -264,6 +292,10 @@ void TVortEditor::BindEvents() {
   bind(English1, &QAction::triggered, &TVortEditor::English1Click);
   bind(Anleitung1, &QAction::triggered, &TVortEditor::Anleitung1Click);
   bind(Info1, &QAction::triggered, &TVortEditor::Info1Click);
+  bind(UndoAction, &QAction::triggered, &TVortEditor::UndoClick);
+  bind(RedoAction, &QAction::triggered, &TVortEditor::RedoClick);
+  bind(AutoSaveTimer, &QTimer::timeout, &TVortEditor::AutoSave);
+  BindHistory();
   bind(Spieler11, &QAction::triggered, &TVortEditor::Spieler11Click);
   bind(Spieler21, &QAction::triggered, &TVortEditor::Spieler21Click);
   bind(Spieler31, &QAction::triggered, &TVortEditor::Spieler31Click);

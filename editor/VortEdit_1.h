@@ -3,6 +3,7 @@
 // The editor's main window: the 3D view of the map, the texture and field-type palettes below it,
 // and on the right the object browser with its preview and the map's properties.
 
+#include "editor/MapHistory.h"
 #include "editor/VortEdit_GLWindow.h"
 #include "render/GLContext.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +29,11 @@ class QListWidgetItem;
 class QMenu;
 class QPixmap;
 class QPushButton;
+class QSettings;
 class QSplitter;
 class QTabWidget;
 class QTimer;
+class QUndoStack;
 class QWidget;
 
 class TSplashScreen;
@@ -58,6 +62,9 @@ public:
   struct StartOptions {
     std::string ProgramFolder;
     QStringList Arguments;  // without the program name
+    QString MapFile{};      // opened at start as Open opens it; empty: the start map
+    QString UserSettingsFile{};  // the editor's own settings (recent maps); empty: the user's usual place
+    int AutoSaveIntervalMs = 2 * 60 * 1000;  // 0: no autosave
   };
 
   // Builds the window and runs FormCreate; progress goes to the splash when there is one.
@@ -80,6 +87,12 @@ public:
 
   // True when the command line asks for the object preview ("-noobjectpreview" turns it off).
   static bool ObjectPreviewRequested(const QStringList& arguments);
+  // The first argument that is not a switch: the map to open at start; empty when there is none.
+  static QString MapFileArgument(const QStringList& arguments);
+
+  // True while the map differs from the file it was last opened from or saved to.
+  bool MapModified() const;
+  const QStringList& RecentMaps() const { return mRecentMaps; }
 
   // --- Components, named as the window's design names them. Qt parents own them. ---
   QWidget* TexManagerPanel = nullptr;
@@ -121,6 +134,12 @@ public:
   QMenu* TexturePopUp = nullptr;
   QFileDialog* MapOpenDialog = nullptr;
   QFileDialog* MapSaveDialog = nullptr;
+
+  QUndoStack* UndoStack = nullptr;  // the map's history; views are not part of it
+  QAction* UndoAction = nullptr;
+  QAction* RedoAction = nullptr;
+  QMenu* RecentMapsMenu = nullptr;
+  QTimer* AutoSaveTimer = nullptr;
 
   QMenu* Karte1 = nullptr;
   QAction* Neu1 = nullptr;
@@ -186,6 +205,8 @@ public:
   void English1Click();
   void Anleitung1Click();
   void Info1Click();
+  void UndoClick();
+  void RedoClick();
 
   // Selections of the palettes, as the bytes the map stores; empty when nothing is selected.
   std::string SelectedTexture() const;
@@ -223,7 +244,38 @@ private:
   void DrawObjectPreview();
   void DrawPreviewScene();
   void DeleteKeyDown();
+  void PlaceStartPoint(std::uint8_t player);
   void SetViewCursor(Qt::CursorShape shape);
+
+  // Undo history (VortEdit_1_History.cpp). Each runs `change` and records what it changed as one
+  // step, also when it raises midway; the cell list names every cell the change may touch.
+  void RecordWholeMapChange(const std::function<void()>& change);
+  void RecordCellsChange(const std::vector<QPoint>& cells, const std::function<void()>& change,
+                         TMergeKind kind = TMergeKind::None);
+  void RecordPropertiesChange(const std::function<void()>& change, TMergeKind kind = TMergeKind::None);
+  void PushMapChange(TMapDelta delta, TMergeKind kind);
+  // The controls that show map settings follow the map after a step was undone or made again.
+  void FollowMap(bool sizeChanged, bool propertiesChanged);
+  void UpdateCaption();
+  void BindHistory();
+
+  // The map as a document (VortEdit_1_Document.cpp): saving, the unsaved-changes question,
+  // recent maps, autosave and recovery.
+  void OpenMapFile(const QString& fileName);
+  bool SaveDocument();
+  void MarkSaved();
+  // Asks whether to save a modified map; false when the command that asks is to be cancelled.
+  bool ConfirmDiscardOrSave();
+  void RememberRecentMap(const QString& fileName);
+  void RebuildRecentMenu();
+  void OpenRecentMap(const QString& fileName);
+  void AutoSave();
+  void OpenStartDocument();
+  void OfferRecovery(const QString& recoveryFile);
+  void RemoveRecoveryFile();
+  QString MapsFolder() const;
+  // The text of the current language.
+  QString Translated(const char* german, const char* english) const;
   bool PointerInsideView(QPoint localDevicePixels) const;
   // Width and height of the view's client area in device pixels.
   int ViewWidth() const;
@@ -240,4 +292,13 @@ private:
   TSplashScreen* mSplash = nullptr;  // not owned; only during FormCreate
   std::int64_t mFrameCount = 0;
   bool mDestroyed = false;
+
+  std::uint64_t mStrokeSerial = 0;      // one per press of the left button: a paint stroke's key
+  bool mFollowingMap = false;           // controls are being set from the map: nothing to record
+  std::uint64_t mHistoryVersion = 0;    // counts every move of the history
+  std::uint64_t mAutoSavedVersion = 0;
+  QString mRecoveryFile;                // the recovery file this session wrote or restored
+  bool mAutoSaveFailureShown = false;
+  std::unique_ptr<QSettings> mUserSettings;
+  QStringList mRecentMaps;
 };

@@ -25,7 +25,8 @@ void TVortEditor::Button3Click() { UpDateObjectList(); }
 
 void TVortEditor::DeleteKeyDown() {
   if (SelectedField != nullptr) {
-    edittools::DeleteObject(*SelectedField);
+    TFieldType& cell = *SelectedField;
+    RecordCellsChange({QPoint(SelectedX, SelectedZ)}, [&] { edittools::DeleteObject(cell); });
   }
 }
 
@@ -36,14 +37,28 @@ void TVortEditor::OpenGLViewDblClick() {
 
 namespace {
 
-void PlaceStartPoint(std::uint8_t player) {
-  if (SelectedField != nullptr) {
-    edittools::SetStartPoint(Map, *SelectedField, player);
+// The cells a start point of `player` changes: its old place and the chosen cell.
+std::vector<QPoint> StartPointCells(std::uint8_t player) {
+  std::vector<QPoint> cells{QPoint(SelectedX, SelectedZ)};
+  for (std::size_t x = 0; x < Map.Fields.size(); ++x) {
+    for (std::size_t z = 0; z < Map.Fields[x].size(); ++z) {
+      if (Map.Fields[x][z].Special == player) {
+        cells.emplace_back(static_cast<int>(x), static_cast<int>(z));
+      }
+    }
   }
-  PaintActive = false;
+  return cells;
 }
 
 }  // namespace
+
+void TVortEditor::PlaceStartPoint(std::uint8_t player) {
+  if (SelectedField != nullptr) {
+    TFieldType& cell = *SelectedField;
+    RecordCellsChange(StartPointCells(player), [&] { edittools::SetStartPoint(Map, cell, player); });
+  }
+  PaintActive = false;
+}
 
 void TVortEditor::Spieler11Click() { PlaceStartPoint(1); }
 void TVortEditor::Spieler21Click() { PlaceStartPoint(2); }
@@ -53,42 +68,51 @@ void TVortEditor::Spieler41Click() { PlaceStartPoint(4); }
 void TVortEditor::RandmitTexturfllen1Click() {
   const std::string texture = SelectedTexture();
   if (!texture.empty()) {
-    FillBorder(Map, texture, static_cast<std::uint8_t>(SelectedFieldType()));
+    const auto fieldType = static_cast<std::uint8_t>(SelectedFieldType());
+    RecordWholeMapChange([&] { FillBorder(Map, texture, fieldType); });
   }
 }
 
 void TVortEditor::SpielfeldmitTexturfllen1Click() {
   const std::string texture = SelectedTexture();
   if (!texture.empty()) {
-    FillPlayfield(Map, texture, SelectedFieldType());
+    const int fieldType = SelectedFieldType();
+    RecordWholeMapChange([&] { FillPlayfield(Map, texture, fieldType); });
   }
 }
 
 void TVortEditor::AlsHintergrundfestlegen1Click() {
   const std::string texture = SelectedTexture();
   if (!texture.empty()) {
-    Map.Background = texture;
+    RecordPropertiesChange([&] { Map.Background = texture; });
   }
 }
 
 void TVortEditor::Button4Click() {
   // The text is converted before anything changes, so a bad entry leaves the map as it was.
   const std::int32_t size = edittools::ParseMapSize(MapSizeEdit->text());
-  edittools::ResizeMap(Map, size);
+  RecordWholeMapChange([&] { edittools::ResizeMap(Map, size); });
 }
 
-void TVortEditor::WaterPlaneCheckBoxClick() { Map.WaterPlane = WaterPlaneCheckBox->isChecked(); }
+void TVortEditor::WaterPlaneCheckBoxClick() {
+  RecordPropertiesChange([this] { Map.WaterPlane = WaterPlaneCheckBox->isChecked(); });
+}
 
-void TVortEditor::UnderWaterCheckBoxClick() { Map.UnderWater = UnderWaterCheckBox->isChecked(); }
+void TVortEditor::UnderWaterCheckBoxClick() {
+  RecordPropertiesChange([this] { Map.UnderWater = UnderWaterCheckBox->isChecked(); });
+}
 
 void TVortEditor::SnowCheckBoxClick() {
-  Map.Snow = SnowCheckBox->isChecked();
+  RecordPropertiesChange([this] { Map.Snow = SnowCheckBox->isChecked(); });
   edittools::SetUpWeather(ParticleSystem, particlekind::kSnow);
 }
 
 void TVortEditor::RainCheckBoxClick() {
-  Map.Rain = RainCheckBox->isChecked();
+  RecordPropertiesChange([this] { Map.Rain = RainCheckBox->isChecked(); });
   edittools::SetUpWeather(ParticleSystem, particlekind::kRain);
 }
 
-void TVortEditor::MapAuthorChange() { Map.Author = platform::ToWindows1252(MapAuthor->text()); }
+void TVortEditor::MapAuthorChange() {
+  RecordPropertiesChange([this] { Map.Author = platform::ToWindows1252(MapAuthor->text()); },
+                         TMergeKind::AuthorText);
+}

@@ -61,18 +61,24 @@ void TVortEditor::EditStep() {
   if (!PaintActive || SelectedField == nullptr) {
     return;
   }
+  TFieldType& cell = *SelectedField;
+  const std::vector<QPoint> cells{QPoint(SelectedX, SelectedZ)};
   if (!ObjectMode) {
     // Painting needs a texture of the palette; without one the tool does nothing.
     const std::string texture = SelectedTexture();
     if (!texture.empty()) {
-      SelectedField->Texture = texture;
-      SelectedField->FieldType = static_cast<std::uint8_t>(SelectedFieldType());
+      const auto fieldType = static_cast<std::uint8_t>(SelectedFieldType());
+      // Every cell of one press of the button joins the same undo step.
+      RecordCellsChange(cells, [&] {
+        cell.Texture = texture;
+        cell.FieldType = fieldType;
+      }, TMergeKind::PaintStroke);
     }
     return;
   }
   const std::string object = SelectedObject();
   if (!object.empty()) {
-    SelectedField->Object = object;
+    RecordCellsChange(cells, [&] { cell.Object = object; });
   }
   PaintActive = false;
 }

@@ -108,6 +108,9 @@ void TVortEditor::SetLanguage(const QString& name) {
       {SetItem(ItemAt(popUp, 0)), "&Rand mit Textur füllen", "&Fill border with texture"},
       {SetItem(ItemAt(popUp, 1)), "&Spielfeld mit Textur füllen", "Fill &playground with texture"},
       {SetItem(ItemAt(popUp, 2)), "&Als Hintergrund festlegen", "&Set as background"},
+      {SetItem(UndoAction), "Rückgängig", "Undo"},
+      {SetItem(RedoAction), "Wiederherstellen", "Redo"},
+      {SetItem(RecentMapsMenu->menuAction()), "Zuletzt geöffnet", "Recent maps"},
   };
   for (const Caption& caption : table) {
     caption.apply(QString::fromUtf8(german ? caption.german : caption.english));

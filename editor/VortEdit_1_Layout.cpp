@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -82,7 +83,6 @@ QFileDialog* MakeMapDialog(QWidget* parent, const char* name, const QString& tit
 
 void TVortEditor::BuildLayout() {
   setObjectName(QStringLiteral("VortEditor"));
-  setWindowTitle(QStringLiteral("VortEdit - Karteneditor für Vortblast 3D"));
   resize(kDesignWidth, kDesignHeight);
 
   // Bottom palette across the whole width; above it the view and the side panel.
@@ -153,11 +153,16 @@ void TVortEditor::BuildLayout() {
   MouseScroll = new QTimer(this);
   MouseScroll->setObjectName(QStringLiteral("MouseScroll"));
   MouseScroll->setInterval(kScrollInterval);
+  AutoSaveTimer = new QTimer(this);
+  AutoSaveTimer->setObjectName(QStringLiteral("AutoSaveTimer"));
+  UndoStack = new QUndoStack(this);
+  UndoStack->setObjectName(QStringLiteral("UndoStack"));
 
   MenuImageList = DrawMenuImages();
   BuildMenus();
   BuildPopUps();
   BuildDialogs();
+  UpdateCaption();
 }
 
 void TVortEditor::BuildFieldTypeRadio() {
@@ -247,6 +252,22 @@ void TVortEditor::BuildMenus() {
   Speichern1 = MakeAction(Karte1, "Speichern1", QStringLiteral("&Speichern"));
   Speichernunter1 = MakeAction(Karte1, "Speichernunter1", QStringLiteral("Speichern &unter"));
   Programmbeenden1 = MakeAction(Karte1, "Programmbeenden1", QStringLiteral("&Programm beenden"));
+  // Items beyond the first five follow them, so the language table finds those by place.
+  Karte1->addSeparator();
+  UndoAction = MakeAction(Karte1, "UndoAction", QStringLiteral("Rückgängig"));
+  RedoAction = MakeAction(Karte1, "RedoAction", QStringLiteral("Wiederherstellen"));
+  Karte1->addSeparator();
+  RecentMapsMenu = Karte1->addMenu(QStringLiteral("Zuletzt geöffnet"));
+  RecentMapsMenu->setObjectName(QStringLiteral("RecentMapsMenu"));
+  RecentMapsMenu->setEnabled(false);
+
+  Neu1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  ffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Speichernunter1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  Programmbeenden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
   Sprache1 = bar->addMenu(QStringLiteral("&Sprache"));
   Sprache1->setObjectName(QStringLiteral("Sprache1"));

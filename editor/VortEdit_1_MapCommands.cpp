@@ -8,17 +8,14 @@
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapFile.h"
 #include "platform/Codepage.h"
-#include "platform/Directory.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QUndoStack>
 
 namespace {
-
-std::string PathBytes(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 // One start point of any player is enough; the warning never stops the save.
 void CheckStartPoints() {
@@ -26,11 +23,6 @@ void CheckStartPoints() {
     platform::ShowMessage(
         QStringLiteral("No startpoints set!Map may cause an error when using in the game!"));
   }
-}
-
-// The dialogs open in the "maps" folder beside the program, every time.
-void SetMapFolder(QFileDialog& dialog, const std::string& programFolder) {
-  dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(platform::JoinPath(programFolder, "maps"))));
 }
 
 }  // namespace
@@ -48,18 +40,27 @@ void TVortEditor::Neu1Click() {
   if (platform::ShowMessageBox(question) == platform::MessageResult::No) {
     return;
   }
-  edittools::ClearMap(Map, texture);
+  RecordWholeMapChange([&] { edittools::ClearMap(Map, texture); });
   CurrentMapFile.clear();
+  // The new map starts unmodified; its step stays in the history, so the old cells can come back.
+  RemoveRecoveryFile();
+  UndoStack->setClean();
+  UpdateCaption();
 }
 
 void TVortEditor::ffnen1Click() {
-  SetMapFolder(*MapOpenDialog, ProgramFolder());
-  if (!ExecuteFileDialog(*MapOpenDialog)) {
+  if (!ConfirmDiscardOrSave()) {
     return;
   }
-  const QString fileName = DialogFileName(*MapOpenDialog);
+  MapOpenDialog->setDirectory(MapsFolder());
+  if (ExecuteFileDialog(*MapOpenDialog)) {
+    OpenMapFile(DialogFileName(*MapOpenDialog));
+  }
+}
+
+void TVortEditor::OpenMapFile(const QString& fileName) {
   // A file that cannot be read raises here and leaves the map and the window as they were.
-  LoadMap(Map, PathBytes(fileName));
+  LoadMap(Map, MapPathBytes(fileName));
   ScrollX = 0.0f;
   ScrollZ = 0.0f;
   CameraDistance = 10;
@@ -72,29 +73,48 @@ void TVortEditor::ffnen1Click() {
   MapAuthor->setText(platform::FromWindows1252(Map.Author));
   CurrentMapFile = fileName;
   UnderWaterCheckBox->setChecked(Map.UnderWater);
+  // An opened map starts a history of its own.
+  RemoveRecoveryFile();
+  UndoStack->clear();
+  RememberRecentMap(fileName);
+  UpdateCaption();
 }
 
-void TVortEditor::Speichern1Click() {
+void TVortEditor::Speichern1Click() { SaveDocument(); }
+
+bool TVortEditor::SaveDocument() {
   CheckStartPoints();
   if (!CurrentMapFile.isEmpty()) {
-    SaveMap(Map, PathBytes(DialogFileName(*MapSaveDialog)));
-    return;
+    SaveMap(Map, MapPathBytes(DialogFileName(*MapSaveDialog)));
+    MarkSaved();
+    return true;
   }
-  SetMapFolder(*MapSaveDialog, ProgramFolder());
-  if (ExecuteFileDialog(*MapSaveDialog)) {
-    // The name is not kept as the current file: the next Save asks again.
-    SaveMap(Map, PathBytes(DialogFileName(*MapSaveDialog)));
+  MapSaveDialog->setDirectory(MapsFolder());
+  if (!ExecuteFileDialog(*MapSaveDialog)) {
+    return false;
   }
+  // The name is not kept as the current file: the next Save asks again.
+  SaveMap(Map, MapPathBytes(DialogFileName(*MapSaveDialog)));
+  MarkSaved();
+  return true;
 }
 
 void TVortEditor::Speichernunter1Click() {
   CheckStartPoints();
-  SetMapFolder(*MapSaveDialog, ProgramFolder());
+  MapSaveDialog->setDirectory(MapsFolder());
   if (ExecuteFileDialog(*MapSaveDialog)) {
     const QString fileName = DialogFileName(*MapSaveDialog);
-    SaveMap(Map, PathBytes(fileName));
+    SaveMap(Map, MapPathBytes(fileName));
     CurrentMapFile = fileName;
+    MarkSaved();
+    RememberRecentMap(fileName);
   }
+}
+
+void TVortEditor::MarkSaved() {
+  UndoStack->setClean();
+  RemoveRecoveryFile();
+  UpdateCaption();
 }
 
 void TVortEditor::Programmbeenden1Click() { close(); }

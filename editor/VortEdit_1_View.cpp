@@ -106,6 +106,7 @@ void TVortEditor::FormMouseWheelUp(Qt::KeyboardModifiers, QPoint mousePos, bool&
 void TVortEditor::OpenGLViewMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
   if (button == Qt::LeftButton) {
     PaintActive = true;
+    ++mStrokeSerial;
   } else if (button == Qt::RightButton) {
     RightButtonDown = true;
   }

@@ -1,5 +1,6 @@
 #include "editor/VortEdit_FileDialog.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QVariant>
 
@@ -48,3 +49,5 @@ QString DialogFileName(const QFileDialog& dialog) {
 void SetDialogFileName(QFileDialog& dialog, const QString& fileName) {
   dialog.setProperty(kFileNameProperty, fileName);
 }
+
+std::string MapPathBytes(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }

@@ -34,8 +34,10 @@ int RunVortEdit(int argc, char** argv) {
 
   std::unique_ptr<TVortEditor> editor;
   RunGuarded([&] {
-    editor = std::make_unique<TVortEditor>(
-        TVortEditor::StartOptions{platform::ProgramFolder(), arguments}, splash.get());
+    // The map argument is looked for after Qt has taken out the options it knows.
+    TVortEditor::StartOptions options{platform::ProgramFolder(), arguments};
+    options.MapFile = TVortEditor::MapFileArgument(QCoreApplication::arguments().mid(1));
+    editor = std::make_unique<TVortEditor>(std::move(options), splash.get());
     VortEditAbout = new TVortEditAbout(editor.get());
   });
   splash.reset();

@@ -6,6 +6,7 @@
 #include "game/FusewickModules.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "render/FusewickTextureManager.h"
+#include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QMatrix4x4>
@@ -48,11 +49,24 @@ void ResetProcessState() {
   ShowObjects = false;
 }
 
+TVortEditor::StartOptions TestOptions(const std::string& programFolder, const QStringList& arguments) {
+  // Kept for the whole test program, so the recent maps of one window reach the next.
+  static const testsupport::TempDir settingsFolder;
+  TVortEditor::StartOptions options{programFolder, arguments};
+  options.UserSettingsFile = QString::fromStdString(settingsFolder.File("VortEdit.ini"));
+  options.AutoSaveIntervalMs = 0;
+  return options;
+}
+
 std::unique_ptr<TVortEditor> OpenEditor(const std::string& programFolder, const QStringList& arguments,
                                         QSize size) {
+  return OpenEditor(TestOptions(programFolder, arguments), size);
+}
+
+std::unique_ptr<TVortEditor> OpenEditor(TVortEditor::StartOptions options, QSize size) {
   EnsureApplication();
   ResetProcessState();
-  auto editor = std::make_unique<TVortEditor>(TVortEditor::StartOptions{programFolder, arguments});
+  auto editor = std::make_unique<TVortEditor>(std::move(options));
   editor->resize(size);
   editor->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));

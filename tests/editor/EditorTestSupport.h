@@ -20,6 +20,7 @@ struct TVortEditorTestAccess {
   static float& ScrollX(TVortEditor& editor) { return editor.ScrollX; }
   static float& ScrollZ(TVortEditor& editor) { return editor.ScrollZ; }
   static QString& Language(TVortEditor& editor) { return editor.Language; }
+  static void AutoSave(TVortEditor& editor) { editor.AutoSave(); }
 };
 
 namespace editortest {
@@ -34,9 +35,15 @@ void EnsureApplication();
 // as the program does.
 void ResetProcessState();
 
+// Start options of a test window: the user settings in a file of the test program's own, and no
+// autosave unless a test asks for it.
+TVortEditor::StartOptions TestOptions(const std::string& programFolder = AssetFolder(),
+                                      const QStringList& arguments = {});
+
 // Opens the window at a fixed size, shown and exposed, with a few frames drawn.
 std::unique_ptr<TVortEditor> OpenEditor(const std::string& programFolder = AssetFolder(),
                                         const QStringList& arguments = {}, QSize size = {1280, 720});
+std::unique_ptr<TVortEditor> OpenEditor(TVortEditor::StartOptions options, QSize size = {1280, 720});
 
 // Processes events until `frames` more frames have been drawn; false on time-out.
 bool WaitFrames(TVortEditor& editor, int frames = 2, int timeoutMs = 20000);

@@ -118,6 +118,7 @@ TEST(VortEditWalkthrough, AMapMadeFromScratchComesBackIdentical) {
   e.Neu1->trigger();
   QTest::mouseClick(e.SnowCheckBox, Qt::LeftButton);
   ASSERT_NE(Still(Map), Still(made));
+  messages.QueueAnswer(platform::MessageResult::No);
   e.ffnen1->trigger();
   SetFileDialogHandler({});
 
@@ -127,8 +128,10 @@ TEST(VortEditWalkthrough, AMapMadeFromScratchComesBackIdentical) {
   EXPECT_EQ(e.MapAuthor->text(), QStringLiteral("Anna Neu"));
   ASSERT_TRUE(ParticleSystem);
   EXPECT_EQ(ParticleSystem->Particles.front().ParticleKind, particlekind::kSnow);
-  // Only the question of New was asked: four start points pass the check.
-  ASSERT_EQ(messages.Shown().size(), 1u);
+  // Only the questions of New and of Open (the snow after New was not saved) were asked: four
+  // start points pass the check.
+  ASSERT_EQ(messages.Shown().size(), 2u);
   EXPECT_EQ(messages.Shown()[0].text, QStringLiteral("Aktuelle Karte verwerfene?"));
+  EXPECT_EQ(messages.Shown()[1].text, QStringLiteral("Änderungen speichern?"));
   frames(2);
 }

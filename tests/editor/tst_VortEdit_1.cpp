@@ -176,7 +176,7 @@ TEST(VortEditStart, SplashShowsEachStartStep) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
   QCoreApplication::processEvents();
   {
-    TVortEditor editor(TVortEditor::StartOptions{editortest::AssetFolder(), {}}, &splash);
+    TVortEditor editor(editortest::TestOptions(), &splash);
   }
   EXPECT_EQ(recorder.texts, (QStringList{QStringLiteral("Starte"), QStringLiteral("Lade Texturen"),
                                           QStringLiteral("Lade 3D-Objekte"), QStringLiteral("Fertig")}));

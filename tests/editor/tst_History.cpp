@@ -1,0 +1,259 @@
+// Undo and redo through the real window: a drag stroke is one step, every command that changes
+// the map can be taken back and made again with the whole map identical, and views are no steps.
+
+#include "tests/editor/EditorTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include "game/FusewickGlobal.h"
+#include "game/FusewickMapOps.h"
+#include "render/FusewickFX.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using Access = TVortEditorTestAccess;
+
+namespace {
+
+TMap Still(TMap map) {
+  map.WaterPhase = 0;
+  map.CausticFrame = 0;
+  return map;
+}
+
+class VortEditHistory : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { sEditor = editortest::OpenEditor().release(); }
+  static void TearDownTestSuite() {
+    delete sEditor;
+    sEditor = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_NE(sEditor, nullptr);
+    ASSERT_TRUE(ViewRC);
+    TVortEditor& e = editor();
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(1, 1));
+    Access::CameraDistance(e) = 40;
+    CameraTilt = 90;
+    Access::ScrollX(e) = 0;
+    Access::ScrollZ(e) = 0;
+    Access::ObjectMode(e) = false;
+    e.TextureListView->setCurrentRow(0);
+    e.ObjectList->setCurrentRow(0);
+    e.FieldTypeButtons->button(0)->setChecked(true);
+    // The box shows a text before the map has an author; typing makes them one.
+    e.MapAuthor->setText(QStringLiteral("Anna"));
+    e.UndoStack->clear();
+    // Shortcuts reach only the active window.
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    ASSERT_TRUE(editortest::WaitFrames(e, 1));
+  }
+
+  static TVortEditor& editor() { return *sEditor; }
+  static TOpenGLWindow* view() { return sEditor->OpenGLViewWindow; }
+
+  static QPoint Centre(int x, int z) {
+    return editortest::ProjectGroundPoint(editor(), static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f)
+        .toPoint();
+  }
+
+  static void PointAt(int x, int z) {
+    QTest::mouseMove(view(), Centre(x, z));
+    ASSERT_TRUE(editortest::WaitFrames(editor(), 1));
+    ASSERT_EQ(SelectedField, &FieldAt(Map, x, z));
+  }
+
+  // One press of the left button dragged along a row of cells.
+  static void Stroke(int texture, int fieldType, int z, int fromX, int toX) {
+    TVortEditor& e = editor();
+    e.TextureListView->setCurrentRow(texture);
+    e.FieldTypeButtons->button(fieldType)->setChecked(true);
+    PointAt(fromX, z);
+    QTest::mousePress(view(), Qt::LeftButton, {}, Centre(fromX, z));
+    ASSERT_TRUE(editortest::WaitFrames(e, 2));
+    for (int x = fromX; x <= toX; ++x) {
+      QTest::mouseMove(view(), Centre(x, z));
+      ASSERT_TRUE(editortest::WaitFrames(e, 2));
+    }
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, Centre(toX, z));
+    ASSERT_TRUE(editortest::WaitFrames(e, 1));
+  }
+
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(view(), key, modifiers);
+  }
+
+  static inline TVortEditor* sEditor = nullptr;
+};
+
+}  // namespace
+
+TEST_F(VortEditHistory, ADragStrokeIsOneStepAndTheKeysWalkTheHistory) {
+  TVortEditor& e = editor();
+  const TMap start = Still(Map);
+  EXPECT_FALSE(e.UndoAction->isEnabled());
+  EXPECT_FALSE(e.RedoAction->isEnabled());
+
+  Stroke(2, fieldtype::kWater, 5, 3, 9);
+  const TMap afterFirst = Still(Map);
+  ASSERT_EQ(FieldAt(Map, 6, 5).Texture, e.TextureCaption(2));
+  // The second stroke goes back over cells of the first.
+  Stroke(3, fieldtype::kBombable, 5, 7, 12);
+  const TMap afterSecond = Still(Map);
+  EXPECT_EQ(e.UndoStack->count(), 2);
+  EXPECT_TRUE(e.UndoAction->isEnabled());
+
+  Key(Qt::Key_Z);
+  EXPECT_EQ(Still(Map), afterFirst);
+  Key(Qt::Key_Z);
+  EXPECT_EQ(Still(Map), start);
+  EXPECT_FALSE(e.UndoAction->isEnabled());
+  EXPECT_TRUE(e.RedoAction->isEnabled());
+  Key(Qt::Key_Y);
+  EXPECT_EQ(Still(Map), afterFirst);
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Still(Map), afterSecond);
+  EXPECT_FALSE(e.RedoAction->isEnabled());
+
+  // A new change after an undo drops what could have been made again.
+  Key(Qt::Key_Z);
+  Stroke(1, fieldtype::kFloor, 9, 2, 4);
+  EXPECT_EQ(e.UndoStack->count(), 2);
+  EXPECT_FALSE(e.RedoAction->isEnabled());
+}
+
+TEST_F(VortEditHistory, EveryMapCommandUndoesAndRedoesToTheIdenticalMap) {
+  TVortEditor& e = editor();
+  testsupport::MessageRecorder messages;
+  const struct {
+    const char* name;
+    std::function<void()> command;
+  } commands[] = {
+      {"place an object",
+       [&] {
+         e.Button1->click();
+         PointAt(4, 4);
+         QTest::mousePress(view(), Qt::LeftButton, {}, Centre(4, 4));
+         ASSERT_TRUE(editortest::WaitFrames(e, 2));
+         QTest::mouseRelease(view(), Qt::LeftButton, {}, Centre(4, 4));
+         e.Button1->click();
+       }},
+      {"delete the object",
+       [&] {
+         PointAt(4, 4);
+         QTest::keyClick(view(), Qt::Key_Delete);
+       }},
+      {"start point", [&] { PointAt(2, 3); e.Spieler21->trigger(); }},
+      {"start point moved", [&] { PointAt(6, 7); e.Spieler21->trigger(); }},
+      {"fill border", [&] { e.TextureListView->setCurrentRow(2); e.RandmitTexturfllen1->trigger(); }},
+      {"fill playfield",
+       [&] {
+         e.TextureListView->setCurrentRow(3);
+         e.FieldTypeButtons->button(fieldtype::kBombable)->setChecked(true);
+         e.SpielfeldmitTexturfllen1->trigger();
+       }},
+      {"background", [&] { e.TextureListView->setCurrentRow(2); e.AlsHintergrundfestlegen1->trigger(); }},
+      {"grow", [&] { e.MapSizeEdit->setText(QStringLiteral("26")); e.Button4->click(); }},
+      {"shrink", [&] { e.MapSizeEdit->setText(QStringLiteral("12")); e.Button4->click(); }},
+      {"water", [&] { QTest::mouseClick(e.WaterPlaneCheckBox, Qt::LeftButton); }},
+      {"snow", [&] { QTest::mouseClick(e.SnowCheckBox, Qt::LeftButton); }},
+      {"rain", [&] { QTest::mouseClick(e.RainCheckBox, Qt::LeftButton); }},
+      {"under water", [&] { QTest::mouseClick(e.UnderWaterCheckBox, Qt::LeftButton); }},
+      {"author",
+       [&] {
+         e.MapAuthor->selectAll();
+         QTest::keyClicks(e.MapAuthor, QStringLiteral("Bert Neu"));
+       }},
+      {"new",
+       [&] {
+         messages.QueueAnswer(platform::MessageResult::Yes);
+         e.TextureListView->setCurrentRow(1);
+         e.Neu1->trigger();
+       }},
+  };
+  // What the controls of the map page must show for a map.
+  const auto expectControls = [&e] {
+    EXPECT_EQ(e.MapSizeEdit->text(), QString::number(Map.Fields.size()));
+    EXPECT_EQ(e.WaterPlaneCheckBox->isChecked(), Map.WaterPlane);
+    EXPECT_EQ(e.SnowCheckBox->isChecked(), Map.Snow);
+    EXPECT_EQ(e.RainCheckBox->isChecked(), Map.Rain);
+    EXPECT_EQ(e.UnderWaterCheckBox->isChecked(), Map.UnderWater);
+    EXPECT_EQ(e.MapAuthor->text().toStdString(), Map.Author);
+  };
+
+  const TMap start = Still(Map);
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
+    const TMap before = Still(Map);
+    const int steps = e.UndoStack->count();
+    c.command();
+    const TMap after = Still(Map);
+    ASSERT_NE(after, before);
+    ASSERT_EQ(e.UndoStack->count(), steps + 1);
+
+    e.UndoAction->trigger();
+    EXPECT_EQ(Still(Map), before);
+    expectControls();
+    e.RedoAction->trigger();
+    EXPECT_EQ(Still(Map), after);
+    expectControls();
+    ASSERT_TRUE(editortest::WaitFrames(e, 1));
+  }
+  // The weather follows the boxes when they come back.
+  ASSERT_TRUE(ParticleSystem);
+  EXPECT_EQ(ParticleSystem->Particles.front().ParticleKind, particlekind::kRain);
+
+  // All the way back in one go, and forward again.
+  const TMap end = Still(Map);
+  while (e.UndoStack->canUndo()) {
+    e.UndoAction->trigger();
+  }
+  EXPECT_EQ(Still(Map), start);
+  expectControls();
+  while (e.UndoStack->canRedo()) {
+    e.RedoAction->trigger();
+  }
+  EXPECT_EQ(Still(Map), end);
+  ASSERT_TRUE(editortest::WaitFrames(e, 2));
+}
+
+TEST_F(VortEditHistory, ViewChangesAndNoOpsAreNoSteps) {
+  TVortEditor& e = editor();
+  const TMap start = Still(Map);
+  PointAt(5, 5);
+  for (const char key : {'m', 'o', 's', 's', 'o', 'm'}) {
+    QTest::keyClick(view(), key);
+  }
+  QTest::keyClick(view(), Qt::Key_PageDown);
+  QTest::keyClick(view(), Qt::Key_Home);
+  e.Button1->click();
+  e.Button1->click();
+  e.Button2->click();
+  e.Button2->click();
+  // Tools that leave the map as it was: painting a cell with what it holds, deleting nothing.
+  e.TextureListView->setCurrentRow(0);
+  e.FieldTypeButtons->button(FieldAt(Map, 5, 5).FieldType)->setChecked(true);
+  e.TextureListView->setCurrentRow(e.TextureListView->row(
+      e.TextureListView->findItems(QString::fromStdString(FieldAt(Map, 5, 5).Texture), Qt::MatchExactly).value(0)));
+  QTest::mousePress(view(), Qt::LeftButton, {}, Centre(5, 5));
+  ASSERT_TRUE(editortest::WaitFrames(e, 2));
+  QTest::mouseRelease(view(), Qt::LeftButton, {}, Centre(5, 5));
+  QTest::keyClick(view(), Qt::Key_Delete);
+  ASSERT_TRUE(editortest::WaitFrames(e, 2));
+
+  EXPECT_EQ(e.UndoStack->count(), 0);
+  EXPECT_FALSE(e.MapModified());
+  EXPECT_EQ(Still(Map).Fields, start.Fields);
+}
