@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMatrix4x4>
 #include <QTest>
 
@@ -100,6 +101,26 @@ QPointF ProjectGroundPoint(TVortEditor& editor, float x, float z) {
   const float ndcY = clip.y() / clip.w();
   const qreal ratio = view.devicePixelRatio();
   return QPointF((ndcX + 1.0f) / 2.0f * width / ratio, (1.0f - ndcY) / 2.0f * height / ratio);
+}
+
+DialogAnswers::DialogAnswers() {
+  mPrevious = SetFileDialogHandler([this](QFileDialog& dialog) -> std::optional<QString> {
+    mShown.push_back({dialog.windowTitle(), dialog.directory().absolutePath()});
+    if (mAnswers.empty()) {
+      return std::nullopt;
+    }
+    std::optional<QString> answer = mAnswers.front();
+    mAnswers.pop_front();
+    return answer;
+  });
+}
+
+DialogAnswers::~DialogAnswers() { SetFileDialogHandler(std::move(mPrevious)); }
+
+TMap Still(TMap map) {
+  map.WaterPhase = 0;
+  map.CausticFrame = 0;
+  return map;
 }
 
 }  // namespace editortest

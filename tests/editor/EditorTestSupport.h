@@ -5,13 +5,18 @@
 // frames of its loop.
 
 #include "editor/VortEdit_1.h"
+#include "editor/VortEdit_FileDialog.h"
+#include "game/FusewickGlobal.h"
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 // Reaches the main window's private fields.
 struct TVortEditorTestAccess {
@@ -51,5 +56,30 @@ bool WaitFrames(TVortEditor& editor, int frames = 2, int timeoutMs = 20000);
 // The view's window position (logical pixels) of world point (x, 0, z) under the current camera,
 // computed from the camera's definition independently of the GL code.
 QPointF ProjectGroundPoint(TVortEditor& editor, float x, float z);
+
+// The map without its animation state, which every frame moves on.
+TMap Still(TMap map);
+
+// Answers the map dialogs from a queue (nothing queued: cancelled) and notes what each showed.
+class DialogAnswers {
+public:
+  DialogAnswers();
+  ~DialogAnswers();
+  DialogAnswers(const DialogAnswers&) = delete;
+  DialogAnswers& operator=(const DialogAnswers&) = delete;
+
+  void Choose(const std::string& path) { mAnswers.push_back(QString::fromStdString(path)); }
+  void Cancel() { mAnswers.push_back(std::nullopt); }
+  struct Shown {
+    QString title;
+    QString folder;
+  };
+  const std::vector<Shown>& Dialogs() const { return mShown; }
+
+private:
+  std::deque<std::optional<QString>> mAnswers;
+  std::vector<Shown> mShown;
+  FileDialogHandler mPrevious;
+};
 
 }  // namespace editortest

@@ -37,41 +37,11 @@
 #include <optional>
 
 using Access = TVortEditorTestAccess;
+using editortest::DialogAnswers;
+using editortest::Still;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Answers the map dialogs from a queue (nothing queued: cancelled) and notes what each showed.
-class DialogAnswers {
-public:
-  DialogAnswers() {
-    mPrevious = SetFileDialogHandler([this](QFileDialog& dialog) -> std::optional<QString> {
-      mShown.push_back({dialog.windowTitle(), dialog.directory().absolutePath()});
-      if (mAnswers.empty()) {
-        return std::nullopt;
-      }
-      std::optional<QString> answer = mAnswers.front();
-      mAnswers.pop_front();
-      return answer;
-    });
-  }
-  ~DialogAnswers() { SetFileDialogHandler(std::move(mPrevious)); }
-  DialogAnswers(const DialogAnswers&) = delete;
-  DialogAnswers& operator=(const DialogAnswers&) = delete;
-
-  void Choose(const std::string& path) { mAnswers.push_back(QString::fromStdString(path)); }
-  void Cancel() { mAnswers.push_back(std::nullopt); }
-  struct Shown {
-    QString title;
-    QString folder;
-  };
-  const std::vector<Shown>& Dialogs() const { return mShown; }
-
-private:
-  std::deque<std::optional<QString>> mAnswers;
-  std::vector<Shown> mShown;
-  FileDialogHandler mPrevious;
-};
 
 class ShellRecorder {
 public:
@@ -90,13 +60,6 @@ private:
   std::vector<QUrl> mOpened;
   platform::ShellOpenHandler mPrevious;
 };
-
-// The map without its animation state, which every frame moves on.
-TMap Still(TMap map) {
-  map.WaterPhase = 0;
-  map.CausticFrame = 0;
-  return map;
-}
 
 const QString kNoStartPoints = QStringLiteral("No startpoints set!Map may cause an error when using in the game!");
 

@@ -22,15 +22,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-TMap Still(TMap map) {
-  map.WaterPhase = 0;
-  map.CausticFrame = 0;
-  return map;
-}
-
-}  // namespace
+using editortest::Still;
 
 TEST(VortEditWalkthrough, AMapMadeFromScratchComesBackIdentical) {
   testsupport::MessageRecorder messages;

@@ -23,13 +23,9 @@
 
 using Access = TVortEditorTestAccess;
 
-namespace {
+using editortest::Still;
 
-TMap Still(TMap map) {
-  map.WaterPhase = 0;
-  map.CausticFrame = 0;
-  return map;
-}
+namespace {
 
 class VortEditHistory : public ::testing::Test {
 protected:
