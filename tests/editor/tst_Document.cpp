@@ -208,13 +208,15 @@ TEST(VortEditDocument, ARecoveryOfAnUnsavedMapDeclinedIsGone) {
   testsupport::MessageRecorder messages;
   ProgramFolder folder;
   testsupport::TempDir settings;
-  {
-    auto first = editortest::OpenEditor(Options(folder, settings));
-    Change(*first);
-    Access::AutoSave(*first);
-  }
   const std::string recoveryFile = folder.Map("untitled.recovery");
-  ASSERT_TRUE(QFile::exists(Q(recoveryFile)));
+  {
+    // This time the editor's own timer writes the recovery file.
+    TVortEditor::StartOptions options = Options(folder, settings);
+    options.AutoSaveIntervalMs = 100;
+    auto first = editortest::OpenEditor(options);
+    Change(*first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Q(recoveryFile)); }, 5000));
+  }
   messages.QueueAnswer(MessageResult::No);
   auto second = editortest::OpenEditor(Options(folder, settings));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Shown().empty(); }, 5000));

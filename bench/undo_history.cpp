@@ -1,0 +1,108 @@
+// What the editor's undo history costs: the memory it holds after 1000 paint strokes on a
+// 256 x 256 map, the time one painted cell takes to record (merged into its stroke), and a whole
+// map step (a playfield fill) recorded by comparing the maps.
+#include "editor/MapHistory.h"
+#include "game/FusewickMapOps.h"
+
+#include <QUndoStack>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kSize = 256;
+constexpr int kStrokes = 1000;
+
+TMap StartMap() {
+  TMap map;
+  SetMapSize(map, kSize);
+  FillPlayfield(map, "01_grass", 0);
+  FillBorder(map, "02_stonewall", 1);
+  return map;
+}
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// Paints `strokes` drags of `length` cells each as the editor's edit step does: every cell is a
+// step of its own that merges into the stroke's first one.
+void PaintStrokes(TMap& map, QUndoStack& history, int strokes, int length) {
+  static const std::vector<std::string> kTextures = {"03_sand", "04_dirt", "05_snow", "06_ice", "07_lava",
+                                                     "08_metal", "09_wood", "10_tiles", "11_moss", "12_rock"};
+  std::mt19937 random(12345);
+  const auto next = [&random](std::int32_t range) {
+    return std::uniform_int_distribution<std::int32_t>(0, range - 1)(random);
+  };
+  for (int stroke = 0; stroke < strokes; ++stroke) {
+    const std::string& texture = kTextures[static_cast<std::size_t>(stroke) % kTextures.size()];
+    const bool across = stroke % 2 == 0;
+    const std::int32_t fixed = 1 + next(kSize - 2);
+    const std::int32_t from = 1 + next(kSize - 1 - length);
+    for (int i = 0; i < length; ++i) {
+      const std::int32_t x = across ? from + i : fixed;
+      const std::int32_t z = across ? fixed : from + i;
+      TFieldType& cell = FieldAt(map, x, z);
+      const TFieldType before = cell;
+      cell.Texture = texture;
+      cell.FieldType = 3;
+      TMapDelta step;
+      step.RecordCell(x, z, before, cell);
+      if (!step.Empty()) {
+        history.push(new TMapChangeCommand(map, std::move(step), [](const TMapDelta&) {}, TMergeKind::PaintStroke,
+                                           static_cast<std::uint64_t>(stroke)));
+      }
+    }
+  }
+}
+
+void HistoryAfter1000Strokes(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  std::size_t held = 0;
+  int steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TMap map = StartMap();
+    auto history = std::make_unique<QUndoStack>();
+    history->setUndoLimit(0);  // the editor keeps every step
+    const std::size_t heapBefore = HeapInUse();
+    state.ResumeTiming();
+    PaintStrokes(map, *history, kStrokes, length);
+    state.PauseTiming();
+    held = HeapInUse() - heapBefore;
+    steps = history->count();
+    history.reset();
+    state.ResumeTiming();
+  }
+  state.counters["steps"] = steps;
+  state.counters["history_MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
+  state.counters["bytes_per_cell"] = static_cast<double>(held) / (kStrokes * length);
+  state.counters["cells_per_s"] =
+      benchmark::Counter(static_cast<double>(kStrokes * length), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void FillStepByComparison(benchmark::State& state) {
+  TMap map = StartMap();
+  std::size_t held = 0;
+  int round = 0;
+  for (auto _ : state) {
+    const TMap before = map;
+    FillPlayfield(map, round++ % 2 == 0 ? "03_sand" : "01_grass", 0);
+    const std::size_t heapBefore = HeapInUse();
+    TMapDelta step = TMapDelta::Between(before, map);
+    held = HeapInUse() - heapBefore;
+    benchmark::DoNotOptimize(step);
+  }
+  state.counters["step_KiB"] = static_cast<double>(held) / 1024.0;
+}
+
+}  // namespace
+
+BENCHMARK(HistoryAfter1000Strokes)->Arg(40)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FillStepByComparison)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
