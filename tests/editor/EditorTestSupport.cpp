@@ -3,13 +3,17 @@
 #include "editor/VortEdit_Application.h"
 
 #include "game/FusewickGlobal.h"
+#include "game/FusewickMapOps.h"
 #include "game/FusewickModules.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "render/FusewickTextureManager.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMatrix4x4>
 #include <QTest>
 
@@ -101,6 +105,41 @@ QPointF ProjectGroundPoint(TVortEditor& editor, float x, float z) {
   const float ndcY = clip.y() / clip.w();
   const qreal ratio = view.devicePixelRatio();
   return QPointF((ndcX + 1.0f) / 2.0f * width / ratio, (1.0f - ndcY) / 2.0f * height / ratio);
+}
+
+void SharedEditorTest::SetUpTestSuite() { sEditor = OpenEditor().release(); }
+
+void SharedEditorTest::TearDownTestSuite() {
+  delete sEditor;
+  sEditor = nullptr;
+}
+
+void SharedEditorTest::SetUp() {
+  ASSERT_NE(sEditor, nullptr);
+  ASSERT_TRUE(ViewRC);
+  TVortEditor& e = editor();
+  QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(1, 1));
+  QTest::mouseRelease(view(), Qt::RightButton, {}, QPoint(1, 1));
+  TVortEditorTestAccess::CameraDistance(e) = 40;
+  CameraTilt = 90;
+  TVortEditorTestAccess::ScrollX(e) = 0;
+  TVortEditorTestAccess::ScrollZ(e) = 0;
+  TVortEditorTestAccess::ObjectMode(e) = false;
+  PaintActive = false;
+  RightButtonDown = false;
+  e.TextureListView->setCurrentRow(0);
+  e.ObjectList->setCurrentRow(0);
+  e.FieldTypeButtons->button(0)->setChecked(true);
+}
+
+QPoint SharedEditorTest::CellCentre(int x, int z) {
+  return ProjectGroundPoint(editor(), static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f).toPoint();
+}
+
+void SharedEditorTest::PointAt(int x, int z) {
+  QTest::mouseMove(view(), CellCentre(x, z));
+  ASSERT_TRUE(WaitFrames(editor(), 1));
+  ASSERT_EQ(SelectedField, &FieldAt(Map, x, z));
 }
 
 DialogAnswers::DialogAnswers() {

@@ -8,6 +8,8 @@
 #include "editor/VortEdit_FileDialog.h"
 #include "game/FusewickGlobal.h"
 
+#include <gtest/gtest.h>
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -56,6 +58,25 @@ bool WaitFrames(TVortEditor& editor, int frames = 2, int timeoutMs = 20000);
 // The view's window position (logical pixels) of world point (x, 0, z) under the current camera,
 // computed from the camera's definition independently of the GL code.
 QPointF ProjectGroundPoint(TVortEditor& editor, float x, float z);
+
+// One window for all cases of a suite. Each case starts with the buttons up and the camera, the
+// tool mode and the palette selections as the window opened them; the map is the suite's business.
+class SharedEditorTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+
+  static TVortEditor& editor() { return *sEditor; }
+  static TOpenGLWindow* view() { return sEditor->OpenGLViewWindow; }
+  // Window position of a cell's centre under the current camera.
+  static QPoint CellCentre(int x, int z);
+  // Points at a cell as the pick does, and waits until the renderer has published it.
+  static void PointAt(int x, int z);
+
+private:
+  static inline TVortEditor* sEditor = nullptr;
+};
 
 // The map without its animation state, which every frame moves on.
 TMap Still(TMap map);

@@ -63,25 +63,14 @@ private:
 
 const QString kNoStartPoints = QStringLiteral("No startpoints set!Map may cause an error when using in the game!");
 
-class VortEditCommands : public ::testing::Test {
+class VortEditCommands : public editortest::SharedEditorTest {
 protected:
-  static void SetUpTestSuite() { sEditor = editortest::OpenEditor().release(); }
-  static void TearDownTestSuite() {
-    delete sEditor;
-    sEditor = nullptr;
-  }
-
   void SetUp() override {
-    ASSERT_NE(sEditor, nullptr);
-    ASSERT_TRUE(ViewRC);
+    SharedEditorTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
     TVortEditor& e = editor();
-    QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(1, 1));
-    Access::CameraDistance(e) = 40;
-    CameraTilt = 90;
-    Access::ScrollX(e) = 0;
-    Access::ScrollZ(e) = 0;
-    Access::ObjectMode(e) = false;
-    PaintActive = false;
     e.SetLanguage(QStringLiteral("GER"));
     for (QCheckBox* box : {e.WaterPlaneCheckBox, e.SnowCheckBox, e.RainCheckBox, e.UnderWaterCheckBox}) {
       box->setChecked(false);
@@ -95,32 +84,15 @@ protected:
     CurrentMapFile.clear();
     SetDialogFileName(*e.MapSaveDialog, QString());
     e.MapSizeEdit->setText(QStringLiteral("21"));
-    e.TextureListView->setCurrentRow(0);
-    e.ObjectList->setCurrentRow(0);
-    e.FieldTypeButtons->button(0)->setChecked(true);
     ASSERT_TRUE(editortest::WaitFrames(e, 1));
   }
 
-  static TVortEditor& editor() { return *sEditor; }
-  static TOpenGLWindow* view() { return sEditor->OpenGLViewWindow; }
   static TFieldType& Cell(int x, int z) { return FieldAt(Map, x, z); }
-
-  // Points at a cell as the pick does, and waits until the renderer has published it.
-  static void PointAt(int x, int z) {
-    const QPoint p = editortest::ProjectGroundPoint(editor(), static_cast<float>(x) + 0.5f,
-                                                    static_cast<float>(z) + 0.5f)
-                         .toPoint();
-    QTest::mouseMove(view(), p);
-    ASSERT_TRUE(editortest::WaitFrames(editor(), 1));
-    ASSERT_EQ(SelectedField, &Cell(x, z));
-  }
 
   static void SetStartPointAt(int x, int z, QAction* player) {
     PointAt(x, z);
     player->trigger();
   }
-
-  static inline TVortEditor* sEditor = nullptr;
 };
 
 TEST_F(VortEditCommands, StartPointsAreUniquePerPlayer) {

@@ -21,33 +21,19 @@
 
 #include <functional>
 
-using Access = TVortEditorTestAccess;
 
 using editortest::Still;
 
 namespace {
 
-class VortEditHistory : public ::testing::Test {
+class VortEditHistory : public editortest::SharedEditorTest {
 protected:
-  static void SetUpTestSuite() { sEditor = editortest::OpenEditor().release(); }
-  static void TearDownTestSuite() {
-    delete sEditor;
-    sEditor = nullptr;
-  }
-
   void SetUp() override {
-    ASSERT_NE(sEditor, nullptr);
-    ASSERT_TRUE(ViewRC);
+    SharedEditorTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
     TVortEditor& e = editor();
-    QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(1, 1));
-    Access::CameraDistance(e) = 40;
-    CameraTilt = 90;
-    Access::ScrollX(e) = 0;
-    Access::ScrollZ(e) = 0;
-    Access::ObjectMode(e) = false;
-    e.TextureListView->setCurrentRow(0);
-    e.ObjectList->setCurrentRow(0);
-    e.FieldTypeButtons->button(0)->setChecked(true);
     // The box shows a text before the map has an author; typing makes them one.
     e.MapAuthor->setText(QStringLiteral("Anna"));
     e.UndoStack->clear();
@@ -57,41 +43,25 @@ protected:
     ASSERT_TRUE(editortest::WaitFrames(e, 1));
   }
 
-  static TVortEditor& editor() { return *sEditor; }
-  static TOpenGLWindow* view() { return sEditor->OpenGLViewWindow; }
-
-  static QPoint Centre(int x, int z) {
-    return editortest::ProjectGroundPoint(editor(), static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f)
-        .toPoint();
-  }
-
-  static void PointAt(int x, int z) {
-    QTest::mouseMove(view(), Centre(x, z));
-    ASSERT_TRUE(editortest::WaitFrames(editor(), 1));
-    ASSERT_EQ(SelectedField, &FieldAt(Map, x, z));
-  }
-
   // One press of the left button dragged along a row of cells.
   static void Stroke(int texture, int fieldType, int z, int fromX, int toX) {
     TVortEditor& e = editor();
     e.TextureListView->setCurrentRow(texture);
     e.FieldTypeButtons->button(fieldType)->setChecked(true);
     PointAt(fromX, z);
-    QTest::mousePress(view(), Qt::LeftButton, {}, Centre(fromX, z));
+    QTest::mousePress(view(), Qt::LeftButton, {}, CellCentre(fromX, z));
     ASSERT_TRUE(editortest::WaitFrames(e, 2));
     for (int x = fromX; x <= toX; ++x) {
-      QTest::mouseMove(view(), Centre(x, z));
+      QTest::mouseMove(view(), CellCentre(x, z));
       ASSERT_TRUE(editortest::WaitFrames(e, 2));
     }
-    QTest::mouseRelease(view(), Qt::LeftButton, {}, Centre(toX, z));
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, CellCentre(toX, z));
     ASSERT_TRUE(editortest::WaitFrames(e, 1));
   }
 
   static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     QTest::keyClick(view(), key, modifiers);
   }
-
-  static inline TVortEditor* sEditor = nullptr;
 };
 
 }  // namespace
@@ -141,9 +111,9 @@ TEST_F(VortEditHistory, EveryMapCommandUndoesAndRedoesToTheIdenticalMap) {
        [&] {
          e.Button1->click();
          PointAt(4, 4);
-         QTest::mousePress(view(), Qt::LeftButton, {}, Centre(4, 4));
+         QTest::mousePress(view(), Qt::LeftButton, {}, CellCentre(4, 4));
          ASSERT_TRUE(editortest::WaitFrames(e, 2));
-         QTest::mouseRelease(view(), Qt::LeftButton, {}, Centre(4, 4));
+         QTest::mouseRelease(view(), Qt::LeftButton, {}, CellCentre(4, 4));
          e.Button1->click();
        }},
       {"delete the object",
@@ -243,9 +213,9 @@ TEST_F(VortEditHistory, ViewChangesAndNoOpsAreNoSteps) {
   e.FieldTypeButtons->button(FieldAt(Map, 5, 5).FieldType)->setChecked(true);
   e.TextureListView->setCurrentRow(e.TextureListView->row(
       e.TextureListView->findItems(QString::fromStdString(FieldAt(Map, 5, 5).Texture), Qt::MatchExactly).value(0)));
-  QTest::mousePress(view(), Qt::LeftButton, {}, Centre(5, 5));
+  QTest::mousePress(view(), Qt::LeftButton, {}, CellCentre(5, 5));
   ASSERT_TRUE(editortest::WaitFrames(e, 2));
-  QTest::mouseRelease(view(), Qt::LeftButton, {}, Centre(5, 5));
+  QTest::mouseRelease(view(), Qt::LeftButton, {}, CellCentre(5, 5));
   QTest::keyClick(view(), Qt::Key_Delete);
   ASSERT_TRUE(editortest::WaitFrames(e, 2));
 

@@ -24,28 +24,14 @@ using Access = TVortEditorTestAccess;
 
 namespace {
 
-class VortEditView : public ::testing::Test {
+class VortEditView : public editortest::SharedEditorTest {
 protected:
-  static void SetUpTestSuite() { sEditor = editortest::OpenEditor().release(); }
-  static void TearDownTestSuite() {
-    delete sEditor;
-    sEditor = nullptr;
-  }
-
   void SetUp() override {
-    ASSERT_NE(sEditor, nullptr);
-    ASSERT_TRUE(ViewRC);
+    SharedEditorTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
     TVortEditor& e = editor();
-    // Back to the start state between cases.
-    QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(1, 1));
-    QTest::mouseRelease(view(), Qt::RightButton, {}, QPoint(1, 1));
-    Access::CameraDistance(e) = 40;
-    CameraTilt = 90;
-    Access::ScrollX(e) = 0;
-    Access::ScrollZ(e) = 0;
-    Access::ObjectMode(e) = false;
-    PaintActive = false;
-    RightButtonDown = false;
     Map.Mirror = false;
     ShowObjects = true;
     Game.Shadows = true;
@@ -53,21 +39,10 @@ protected:
     SetMapSize(Map, 21);
     FillPlayfield(Map, e.TextureCaption(0), 0);
     FillBorder(Map, e.TextureCaption(1), 1);
-    e.TextureListView->setCurrentRow(0);
-    e.ObjectList->setCurrentRow(0);
-    e.FieldTypeButtons->button(0)->setChecked(true);
     ASSERT_TRUE(editortest::WaitFrames(e, 1));
   }
 
-  static TVortEditor& editor() { return *sEditor; }
-  static TOpenGLWindow* view() { return sEditor->OpenGLViewWindow; }
-  static int Distance() { return Access::CameraDistance(*sEditor); }
-
-  static QPoint CellCentre(int x, int z) {
-    return editortest::ProjectGroundPoint(editor(), static_cast<float>(x) + 0.5f,
-                                          static_cast<float>(z) + 0.5f)
-        .toPoint();
-  }
+  static int Distance() { return Access::CameraDistance(editor()); }
 
   // A wheel notch at a point of the top-level window, delivered the way the window system does.
   static bool Wheel(QWindow* window, QPoint position, int delta) {
@@ -78,11 +53,7 @@ protected:
   }
 
   static TFieldType& Cell(int x, int z) { return FieldAt(Map, x, z); }
-
-  static TVortEditor* sEditor;
 };
-
-TVortEditor* VortEditView::sEditor = nullptr;
 
 TEST_F(VortEditView, WheelZoomsInsideTheViewWithinItsLimits) {
   const QPoint inside(view()->width() / 2, view()->height() / 2);
