@@ -21,7 +21,6 @@
 
 #include <functional>
 
-
 using editortest::Still;
 
 namespace {
