@@ -33,8 +33,9 @@ std::size_t HeapInUse() { return mallinfo2().uordblks; }
 // Paints `strokes` drags of `length` cells each as the editor's edit step does: every cell is a
 // step of its own that merges into the stroke's first one.
 void PaintStrokes(TMap& map, QUndoStack& history, int strokes, int length) {
-  static const std::vector<std::string> kTextures = {"03_sand", "04_dirt", "05_snow", "06_ice", "07_lava",
-                                                     "08_metal", "09_wood", "10_tiles", "11_moss", "12_rock"};
+  static const std::vector<std::string> kTextures = {"03_sand", "04_dirt",  "05_snow", "06_ice",
+                                                     "07_lava", "08_metal", "09_wood", "10_tiles",
+                                                     "11_moss", "12_rock"};
   std::mt19937 random(12345);
   const auto next = [&random](std::int32_t range) {
     return std::uniform_int_distribution<std::int32_t>(0, range - 1)(random);
@@ -54,8 +55,9 @@ void PaintStrokes(TMap& map, QUndoStack& history, int strokes, int length) {
       TMapDelta step;
       step.RecordCell(x, z, before, cell);
       if (!step.Empty()) {
-        history.push(new TMapChangeCommand(map, std::move(step), [](const TMapDelta&) {}, TMergeKind::PaintStroke,
-                                           static_cast<std::uint64_t>(stroke)));
+        history.push(new TMapChangeCommand(
+            map, std::move(step), [](const TMapDelta&) {}, TMergeKind::PaintStroke,
+            static_cast<std::uint64_t>(stroke)));
       }
     }
   }
@@ -82,8 +84,8 @@ void HistoryAfter1000Strokes(benchmark::State& state) {
   state.counters["steps"] = steps;
   state.counters["history_MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
   state.counters["bytes_per_cell"] = static_cast<double>(held) / (kStrokes * length);
-  state.counters["cells_per_s"] =
-      benchmark::Counter(static_cast<double>(kStrokes * length), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["cells_per_s"] = benchmark::Counter(static_cast<double>(kStrokes * length),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void FillStepByComparison(benchmark::State& state) {

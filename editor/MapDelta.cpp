@@ -9,7 +9,8 @@
 namespace {
 
 bool SameContent(const TFieldType& a, const TFieldType& b) {
-  return a.Texture == b.Texture && a.Object == b.Object && a.FieldType == b.FieldType && a.Special == b.Special;
+  return a.Texture == b.Texture && a.Object == b.Object && a.FieldType == b.FieldType &&
+         a.Special == b.Special;
 }
 
 bool InGrid(const TMap& map, std::size_t x, std::size_t z) {
@@ -19,7 +20,8 @@ bool InGrid(const TMap& map, std::size_t x, std::size_t z) {
 }  // namespace
 
 TMapProperties TMapProperties::Of(const TMap& map) {
-  return TMapProperties{map.WaterPlane, map.Snow, map.Rain, map.UnderWater, map.Background, map.Author};
+  return TMapProperties{map.WaterPlane, map.Snow,       map.Rain,
+                        map.UnderWater, map.Background, map.Author};
 }
 
 void TMapProperties::ApplyTo(TMap& map) const {
@@ -52,15 +54,18 @@ TMapDelta TMapDelta::Between(const TMap& before, const TMap& after) {
         continue;
       }
       // Cells come in (x, z) order, so appending keeps the list ordered.
-      delta.mCells.push_back(CellChange{static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(z),
-                                        delta.Encode(old), delta.Encode(now)});
+      delta.mCells.push_back(CellChange{static_cast<std::uint16_t>(x),
+                                        static_cast<std::uint16_t>(z), delta.Encode(old),
+                                        delta.Encode(now)});
     }
   }
   return delta;
 }
 
-void TMapDelta::RecordCell(std::int32_t x, std::int32_t z, const TFieldType& before, const TFieldType& after) {
-  RecordEncoded(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(z), Encode(before), Encode(after));
+void TMapDelta::RecordCell(std::int32_t x, std::int32_t z, const TFieldType& before,
+                           const TFieldType& after) {
+  RecordEncoded(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(z), Encode(before),
+                Encode(after));
 }
 
 void TMapDelta::RecordProperties(const TMapProperties& before, const TMapProperties& after) {
@@ -77,8 +82,8 @@ void TMapDelta::Merge(const TMapDelta& later) {
     RecordProperties(later.mPropertiesBefore, later.mPropertiesAfter);
   }
   const auto translate = [&](const CellContent& content) {
-    return CellContent{NameIndex(later.mNames[content.Texture]), NameIndex(later.mNames[content.Object]),
-                       content.FieldType, content.Special};
+    return CellContent{NameIndex(later.mNames[content.Texture]),
+                       NameIndex(later.mNames[content.Object]), content.FieldType, content.Special};
   };
   for (const CellChange& change : later.mCells) {
     RecordEncoded(change.X, change.Z, translate(change.Before), translate(change.After));
@@ -104,7 +109,8 @@ bool TMapDelta::Empty() const {
   if (SizeChanged() || PropertiesChanged()) {
     return false;
   }
-  return std::all_of(mCells.begin(), mCells.end(), [](const CellChange& c) { return c.Before == c.After; });
+  return std::all_of(mCells.begin(), mCells.end(),
+                     [](const CellChange& c) { return c.Before == c.After; });
 }
 
 TMapDelta::CellContent TMapDelta::Encode(const TFieldType& cell) {
@@ -126,18 +132,21 @@ std::uint32_t TMapDelta::NameIndex(const std::string& name) {
   if (name.empty()) {
     return 0;
   }
-  const auto [entry, added] = mNameIndex.try_emplace(name, static_cast<std::uint32_t>(mNames.size()));
+  const auto [entry, added] =
+      mNameIndex.try_emplace(name, static_cast<std::uint32_t>(mNames.size()));
   if (added) {
     mNames.push_back(name);
   }
   return entry->second;
 }
 
-void TMapDelta::RecordEncoded(std::uint16_t x, std::uint16_t z, const CellContent& before, const CellContent& after) {
-  const auto position = std::lower_bound(mCells.begin(), mCells.end(), std::make_tuple(x, z),
-                                         [](const CellChange& change, const std::tuple<std::uint16_t, std::uint16_t>& key) {
-                                           return std::make_tuple(change.X, change.Z) < key;
-                                         });
+void TMapDelta::RecordEncoded(std::uint16_t x, std::uint16_t z, const CellContent& before,
+                              const CellContent& after) {
+  const auto position = std::lower_bound(
+      mCells.begin(), mCells.end(), std::make_tuple(x, z),
+      [](const CellChange& change, const std::tuple<std::uint16_t, std::uint16_t>& key) {
+        return std::make_tuple(change.X, change.Z) < key;
+      });
   if (position != mCells.end() && position->X == x && position->Z == z) {
     position->After = after;
     return;

@@ -28,7 +28,7 @@ struct TMapProperties {
 };
 
 class TMapDelta {
-public:
+ public:
   enum class Direction { Undo, Redo };
 
   // Every difference between two maps (square grids); the sizes may differ.
@@ -36,7 +36,8 @@ public:
 
   // Records one cell's change of a map whose size stays; a later record of the same cell keeps
   // the first "before".
-  void RecordCell(std::int32_t x, std::int32_t z, const TFieldType& before, const TFieldType& after);
+  void RecordCell(std::int32_t x, std::int32_t z, const TFieldType& before,
+                  const TFieldType& after);
   // Records a change of the map-wide settings; a later record keeps the first "before".
   void RecordProperties(const TMapProperties& before, const TMapProperties& after);
   // Adds a step that happened after this one: each cell keeps its first "before" and takes the
@@ -52,7 +53,7 @@ public:
   bool PropertiesChanged() const { return mHasProperties && mPropertiesBefore != mPropertiesAfter; }
   std::size_t CellCount() const { return mCells.size(); }
 
-private:
+ private:
   // The saved content of a cell, its names as indexes into mNames.
   struct CellContent {
     std::uint32_t Texture = 0;
@@ -70,14 +71,15 @@ private:
   CellContent Encode(const TFieldType& cell);
   void Decode(const CellContent& content, TFieldType& cell) const;
   std::uint32_t NameIndex(const std::string& name);
-  void RecordEncoded(std::uint16_t x, std::uint16_t z, const CellContent& before, const CellContent& after);
+  void RecordEncoded(std::uint16_t x, std::uint16_t z, const CellContent& before,
+                     const CellContent& after);
 
   std::size_t mSizeBefore = 0;
   std::size_t mSizeAfter = 0;
   bool mHasProperties = false;
   TMapProperties mPropertiesBefore;
   TMapProperties mPropertiesAfter;
-  std::vector<CellChange> mCells;  // ordered by (X, Z)
+  std::vector<CellChange> mCells;   // ordered by (X, Z)
   std::vector<std::string> mNames;  // texture and object names; index 0 is the empty name
   std::unordered_map<std::string, std::uint32_t> mNameIndex;
 };

@@ -2,9 +2,14 @@
 
 #include <utility>
 
-TMapChangeCommand::TMapChangeCommand(TMap& map, TMapDelta delta, std::function<void(const TMapDelta&)> followMap,
+TMapChangeCommand::TMapChangeCommand(TMap& map, TMapDelta delta,
+                                     std::function<void(const TMapDelta&)> followMap,
                                      TMergeKind kind, std::uint64_t mergeKey)
-    : mMap(map), mDelta(std::move(delta)), mFollowMap(std::move(followMap)), mKind(kind), mMergeKey(mergeKey) {}
+    : mMap(map),
+      mDelta(std::move(delta)),
+      mFollowMap(std::move(followMap)),
+      mKind(kind),
+      mMergeKey(mergeKey) {}
 
 void TMapChangeCommand::undo() {
   mDelta.Apply(mMap, TMapDelta::Direction::Undo);

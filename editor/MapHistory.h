@@ -15,7 +15,7 @@
 enum class TMergeKind { None = -1, PaintStroke = 1, AuthorText = 2 };
 
 class TMapChangeCommand : public QUndoCommand {
-public:
+ public:
   // `followMap` runs after every undo and redo with the step, so the window can show what the
   // map now holds.
   TMapChangeCommand(TMap& map, TMapDelta delta, std::function<void(const TMapDelta&)> followMap,
@@ -26,9 +26,7 @@ public:
   int id() const override { return static_cast<int>(mKind); }
   bool mergeWith(const QUndoCommand* other) override;
 
-  const TMapDelta& Delta() const { return mDelta; }
-
-private:
+ private:
   TMap& mMap;
   TMapDelta mDelta;
   std::function<void(const TMapDelta&)> mFollowMap;

@@ -10,7 +10,9 @@ namespace {
 const QString kKey = QStringLiteral("RecentMaps");
 }  // namespace
 
-QString NormalisedPath(const QString& file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); }
+QString NormalisedPath(const QString& file) {
+  return QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+}
 
 QStringList WithFileAdded(const QStringList& list, const QString& file) {
   const QString entry = NormalisedPath(file);

@@ -49,7 +49,8 @@ QString FindNewestRecovery(const QString& mapsFolder, const QStringList& knownMa
   }
   QFileInfo newest;
   for (const QFileInfo& candidate : candidates) {
-    if (WorthOffering(candidate.filePath()) && (newest.filePath().isEmpty() || candidate.lastModified() > newest.lastModified())) {
+    if (WorthOffering(candidate.filePath()) &&
+        (newest.filePath().isEmpty() || candidate.lastModified() > newest.lastModified())) {
       newest = candidate;
     }
   }

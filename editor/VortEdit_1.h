@@ -259,8 +259,8 @@ private:
   void UpdateCaption();
   void BindHistory();
 
-  // The map as a document (VortEdit_1_Document.cpp): saving, the unsaved-changes question,
-  // recent maps, autosave and recovery.
+  // The map as a document (VortEdit_1_MapCommands.cpp, VortEdit_1_Document.cpp): opening and
+  // saving, the unsaved-changes question, recent maps, autosave and recovery.
   void OpenMapFile(const QString& fileName);
   bool SaveDocument();
   void MarkSaved();

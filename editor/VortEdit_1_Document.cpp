@@ -90,7 +90,8 @@ void TVortEditor::RebuildRecentMenu() {
     QString shown = QDir::toNativeSeparators(fileName);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* item = RecentMapsMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-    connect(item, &QAction::triggered, this, [this, fileName] { RunGuarded([&] { OpenRecentMap(fileName); }); });
+    connect(item, &QAction::triggered, this,
+            [this, fileName] { RunGuarded([&] { OpenRecentMap(fileName); }); });
   }
   RecentMapsMenu->setEnabled(!mRecentMaps.isEmpty());
 }
@@ -100,10 +101,11 @@ void TVortEditor::OpenRecentMap(const QString& fileName) {
     mRecentMaps.removeAll(fileName);
     recentmaps::Write(*mUserSettings, mRecentMaps);
     RebuildRecentMenu();
-    platform::ShowMessage(Translated("Die Karte \"%1\" gibt es nicht mehr. Sie wurde aus der Liste "
-                                     "\"Zuletzt geöffnet\" genommen.",
-                                     "The map \"%1\" no longer exists. It was removed from \"Recent maps\".")
-                              .arg(QDir::toNativeSeparators(fileName)));
+    platform::ShowMessage(
+        Translated("Die Karte \"%1\" gibt es nicht mehr. Sie wurde aus der Liste "
+                   "\"Zuletzt geöffnet\" genommen.",
+                   "The map \"%1\" no longer exists. It was removed from \"Recent maps\".")
+            .arg(QDir::toNativeSeparators(fileName)));
     return;
   }
   if (ConfirmDiscardOrSave()) {
@@ -130,9 +132,10 @@ void TVortEditor::AutoSave() {
     // Said once, not every two minutes; the map itself is untouched.
     if (!mAutoSaveFailureShown) {
       mAutoSaveFailureShown = true;
-      platform::ShowMessage(Translated("Die automatische Sicherung nach \"%1\" ist fehlgeschlagen: %2",
-                                       "Autosave to \"%1\" failed: %2")
-                                .arg(QDir::toNativeSeparators(target), ErrorText(error)));
+      platform::ShowMessage(
+          Translated("Die automatische Sicherung nach \"%1\" ist fehlgeschlagen: %2",
+                     "Autosave to \"%1\" failed: %2")
+              .arg(QDir::toNativeSeparators(target), ErrorText(error)));
     }
     return;
   }
@@ -155,8 +158,9 @@ void TVortEditor::OpenStartDocument() {
     RunGuarded([&] { OpenMapFile(mapFile); });
   }
   // With a map named on the command line only its own recovery file is of interest.
-  const QString recoveryFile = mapFile.isEmpty() ? recovery::FindNewestRecovery(MapsFolder(), mRecentMaps)
-                                                 : recovery::RecoveryFileFor(mapFile, MapsFolder());
+  const QString recoveryFile = mapFile.isEmpty()
+                                   ? recovery::FindNewestRecovery(MapsFolder(), mRecentMaps)
+                                   : recovery::RecoveryFileFor(mapFile, MapsFolder());
   if (!recoveryFile.isEmpty() && recovery::WorthOffering(recoveryFile)) {
     OfferRecovery(recoveryFile);
   }
@@ -164,18 +168,21 @@ void TVortEditor::OpenStartDocument() {
 
 void TVortEditor::OfferRecovery(const QString& recoveryFile) {
   const QString mapFile = recovery::MapFileOf(recoveryFile);
-  const QString when = QLocale().toString(QFileInfo(recoveryFile).lastModified(), QLocale::ShortFormat);
+  const QString when =
+      QLocale().toString(QFileInfo(recoveryFile).lastModified(), QLocale::ShortFormat);
   platform::MessageRequest question;
   question.text =
       mapFile.isEmpty()
-          ? Translated("Von einer Karte, die nie gespeichert wurde, gibt es eine automatische Sicherung "
-                       "vom %1. Wiederherstellen?",
-                       "There is an autosaved copy of a map that was never saved, from %1. Restore it?")
+          ? Translated(
+                "Von einer Karte, die nie gespeichert wurde, gibt es eine automatische Sicherung "
+                "vom %1. Wiederherstellen?",
+                "There is an autosaved copy of a map that was never saved, from %1. Restore it?")
                 .arg(when)
-          : Translated("Von der Karte \"%1\" gibt es eine automatische Sicherung vom %2 mit Änderungen, "
-                       "die nicht gespeichert wurden. Wiederherstellen?",
-                       "There is an autosaved copy of the map \"%1\" from %2 with changes that were not "
-                       "saved. Restore it?")
+          : Translated(
+                "Von der Karte \"%1\" gibt es eine automatische Sicherung vom %2 mit Änderungen, "
+                "die nicht gespeichert wurden. Wiederherstellen?",
+                "There is an autosaved copy of the map \"%1\" from %2 with changes that were not "
+                "saved. Restore it?")
                 .arg(QDir::toNativeSeparators(mapFile), when);
   question.caption = QStringLiteral("VortEdit");
   question.buttons = platform::MessageButtons::YesNo;

@@ -77,7 +77,8 @@ void TVortEditor::PushMapChange(TMapDelta delta, TMergeKind kind) {
   const std::uint64_t key = kind == TMergeKind::PaintStroke ? mStrokeSerial : 0;
   UndoStack->push(new TMapChangeCommand(
       Map, std::move(delta),
-      [this](const TMapDelta& step) { FollowMap(step.SizeChanged(), step.PropertiesChanged()); }, kind, key));
+      [this](const TMapDelta& step) { FollowMap(step.SizeChanged(), step.PropertiesChanged()); },
+      kind, key));
 }
 
 void TVortEditor::RecordWholeMapChange(const std::function<void()>& change) {
@@ -85,8 +86,8 @@ void TVortEditor::RecordWholeMapChange(const std::function<void()>& change) {
   RunRecorded(change, [&] { PushMapChange(TMapDelta::Between(before, Map), TMergeKind::None); });
 }
 
-void TVortEditor::RecordCellsChange(const std::vector<QPoint>& cells, const std::function<void()>& change,
-                                    TMergeKind kind) {
+void TVortEditor::RecordCellsChange(const std::vector<QPoint>& cells,
+                                    const std::function<void()>& change, TMergeKind kind) {
   std::vector<TFieldType> before;
   before.reserve(cells.size());
   for (const QPoint cell : cells) {
@@ -95,7 +96,8 @@ void TVortEditor::RecordCellsChange(const std::vector<QPoint>& cells, const std:
   RunRecorded(change, [&] {
     TMapDelta delta;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      delta.RecordCell(cells[i].x(), cells[i].y(), before[i], FieldAt(Map, cells[i].x(), cells[i].y()));
+      delta.RecordCell(cells[i].x(), cells[i].y(), before[i],
+                       FieldAt(Map, cells[i].x(), cells[i].y()));
     }
     PushMapChange(std::move(delta), kind);
   });

@@ -38,11 +38,12 @@ QString Q(const std::string& path) { return QString::fromStdString(path); }
 
 // A program folder of its own: the default assets linked in, an empty "maps" folder to write to.
 class ProgramFolder {
-public:
+ public:
   ProgramFolder() {
     for (const char* folder : {"textures", "3ds"}) {
-      std::filesystem::create_directory_symlink(std::filesystem::path(editortest::AssetFolder()) / folder,
-                                                std::filesystem::path(mDir.Path()) / folder);
+      std::filesystem::create_directory_symlink(
+          std::filesystem::path(editortest::AssetFolder()) / folder,
+          std::filesystem::path(mDir.Path()) / folder);
     }
     std::filesystem::create_directory(Maps());
   }
@@ -50,12 +51,13 @@ public:
   std::string Maps() const { return mDir.File("maps"); }
   std::string Map(const char* name) const { return Maps() + "/" + name; }
 
-private:
+ private:
   testsupport::TempDir mDir;
 };
 
 // The whole settings of one test: program folder, user settings, autosave only when called.
-TVortEditor::StartOptions Options(const ProgramFolder& folder, const testsupport::TempDir& settings) {
+TVortEditor::StartOptions Options(const ProgramFolder& folder,
+                                  const testsupport::TempDir& settings) {
   TVortEditor::StartOptions options = editortest::TestOptions(folder.Path());
   options.UserSettingsFile = Q(settings.File("VortEdit.ini"));
   return options;
@@ -276,7 +278,8 @@ TEST(VortEditDocument, RecentMapsInOrderCappedAndPruned) {
 }
 
 TEST(VortEditDocument, AMapOnTheCommandLineOpensAtStart) {
-  EXPECT_EQ(TVortEditor::MapFileArgument({QStringLiteral("-noobjectpreview"), QStringLiteral("maps/a.vmp")}),
+  EXPECT_EQ(TVortEditor::MapFileArgument(
+                {QStringLiteral("-noobjectpreview"), QStringLiteral("maps/a.vmp")}),
             QStringLiteral("maps/a.vmp"));
   EXPECT_EQ(TVortEditor::MapFileArgument({QStringLiteral("-noobjectpreview")}), QString());
 

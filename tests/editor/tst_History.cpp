@@ -26,7 +26,7 @@ using editortest::Still;
 namespace {
 
 class VortEditHistory : public editortest::SharedEditorTest {
-protected:
+ protected:
   void SetUp() override {
     SharedEditorTest::SetUp();
     if (HasFatalFailure()) {
@@ -120,18 +120,42 @@ TEST_F(VortEditHistory, EveryMapCommandUndoesAndRedoesToTheIdenticalMap) {
          PointAt(4, 4);
          QTest::keyClick(view(), Qt::Key_Delete);
        }},
-      {"start point", [&] { PointAt(2, 3); e.Spieler21->trigger(); }},
-      {"start point moved", [&] { PointAt(6, 7); e.Spieler21->trigger(); }},
-      {"fill border", [&] { e.TextureListView->setCurrentRow(2); e.RandmitTexturfllen1->trigger(); }},
+      {"start point",
+       [&] {
+         PointAt(2, 3);
+         e.Spieler21->trigger();
+       }},
+      {"start point moved",
+       [&] {
+         PointAt(6, 7);
+         e.Spieler21->trigger();
+       }},
+      {"fill border",
+       [&] {
+         e.TextureListView->setCurrentRow(2);
+         e.RandmitTexturfllen1->trigger();
+       }},
       {"fill playfield",
        [&] {
          e.TextureListView->setCurrentRow(3);
          e.FieldTypeButtons->button(fieldtype::kBombable)->setChecked(true);
          e.SpielfeldmitTexturfllen1->trigger();
        }},
-      {"background", [&] { e.TextureListView->setCurrentRow(2); e.AlsHintergrundfestlegen1->trigger(); }},
-      {"grow", [&] { e.MapSizeEdit->setText(QStringLiteral("26")); e.Button4->click(); }},
-      {"shrink", [&] { e.MapSizeEdit->setText(QStringLiteral("12")); e.Button4->click(); }},
+      {"background",
+       [&] {
+         e.TextureListView->setCurrentRow(2);
+         e.AlsHintergrundfestlegen1->trigger();
+       }},
+      {"grow",
+       [&] {
+         e.MapSizeEdit->setText(QStringLiteral("26"));
+         e.Button4->click();
+       }},
+      {"shrink",
+       [&] {
+         e.MapSizeEdit->setText(QStringLiteral("12"));
+         e.Button4->click();
+       }},
       {"water", [&] { QTest::mouseClick(e.WaterPlaneCheckBox, Qt::LeftButton); }},
       {"snow", [&] { QTest::mouseClick(e.SnowCheckBox, Qt::LeftButton); }},
       {"rain", [&] { QTest::mouseClick(e.RainCheckBox, Qt::LeftButton); }},
@@ -211,7 +235,9 @@ TEST_F(VortEditHistory, ViewChangesAndNoOpsAreNoSteps) {
   e.TextureListView->setCurrentRow(0);
   e.FieldTypeButtons->button(FieldAt(Map, 5, 5).FieldType)->setChecked(true);
   e.TextureListView->setCurrentRow(e.TextureListView->row(
-      e.TextureListView->findItems(QString::fromStdString(FieldAt(Map, 5, 5).Texture), Qt::MatchExactly).value(0)));
+      e.TextureListView
+          ->findItems(QString::fromStdString(FieldAt(Map, 5, 5).Texture), Qt::MatchExactly)
+          .value(0)));
   QTest::mousePress(view(), Qt::LeftButton, {}, CellCentre(5, 5));
   ASSERT_TRUE(editortest::WaitFrames(e, 2));
   QTest::mouseRelease(view(), Qt::LeftButton, {}, CellCentre(5, 5));

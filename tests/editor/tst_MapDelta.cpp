@@ -37,7 +37,12 @@ TEST(MapDelta, EveryKindOfChangeGoesBackAndForth) {
     std::function<void(TMap&)> change;
     std::size_t cells;
   } cases[] = {
-      {"paint", [](TMap& m) { m.Fields[3][4].Texture = "wasser"; m.Fields[3][4].FieldType = fieldtype::kWater; }, 1},
+      {"paint",
+       [](TMap& m) {
+         m.Fields[3][4].Texture = "wasser";
+         m.Fields[3][4].FieldType = fieldtype::kWater;
+       },
+       1},
       {"object and start point",
        [](TMap& m) {
          m.Fields[2][2].Object = "baum.3ds";

@@ -15,7 +15,8 @@ void Touch(const QString& file, int secondsAgo) {
   testsupport::WriteFileBytes(file.toStdString(), "x");
   QFile handle(file);
   ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(handle.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+  ASSERT_TRUE(handle.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                                 QFileDevice::FileModificationTime));
 }
 
 }  // namespace
@@ -23,11 +24,14 @@ void Touch(const QString& file, int secondsAgo) {
 TEST(RecoveryFiles, NamesPairMapsWithTheirRecoveryFiles) {
   EXPECT_EQ(recovery::RecoveryFileFor(QStringLiteral("/x/arena.vmp"), QStringLiteral("/p/maps")),
             QStringLiteral("/x/arena.vmp.recovery"));
-  EXPECT_EQ(recovery::RecoveryFileFor(QString(), QStringLiteral("/p/maps")), QStringLiteral("/p/maps/untitled.recovery"));
-  EXPECT_EQ(recovery::MapFileOf(QStringLiteral("/x/arena.vmp.recovery")), QStringLiteral("/x/arena.vmp"));
+  EXPECT_EQ(recovery::RecoveryFileFor(QString(), QStringLiteral("/p/maps")),
+            QStringLiteral("/p/maps/untitled.recovery"));
+  EXPECT_EQ(recovery::MapFileOf(QStringLiteral("/x/arena.vmp.recovery")),
+            QStringLiteral("/x/arena.vmp"));
   EXPECT_EQ(recovery::MapFileOf(QStringLiteral("/p/maps/untitled.recovery")), QString());
   // A map the user called "untitled" is still a map with a file.
-  EXPECT_EQ(recovery::MapFileOf(QStringLiteral("/p/maps/untitled.vmp.recovery")), QStringLiteral("/p/maps/untitled.vmp"));
+  EXPECT_EQ(recovery::MapFileOf(QStringLiteral("/p/maps/untitled.vmp.recovery")),
+            QStringLiteral("/p/maps/untitled.vmp"));
 }
 
 TEST(RecoveryFiles, TheNewestOneNewerThanItsMapIsOffered) {
@@ -49,7 +53,8 @@ TEST(RecoveryFiles, TheNewestOneNewerThanItsMapIsOffered) {
   EXPECT_EQ(recovery::FindNewestRecovery(in(maps, ""), {}), in(maps, "untitled.recovery"));
   Touch(in(elsewhere, "weit.vmp"), 500);
   Touch(in(elsewhere, "weit.vmp.recovery"), 50);
-  EXPECT_EQ(recovery::FindNewestRecovery(in(maps, ""), {in(elsewhere, "weit.vmp")}), in(elsewhere, "weit.vmp.recovery"));
+  EXPECT_EQ(recovery::FindNewestRecovery(in(maps, ""), {in(elsewhere, "weit.vmp")}),
+            in(elsewhere, "weit.vmp.recovery"));
 
   // A recovery whose map was deleted is still worth offering.
   QFile::remove(in(elsewhere, "weit.vmp"));
