@@ -308,3 +308,31 @@ TEST(VortEditDocument, AMapOnTheCommandLineOpensAtStart) {
   EXPECT_EQ(Map.Fields.size(), 21u);
   EXPECT_TRUE(CurrentMapFile.isEmpty());
 }
+
+TEST(VortEditDocument, AFailingAutosaveIsReportedOnceAndLeavesTheMap) {
+  testsupport::MessageRecorder messages;
+  DialogAnswers dialogs;
+  ProgramFolder folder;
+  testsupport::TempDir settings;
+  auto e = editortest::OpenEditor(Options(folder, settings));
+  // The map's folder goes away after the map was saved there.
+  const std::string gone = folder.Path() + "/weg";
+  std::filesystem::create_directory(gone);
+  messages.QueueAnswer(MessageResult::Ok);  // no start points
+  dialogs.Choose(gone + "/karte.vmp");
+  e->Speichernunter1->trigger();
+  std::filesystem::remove_all(gone);
+  messages.Clear();
+
+  Change(*e);
+  const TMap edited = Still(Map);
+  Access::AutoSave(*e);
+  Change(*e);
+  Access::AutoSave(*e);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_TRUE(messages.Shown()[0].text.startsWith(QStringLiteral("Die automatische Sicherung nach")))
+      << messages.Shown()[0].text.toStdString();
+  EXPECT_TRUE(e->MapModified());
+  e->UndoAction->trigger();
+  EXPECT_EQ(Still(Map), edited);
+}
