@@ -1,7 +1,6 @@
 #pragma once
 
-// The editor's application object and its binding of the platform's message boxes, error sound
-// and shell to Qt.
+// The editor's application object.
 
 #include <QApplication>
 
@@ -15,9 +14,3 @@ public:
   // with its message and the event loop goes on.
   bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// Binds message boxes to QMessageBox, the error sound to QApplication::beep and the shell's "open"
-// to QDesktopServices.
-void BindPlatformToQt();
-// Puts the platform's own handlers back, for the time after the application object is gone.
-void UnbindPlatformFromQt();

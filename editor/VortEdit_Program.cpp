@@ -9,6 +9,7 @@
 #include "game/FusewickModules.h"
 #include "platform/Directory.h"
 #include "platform/ErrorReport.h"
+#include "platform/widgets/QtBinding.h"
 
 #include <memory>
 
@@ -25,7 +26,7 @@ int RunVortEdit(int argc, char** argv) {
   TVortEditApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("VortEdit"));
   platform::SetErrorReportCaption(QStringLiteral("VortEdit"));
-  BindPlatformToQt();
+  platform::BindToQtWidgets();
 
   auto splash = std::make_unique<TSplashScreen>();
   splash->show();
@@ -42,13 +43,13 @@ int RunVortEdit(int argc, char** argv) {
   });
   splash.reset();
   if (!editor) {
-    UnbindPlatformFromQt();
+    platform::UnbindFromQtWidgets();
     return 1;
   }
 
   editor->showMaximized();
   const int result = QApplication::exec();
   editor.reset();
-  UnbindPlatformFromQt();
+  platform::UnbindFromQtWidgets();
   return result;
 }
