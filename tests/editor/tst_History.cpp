@@ -36,9 +36,6 @@ class VortEditHistory : public editortest::SharedEditorTest {
     // The box shows a text before the map has an author; typing makes them one.
     e.MapAuthor->setText(QStringLiteral("Anna"));
     e.UndoStack->clear();
-    // Shortcuts reach only the active window.
-    e.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
     ASSERT_TRUE(editortest::WaitFrames(e, 1));
   }
 
@@ -58,7 +55,11 @@ class VortEditHistory : public editortest::SharedEditorTest {
     ASSERT_TRUE(editortest::WaitFrames(e, 1));
   }
 
+  // A shortcut pressed over the view; shortcuts reach only the active window, which another
+  // program on the same display may have taken meanwhile.
   static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor()));
     QTest::keyClick(view(), key, modifiers);
   }
 };
