@@ -119,7 +119,8 @@ void TVortEditor::AutoSave() {
     RemoveRecoveryFile();
     return;
   }
-  if (mHistoryVersion == mAutoSavedVersion && !mRecoveryFile.isEmpty()) {
+  // Written again when it is gone too, as another editor's start-up may have declined it.
+  if (mHistoryVersion == mAutoSavedVersion && QFileInfo(mRecoveryFile).isFile()) {
     return;
   }
   const QString target = recovery::RecoveryFileFor(CurrentMapFile, MapsFolder());
