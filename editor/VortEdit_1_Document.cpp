@@ -10,7 +10,7 @@
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapFile.h"
 #include "platform/Directory.h"
-#include "platform/Exceptions.h"
+#include "platform/ErrorReport.h"
 #include "platform/MessageBox.h"
 
 #include <QDateTime>
@@ -24,17 +24,6 @@
 #include <QUndoStack>
 
 #include <exception>
-
-namespace {
-
-QString ErrorText(const std::exception& error) {
-  if (const auto* platformError = dynamic_cast<const platform::Exception*>(&error)) {
-    return platformError->Message();
-  }
-  return QString::fromLocal8Bit(error.what());
-}
-
-}  // namespace
 
 QString TVortEditor::MapFileArgument(const QStringList& arguments) {
   for (const QString& argument : arguments) {
@@ -129,14 +118,15 @@ void TVortEditor::AutoSave() {
   }
   try {
     SaveMap(Map, MapPathBytes(target));
-  } catch (const std::exception& error) {
+  } catch (...) {
     // Said once, not every two minutes; the map itself is untouched.
     if (!mAutoSaveFailureShown) {
       mAutoSaveFailureShown = true;
       platform::ShowMessage(
           Translated("Die automatische Sicherung nach \"%1\" ist fehlgeschlagen: %2",
                      "Autosave to \"%1\" failed: %2")
-              .arg(QDir::toNativeSeparators(target), ErrorText(error)));
+              .arg(QDir::toNativeSeparators(target),
+                   platform::ExceptionMessage(std::current_exception())));
     }
     return;
   }
@@ -159,10 +149,14 @@ void TVortEditor::OpenStartDocument() {
     RunGuarded([&] { OpenMapFile(mapFile); });
   }
   // With a map named on the command line only its own recovery file is of interest.
-  const QString recoveryFile = mapFile.isEmpty()
-                                   ? recovery::FindNewestRecovery(MapsFolder(), mRecentMaps)
-                                   : recovery::RecoveryFileFor(mapFile, MapsFolder());
-  if (!recoveryFile.isEmpty() && recovery::WorthOffering(recoveryFile)) {
+  QString recoveryFile;
+  if (mapFile.isEmpty()) {
+    recoveryFile = recovery::FindNewestRecovery(MapsFolder(), mRecentMaps);
+  } else if (const QString own = recovery::RecoveryFileFor(mapFile, MapsFolder());
+             recovery::WorthOffering(own)) {
+    recoveryFile = own;
+  }
+  if (!recoveryFile.isEmpty()) {
     OfferRecovery(recoveryFile);
   }
 }

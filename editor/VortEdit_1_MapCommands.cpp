@@ -84,16 +84,13 @@ void TVortEditor::Speichern1Click() { SaveDocument(); }
 
 bool TVortEditor::SaveDocument() {
   CheckStartPoints();
-  if (!CurrentMapFile.isEmpty()) {
-    SaveMap(Map, MapPathBytes(DialogFileName(*MapSaveDialog)));
-    MarkSaved();
-    return true;
+  if (CurrentMapFile.isEmpty()) {
+    MapSaveDialog->setDirectory(MapsFolder());
+    // The chosen name is not kept as the current file: the next Save asks again.
+    if (!ExecuteFileDialog(*MapSaveDialog)) {
+      return false;
+    }
   }
-  MapSaveDialog->setDirectory(MapsFolder());
-  if (!ExecuteFileDialog(*MapSaveDialog)) {
-    return false;
-  }
-  // The name is not kept as the current file: the next Save asks again.
   SaveMap(Map, MapPathBytes(DialogFileName(*MapSaveDialog)));
   MarkSaved();
   return true;
