@@ -130,6 +130,11 @@ void SharedEditorTest::SetUp() {
   e.TextureListView->setCurrentRow(0);
   e.ObjectList->setCurrentRow(0);
   e.FieldTypeButtons->button(0)->setChecked(true);
+  SetUpCase();
+  if (HasFatalFailure()) {
+    return;
+  }
+  ASSERT_TRUE(WaitFrames(e, 1));
 }
 
 QPoint SharedEditorTest::CellCentre(int x, int z) {
@@ -155,6 +160,15 @@ DialogAnswers::DialogAnswers() {
 }
 
 DialogAnswers::~DialogAnswers() { SetFileDialogHandler(std::move(mPrevious)); }
+
+TMap StartMap(std::int32_t n) {
+  TMap map;
+  SetMapSize(map, n);
+  FillPlayfield(map, "boden", fieldtype::kFloor);
+  FillBorder(map, "rand", fieldtype::kBlock);
+  map.Background = "himmel";
+  return map;
+}
 
 TMap Still(TMap map) {
   map.WaterPhase = 0;

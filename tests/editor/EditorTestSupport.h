@@ -65,7 +65,9 @@ class SharedEditorTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite();
   static void TearDownTestSuite();
-  void SetUp() override;
+  // Puts the shared state back, then runs the suite's own SetUpCase and waits for a frame.
+  void SetUp() final;
+  virtual void SetUpCase() {}
 
   static TVortEditor& editor() { return *sEditor; }
   static TOpenGLWindow* view() { return sEditor->OpenGLViewWindow; }
@@ -77,6 +79,10 @@ protected:
 private:
   static inline TVortEditor* sEditor = nullptr;
 };
+
+// A map as the editor starts one, without the window: blocks of "rand" around floor of "boden",
+// background "himmel".
+TMap StartMap(std::int32_t n = 21);
 
 // The map without its animation state, which every frame moves on.
 TMap Still(TMap map);

@@ -65,11 +65,7 @@ const QString kNoStartPoints = QStringLiteral("No startpoints set!Map may cause 
 
 class VortEditCommands : public editortest::SharedEditorTest {
 protected:
-  void SetUp() override {
-    SharedEditorTest::SetUp();
-    if (HasFatalFailure()) {
-      return;
-    }
+  void SetUpCase() override {
     TVortEditor& e = editor();
     e.SetLanguage(QStringLiteral("GER"));
     for (QCheckBox* box : {e.WaterPlaneCheckBox, e.SnowCheckBox, e.RainCheckBox, e.UnderWaterCheckBox}) {
@@ -84,7 +80,6 @@ protected:
     CurrentMapFile.clear();
     SetDialogFileName(*e.MapSaveDialog, QString());
     e.MapSizeEdit->setText(QStringLiteral("21"));
-    ASSERT_TRUE(editortest::WaitFrames(e, 1));
   }
 
   static TFieldType& Cell(int x, int z) { return FieldAt(Map, x, z); }

@@ -55,14 +55,6 @@ class ProgramFolder {
   testsupport::TempDir mDir;
 };
 
-// The whole settings of one test: program folder, user settings, autosave only when called.
-TVortEditor::StartOptions Options(const ProgramFolder& folder,
-                                  const testsupport::TempDir& settings) {
-  TVortEditor::StartOptions options = editortest::TestOptions(folder.Path());
-  options.UserSettingsFile = Q(settings.File("VortEdit.ini"));
-  return options;
-}
-
 // The start map with a change the history records: a click on the snow box.
 void Change(TVortEditor& editor) { QTest::mouseClick(editor.SnowCheckBox, Qt::LeftButton); }
 
@@ -74,14 +66,26 @@ std::vector<QString> Texts(const testsupport::MessageRecorder& messages) {
   return texts;
 }
 
-}  // namespace
+// Each case has its own program folder and user settings; boxes and dialogs are answered by it.
+class VortEditDocument : public ::testing::Test {
+ protected:
+  // Autosave only when a case calls it or asks for the timer.
+  TVortEditor::StartOptions Options() const {
+    TVortEditor::StartOptions options = editortest::TestOptions(folder.Path());
+    options.UserSettingsFile = Q(settings.File("VortEdit.ini"));
+    return options;
+  }
 
-TEST(VortEditDocument, CaptionAndQuestionFollowTheModifiedState) {
   testsupport::MessageRecorder messages;
   DialogAnswers dialogs;
   ProgramFolder folder;
   testsupport::TempDir settings;
-  auto owner = editortest::OpenEditor(Options(folder, settings));
+};
+
+}  // namespace
+
+TEST_F(VortEditDocument, CaptionAndQuestionFollowTheModifiedState) {
+  auto owner = editortest::OpenEditor(Options());
   TVortEditor& e = *owner;
   EXPECT_EQ(e.windowTitle(), kCaption);
   EXPECT_FALSE(e.MapModified());
@@ -131,12 +135,8 @@ TEST(VortEditDocument, CaptionAndQuestionFollowTheModifiedState) {
   EXPECT_TRUE(reread.Snow);
 }
 
-TEST(VortEditDocument, NoDiscardsAndACancelledSaveCancelsTheCommand) {
-  testsupport::MessageRecorder messages;
-  DialogAnswers dialogs;
-  ProgramFolder folder;
-  testsupport::TempDir settings;
-  auto owner = editortest::OpenEditor(Options(folder, settings));
+TEST_F(VortEditDocument, NoDiscardsAndACancelledSaveCancelsTheCommand) {
+  auto owner = editortest::OpenEditor(Options());
   TVortEditor& e = *owner;
   // Nothing changed: nothing asks.
   e.ffnen1->trigger();
@@ -157,16 +157,12 @@ TEST(VortEditDocument, NoDiscardsAndACancelledSaveCancelsTheCommand) {
   EXPECT_TRUE(QDir(Q(folder.Maps())).isEmpty());
 }
 
-TEST(VortEditDocument, AKilledEditorsEditsComeBack) {
-  testsupport::MessageRecorder messages;
-  DialogAnswers dialogs;
-  ProgramFolder folder;
-  testsupport::TempDir settings;
+TEST_F(VortEditDocument, AKilledEditorsEditsComeBack) {
   const std::string mapFile = folder.Map("karte.vmp");
   const std::string recoveryFile = mapFile + ".recovery";
   TMap edited;
   {
-    auto first = editortest::OpenEditor(Options(folder, settings));
+    auto first = editortest::OpenEditor(Options());
     messages.QueueAnswer(MessageResult::Ok);  // no start points
     dialogs.Choose(mapFile);
     first->Speichernunter1->trigger();
@@ -187,7 +183,7 @@ TEST(VortEditDocument, AKilledEditorsEditsComeBack) {
   }
   messages.Clear();
   messages.QueueAnswer(MessageResult::Yes);
-  auto second = editortest::OpenEditor(Options(folder, settings));
+  auto second = editortest::OpenEditor(Options());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Shown().empty(); }, 5000));
   EXPECT_TRUE(messages.Shown()[0].text.contains(QDir::toNativeSeparators(Q(mapFile))));
   EXPECT_EQ(Still(Map), edited);
@@ -206,32 +202,25 @@ TEST(VortEditDocument, AKilledEditorsEditsComeBack) {
   EXPECT_FALSE(QFile::exists(Q(recoveryFile)));
 }
 
-TEST(VortEditDocument, ARecoveryOfAnUnsavedMapDeclinedIsGone) {
-  testsupport::MessageRecorder messages;
-  ProgramFolder folder;
-  testsupport::TempDir settings;
+TEST_F(VortEditDocument, ARecoveryOfAnUnsavedMapDeclinedIsGone) {
   const std::string recoveryFile = folder.Map("untitled.recovery");
   {
     // This time the editor's own timer writes the recovery file.
-    TVortEditor::StartOptions options = Options(folder, settings);
+    TVortEditor::StartOptions options = Options();
     options.AutoSaveIntervalMs = 100;
     auto first = editortest::OpenEditor(options);
     Change(*first);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Q(recoveryFile)); }, 5000));
   }
   messages.QueueAnswer(MessageResult::No);
-  auto second = editortest::OpenEditor(Options(folder, settings));
+  auto second = editortest::OpenEditor(Options());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Shown().empty(); }, 5000));
   EXPECT_FALSE(Map.Snow);
   EXPECT_FALSE(second->MapModified());
   EXPECT_FALSE(QFile::exists(Q(recoveryFile)));
 }
 
-TEST(VortEditDocument, RecentMapsInOrderCappedAndPruned) {
-  testsupport::MessageRecorder messages;
-  DialogAnswers dialogs;
-  ProgramFolder folder;
-  testsupport::TempDir settings;
+TEST_F(VortEditDocument, RecentMapsInOrderCappedAndPruned) {
   std::vector<std::string> files;
   for (int i = 0; i < 10; ++i) {
     TMap map;
@@ -240,7 +229,7 @@ TEST(VortEditDocument, RecentMapsInOrderCappedAndPruned) {
     SaveMap(map, files.back());
   }
   {
-    auto e = editortest::OpenEditor(Options(folder, settings));
+    auto e = editortest::OpenEditor(Options());
     EXPECT_FALSE(e->RecentMapsMenu->isEnabled());
     for (const std::string& file : files) {
       dialogs.Choose(file);
@@ -251,7 +240,7 @@ TEST(VortEditDocument, RecentMapsInOrderCappedAndPruned) {
     EXPECT_EQ(e->RecentMaps().back(), Q(files[2]));
   }
   // The list is the user's, kept for the next start; the menu numbers the maps.
-  auto e = editortest::OpenEditor(Options(folder, settings));
+  auto e = editortest::OpenEditor(Options());
   ASSERT_EQ(e->RecentMaps().size(), recentmaps::kMaxRecentMaps);
   const QList<QAction*> items = e->RecentMapsMenu->actions();
   ASSERT_EQ(items.size(), recentmaps::kMaxRecentMaps);
@@ -277,22 +266,19 @@ TEST(VortEditDocument, RecentMapsInOrderCappedAndPruned) {
   ASSERT_TRUE(editortest::WaitFrames(*e, 2));
 }
 
-TEST(VortEditDocument, AMapOnTheCommandLineOpensAtStart) {
+TEST_F(VortEditDocument, AMapOnTheCommandLineOpensAtStart) {
   EXPECT_EQ(TVortEditor::MapFileArgument(
                 {QStringLiteral("-noobjectpreview"), QStringLiteral("maps/a.vmp")}),
             QStringLiteral("maps/a.vmp"));
   EXPECT_EQ(TVortEditor::MapFileArgument({QStringLiteral("-noobjectpreview")}), QString());
 
-  testsupport::MessageRecorder messages;
-  ProgramFolder folder;
-  testsupport::TempDir settings;
   TMap map;
   SetMapSize(map, 7);
   map.Author = "Kommandozeile";
   SaveMap(map, folder.Map("start.vmp"));
   // A relative name means the folder the editor was started in.
   ASSERT_TRUE(QDir::setCurrent(Q(folder.Path())));
-  TVortEditor::StartOptions options = Options(folder, settings);
+  TVortEditor::StartOptions options = Options();
   options.MapFile = QStringLiteral("maps/start.vmp");
   auto e = editortest::OpenEditor(options);
   ASSERT_TRUE(QTest::qWaitFor([&] { return CurrentMapFile == Q(folder.Map("start.vmp")); }, 5000));
@@ -309,12 +295,8 @@ TEST(VortEditDocument, AMapOnTheCommandLineOpensAtStart) {
   EXPECT_TRUE(CurrentMapFile.isEmpty());
 }
 
-TEST(VortEditDocument, AFailingAutosaveIsReportedOnceAndLeavesTheMap) {
-  testsupport::MessageRecorder messages;
-  DialogAnswers dialogs;
-  ProgramFolder folder;
-  testsupport::TempDir settings;
-  auto e = editortest::OpenEditor(Options(folder, settings));
+TEST_F(VortEditDocument, AFailingAutosaveIsReportedOnceAndLeavesTheMap) {
+  auto e = editortest::OpenEditor(Options());
   // The map's folder goes away after the map was saved there.
   const std::string gone = folder.Path() + "/weg";
   std::filesystem::create_directory(gone);
@@ -330,7 +312,8 @@ TEST(VortEditDocument, AFailingAutosaveIsReportedOnceAndLeavesTheMap) {
   Change(*e);
   Access::AutoSave(*e);
   ASSERT_EQ(messages.Shown().size(), 1u);
-  EXPECT_TRUE(messages.Shown()[0].text.startsWith(QStringLiteral("Die automatische Sicherung nach")))
+  EXPECT_TRUE(
+      messages.Shown()[0].text.startsWith(QStringLiteral("Die automatische Sicherung nach")))
       << messages.Shown()[0].text.toStdString();
   EXPECT_TRUE(e->MapModified());
   e->UndoAction->trigger();

@@ -2,24 +2,17 @@
 
 #include "editor/EditTools.h"
 
+#include "tests/editor/EditorTestSupport.h"
+
 #include "game/FusewickMapOps.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
 using namespace edittools;
+using editortest::StartMap;
 
 namespace {
-
-// A 21 x 21 map as the editor starts it: blocks of "rand" around floor of "boden".
-TMap StartMap(std::int32_t n = 21) {
-  TMap map;
-  SetMapSize(map, n);
-  FillPlayfield(map, "boden", fieldtype::kFloor);
-  FillBorder(map, "rand", fieldtype::kBlock);
-  map.Background = "himmel";
-  return map;
-}
 
 TFieldType& Cell(TMap& map, std::size_t x, std::size_t z) { return map.Fields[x][z]; }
 

@@ -27,16 +27,11 @@ namespace {
 
 class VortEditHistory : public editortest::SharedEditorTest {
  protected:
-  void SetUp() override {
-    SharedEditorTest::SetUp();
-    if (HasFatalFailure()) {
-      return;
-    }
+  void SetUpCase() override {
     TVortEditor& e = editor();
     // The box shows a text before the map has an author; typing makes them one.
     e.MapAuthor->setText(QStringLiteral("Anna"));
     e.UndoStack->clear();
-    ASSERT_TRUE(editortest::WaitFrames(e, 1));
   }
 
   // One press of the left button dragged along a row of cells.

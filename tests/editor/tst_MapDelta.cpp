@@ -3,6 +3,8 @@
 
 #include "editor/MapDelta.h"
 
+#include "tests/editor/EditorTestSupport.h"
+
 #include "game/FusewickMapOps.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +13,8 @@
 
 namespace {
 
-TMap StartMap(std::int32_t n = 9) {
-  TMap map;
-  SetMapSize(map, n);
-  FillPlayfield(map, "boden", fieldtype::kFloor);
-  FillBorder(map, "rand", fieldtype::kBlock);
-  map.Background = "himmel";
+TMap StartMap() {
+  TMap map = editortest::StartMap(9);
   map.Author = "Anna";
   return map;
 }

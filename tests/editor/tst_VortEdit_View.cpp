@@ -26,11 +26,7 @@ namespace {
 
 class VortEditView : public editortest::SharedEditorTest {
 protected:
-  void SetUp() override {
-    SharedEditorTest::SetUp();
-    if (HasFatalFailure()) {
-      return;
-    }
+  void SetUpCase() override {
     TVortEditor& e = editor();
     Map.Mirror = false;
     ShowObjects = true;
@@ -39,7 +35,6 @@ protected:
     SetMapSize(Map, 21);
     FillPlayfield(Map, e.TextureCaption(0), 0);
     FillBorder(Map, e.TextureCaption(1), 1);
-    ASSERT_TRUE(editortest::WaitFrames(e, 1));
   }
 
   static int Distance() { return Access::CameraDistance(editor()); }
