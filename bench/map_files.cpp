@@ -44,7 +44,9 @@ std::string FilePath() {
   return (std::filesystem::temp_directory_path() / "vort-bench-map_files.vmp").string();
 }
 
-std::int64_t FileSize() { return static_cast<std::int64_t>(std::filesystem::file_size(FilePath())); }
+std::int64_t FileSize() {
+  return static_cast<std::int64_t>(std::filesystem::file_size(FilePath()));
+}
 
 void SaveMap512(benchmark::State& state) {
   const TMap map = LargeMap();

@@ -31,7 +31,9 @@ Mesh3DS TerrainPatch(const std::string& name, int cells, float originX) {
   }
   for (int z = 0; z < cells; ++z) {
     for (int x = 0; x < cells; ++x) {
-      const auto v = [&](int dx, int dz) { return static_cast<uint16_t>((z + dz) * side + x + dx); };
+      const auto v = [&](int dx, int dz) {
+        return static_cast<uint16_t>((z + dz) * side + x + dx);
+      };
       const uint32_t group = 1u << ((x / 16 + 3 * (z / 16)) % 32);
       mesh.faces.push_back({v(0, 0), v(1, 0), v(1, 1)});
       mesh.faces.push_back({v(0, 0), v(1, 1), v(0, 1)});
@@ -81,7 +83,7 @@ Mesh3DS Sphere(const std::string& name, int rings, int segments, float radius) {
 Mesh3DS Box(const std::string& name) {
   Mesh3DS box;
   box.name = name;
-  box.vertices = {{0, 0, 0}, {50, 0, 0}, {50, 50, 0}, {0, 50, 0},
+  box.vertices = {{0, 0, 0},  {50, 0, 0},  {50, 50, 0},  {0, 50, 0},
                   {0, 0, 50}, {50, 0, 50}, {50, 50, 50}, {0, 50, 50}};
   box.faces = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
                {2, 3, 7}, {2, 7, 6}, {1, 2, 6}, {1, 6, 5}, {0, 4, 7}, {0, 7, 3}};
@@ -111,7 +113,8 @@ Scene3DS Bomb() {
 
 Scene3DS Tree() {
   Scene3DS scene;
-  scene.materials = {{.name = "Bark", .texture = "bark.jpg"}, {.name = "Leaves", .transparency = 0.1f}};
+  scene.materials = {{.name = "Bark", .texture = "bark.jpg"},
+                     {.name = "Leaves", .transparency = 0.1f}};
   Mesh3DS trunk = Sphere("Trunk", 6, 8, 20.0f);
   trunk.materialGroups = {{"Bark", {}}};
   for (size_t i = 0; i < trunk.faces.size(); ++i) {
@@ -125,7 +128,8 @@ Scene3DS Tree() {
 
 std::string WriteModel(const char* name, const Scene3DS& scene) {
   const std::string path =
-      (std::filesystem::temp_directory_path() / ("vort-bench-" + std::string(name) + ".3ds")).string();
+      (std::filesystem::temp_directory_path() / ("vort-bench-" + std::string(name) + ".3ds"))
+          .string();
   if (!Save3DS(path, scene)) {
     throw std::runtime_error("cannot write " + path);
   }
@@ -153,7 +157,9 @@ void ReadAndBuild(benchmark::State& state, const std::string& path) {
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
-void TerrainModel(benchmark::State& state) { ReadAndBuild(state, WriteModel("terrain", Terrain())); }
+void TerrainModel(benchmark::State& state) {
+  ReadAndBuild(state, WriteModel("terrain", Terrain()));
+}
 void CrateModel(benchmark::State& state) { ReadAndBuild(state, WriteModel("crate", Crate())); }
 void BombModel(benchmark::State& state) { ReadAndBuild(state, WriteModel("bomb", Bomb())); }
 void TreeModel(benchmark::State& state) { ReadAndBuild(state, WriteModel("tree", Tree())); }

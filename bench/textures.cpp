@@ -1,9 +1,9 @@
 // Texture loading: decoding plus BuildTexture of a folder of 256 x 256 JPEG, TGA and BMP files on
 // a headless context, beside the plain libjpeg-turbo decode of the same JPEGs (the floor).
+#include "render/Textures.h"
 #include "render/FusewickTextureManager.h"
 #include "render/GLContext.h"
 #include "render/ImageWriters.h"
-#include "render/Textures.h"
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
@@ -62,8 +62,8 @@ struct Fixture {
       files[2].push_back(stem + ".bmp");
     }
     device = render::GLDevice::Headless(64, 64);
-    context = render::CreateGLContext(*device, {render::TRCOption::DoubleBuffered}, 32, 24, 8, 0,
-                                      0, 0);
+    context =
+        render::CreateGLContext(*device, {render::TRCOption::DoubleBuffered}, 32, 24, 8, 0, 0, 0);
     render::ActivateGLContext(*device, *context);
   }
 };
@@ -88,12 +88,12 @@ void LoadFolder(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(files.size()));
-  state.SetLabel(std::string(state.range(0) == 0 ? "jpg" : state.range(0) == 1 ? "tga" : "bmp") +
+  state.SetLabel(std::string(state.range(0) == 0   ? "jpg"
+                             : state.range(0) == 1 ? "tga"
+                                                   : "bmp") +
                  (compress ? " compressed" : ""));
 }
-BENCHMARK(LoadFolder)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadFolder)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Decoding only, from a file.
 void DecodeFile(benchmark::State& state) {

@@ -11,7 +11,7 @@ class QEvent;
 
 // Sees every event the application delivers, before its receiver does.
 class TApplicationEvents : public QObject {
-public:
+ public:
   // Returns true when it handled the event, which then reaches no receiver.
   using MessageHandler = std::function<bool(QObject* receiver, QEvent* event)>;
 
@@ -20,10 +20,10 @@ public:
   TApplicationEvents(const TApplicationEvents&) = delete;
   TApplicationEvents& operator=(const TApplicationEvents&) = delete;
 
-protected:
+ protected:
   bool eventFilter(QObject* receiver, QEvent* event) override;
 
-private:
+ private:
   MessageHandler mOnMessage;
 };
 

@@ -35,9 +35,7 @@ constexpr KeyFields kKeyFields[] = {
 
 }  // namespace
 
-std::string ConfigFilePath() {
-  return platform::JoinPath(platform::ProgramFolder(), kFileName);
-}
+std::string ConfigFilePath() { return platform::JoinPath(platform::ProgramFolder(), kFileName); }
 
 TConfigSettings ReadConfigFile(const std::string& path) {
   const platform::IniFile ini(path);
@@ -59,10 +57,10 @@ TConfigSettings ReadConfigFile(const std::string& path) {
   }
 
   const int32_t zdepth = ini.ReadInteger(kDisplayMode, "zdepth", 24);
-  settings.zdepth = std::find(kDepthEntryBits.begin(), kDepthEntryBits.end(), zdepth) !=
-                            kDepthEntryBits.end()
-                        ? std::optional<int32_t>(zdepth)
-                        : std::nullopt;
+  settings.zdepth =
+      std::find(kDepthEntryBits.begin(), kDepthEntryBits.end(), zdepth) != kDepthEntryBits.end()
+          ? std::optional<int32_t>(zdepth)
+          : std::nullopt;
   TSavedDisplayMode& mode = settings.displayMode;
   mode.sizex = ini.ReadInteger(kDisplayMode, "sizex", 640);
   mode.sizey = ini.ReadInteger(kDisplayMode, "sizey", 480);

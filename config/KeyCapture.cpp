@@ -2,26 +2,26 @@
 
 void TKeyCapture::Arm(TPlayerControls& player, TKeyAction action) {
   switch (action) {
-  case TKeyAction::Left:
-    mKeyCodeTarget = &player.left;
-    mKeyNameTarget = &player.name_left;
-    break;
-  case TKeyAction::Right:
-    mKeyCodeTarget = &player.right;
-    mKeyNameTarget = &player.name_right;
-    break;
-  case TKeyAction::Up:
-    mKeyCodeTarget = &player.up;
-    mKeyNameTarget = &player.name_up;
-    break;
-  case TKeyAction::Down:
-    mKeyCodeTarget = &player.down;
-    mKeyNameTarget = &player.name_down;
-    break;
-  case TKeyAction::Drop:
-    mKeyCodeTarget = &player.drop;
-    mKeyNameTarget = &player.name_drop;
-    break;
+    case TKeyAction::Left:
+      mKeyCodeTarget = &player.left;
+      mKeyNameTarget = &player.name_left;
+      break;
+    case TKeyAction::Right:
+      mKeyCodeTarget = &player.right;
+      mKeyNameTarget = &player.name_right;
+      break;
+    case TKeyAction::Up:
+      mKeyCodeTarget = &player.up;
+      mKeyNameTarget = &player.name_up;
+      break;
+    case TKeyAction::Down:
+      mKeyCodeTarget = &player.down;
+      mKeyNameTarget = &player.name_down;
+      break;
+    case TKeyAction::Drop:
+      mKeyCodeTarget = &player.drop;
+      mKeyNameTarget = &player.name_drop;
+      break;
   }
   mWaitingForKey = true;
 }

@@ -12,7 +12,7 @@ enum class TKeyAction { Left, Right, Up, Down, Drop };
 // The dialog's key capture: a key button arms it for one field of one player; the next key-down
 // (system keys aside) fills that field.
 class TKeyCapture {
-public:
+ public:
   // Points the targets at the action's fields of `player`; a second call moves them.
   void Arm(TPlayerControls& player, TKeyAction action);
 
@@ -24,7 +24,7 @@ public:
   const uint16_t* KeyCodeTarget() const { return mKeyCodeTarget; }
   const std::string* KeyNameTarget() const { return mKeyNameTarget; }
 
-private:
+ private:
   bool mWaitingForKey = false;
   // Fields of one of the dialog's player records; not owned.
   uint16_t* mKeyCodeTarget = nullptr;

@@ -101,8 +101,7 @@ void TForm1::JoystickChange() {
   }
   if (const int holder = JoystickHolder(PlayerControls, p, j)) {
     // The box keeps showing the refused entry until the player's controls are shown again.
-    platform::ShowMessage(QString::fromStdString(JoystickTakenMessage(j, holder)),
-                          windowTitle());
+    platform::ShowMessage(QString::fromStdString(JoystickTakenMessage(j, holder)), windowTitle());
     return;
   }
   PlayerControls[static_cast<size_t>(p)].joystick = j;

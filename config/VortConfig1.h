@@ -29,7 +29,7 @@ using DisplayModeSource = std::function<std::vector<platform::DisplayMode>()>;
 
 // The configuration dialog: shows the settings of the game's settings file and writes them on OK.
 class TForm1 : public QWidget {
-public:
+ public:
   // Reads `iniFile` at once (FormCreate); OK writes it.
   explicit TForm1(std::string iniFile, DisplayModeSource displayModes = platform::EnumDisplayModes,
                   QWidget* parent = nullptr);
@@ -92,7 +92,7 @@ public:
   // Key capture, for every event before its receiver; true when the event was taken.
   bool ApplicationEvents1Message(QObject* receiver, QEvent* event);
 
-private:
+ private:
   void BuildLayout();
   void BuildOptionsPage();
   void BuildControlsPage();

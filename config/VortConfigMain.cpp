@@ -14,7 +14,7 @@ const QString kTitle = QStringLiteral("VortConfig");
 
 // The application object: an error that reaches the event loop is reported and the program goes on.
 class TApplication : public QApplication {
-public:
+ public:
   using QApplication::QApplication;
 
   bool notify(QObject* receiver, QEvent* event) override {

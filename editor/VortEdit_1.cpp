@@ -85,10 +85,11 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   if (!mOptions.MapFile.isEmpty()) {
     mOptions.MapFile = recentmaps::NormalisedPath(mOptions.MapFile);
   }
-  mUserSettings = mOptions.UserSettingsFile.isEmpty()
-                      ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                    QStringLiteral("Vortblast3D"), QStringLiteral("VortEdit"))
-                      : std::make_unique<QSettings>(mOptions.UserSettingsFile, QSettings::IniFormat);
+  mUserSettings =
+      mOptions.UserSettingsFile.isEmpty()
+          ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                        QStringLiteral("Vortblast3D"), QStringLiteral("VortEdit"))
+          : std::make_unique<QSettings>(mOptions.UserSettingsFile, QSettings::IniFormat);
   mRecentMaps = recentmaps::Read(*mUserSettings);
   BuildLayout();
   BindEvents();
@@ -305,7 +306,8 @@ void TVortEditor::BindEvents() {
   bind(AlsHintergrundfestlegen1, &QAction::triggered, &TVortEditor::AlsHintergrundfestlegen1Click);
 
   // The palette's pop-up menu opens with the right button.
-  connect(TextureListView, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-    TexturePopUp->popup(TextureListView->viewport()->mapToGlobal(position));
-  });
+  connect(TextureListView, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& position) {
+            TexturePopUp->popup(TextureListView->viewport()->mapToGlobal(position));
+          });
 }

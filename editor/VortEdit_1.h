@@ -40,16 +40,16 @@ class TSplashScreen;
 struct TVortEditorTestAccess;
 
 // Globals of the editor, touched only on the user-interface thread.
-extern int CameraTilt;          // degrees about the x axis; 90 looks straight down
-extern bool PaintActive;        // the left button went down over the view: the edit step applies the tool
-extern bool RightButtonDown;    // drag scrolling is on
-extern int MouseX;              // last pointer position over the view, in device pixels
+extern int CameraTilt;    // degrees about the x axis; 90 looks straight down
+extern bool PaintActive;  // the left button went down over the view: the edit step applies the tool
+extern bool RightButtonDown;  // drag scrolling is on
+extern int MouseX;            // last pointer position over the view, in device pixels
 extern int MouseY;
-extern int ScrollAnchorX;       // pointer position where drag scrolling started
+extern int ScrollAnchorX;  // pointer position where drag scrolling started
 extern int ScrollAnchorY;
-extern std::unique_ptr<render::GLDevice> ViewDC;      // the main view's surface
-extern std::unique_ptr<render::GLContext> ViewRC;     // the main view's rendering context
-extern std::unique_ptr<render::GLDevice> PreviewDC;   // unset while the object preview is off
+extern std::unique_ptr<render::GLDevice> ViewDC;     // the main view's surface
+extern std::unique_ptr<render::GLContext> ViewRC;    // the main view's rendering context
+extern std::unique_ptr<render::GLDevice> PreviewDC;  // unset while the object preview is off
 extern std::unique_ptr<render::GLContext> PreviewRC;
 extern bool ObjectPreviewEnabled;
 extern QString CurrentMapFile;  // the file Save writes without asking; empty: Save asks
@@ -57,13 +57,14 @@ extern QString CurrentMapFile;  // the file Save writes without asking; empty: S
 class TVortEditor : public QMainWindow {
   Q_OBJECT
 
-public:
+ public:
   // Where the program's folders are and what the command line said.
   struct StartOptions {
     std::string ProgramFolder;
-    QStringList Arguments;  // without the program name
-    QString MapFile{};      // opened at start as Open opens it; empty: the start map
-    QString UserSettingsFile{};  // the editor's own settings (recent maps); empty: the user's usual place
+    QStringList Arguments;       // without the program name
+    QString MapFile{};           // opened at start as Open opens it; empty: the start map
+    QString UserSettingsFile{};  // the editor's own settings (recent maps); empty: the user's usual
+                                 // place
     int AutoSaveIntervalMs = 2 * 60 * 1000;  // 0: no autosave
   };
 
@@ -129,7 +130,7 @@ public:
   QTimer* ApplicationEvents1 = nullptr;  // zero-interval timer: the frame loop
   QTimer* MouseScroll = nullptr;         // drag scrolling, every 25 ms
   std::vector<QPixmap> MenuImageList;
-  std::vector<QPixmap> TextureList;      // 64 x 64 thumbnails; index = palette item index
+  std::vector<QPixmap> TextureList;  // 64 x 64 thumbnails; index = palette item index
   QMenu* MapPopUp = nullptr;
   QMenu* TexturePopUp = nullptr;
   QFileDialog* MapOpenDialog = nullptr;
@@ -219,10 +220,10 @@ public:
   // Frames drawn so far (tests wait on it).
   std::int64_t FrameCount() const { return mFrameCount; }
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* event) override;
 
-private:
+ private:
   friend struct TVortEditorTestAccess;
 
   void BuildLayout();
@@ -252,7 +253,8 @@ private:
   void RecordWholeMapChange(const std::function<void()>& change);
   void RecordCellsChange(const std::vector<QPoint>& cells, const std::function<void()>& change,
                          TMergeKind kind = TMergeKind::None);
-  void RecordPropertiesChange(const std::function<void()>& change, TMergeKind kind = TMergeKind::None);
+  void RecordPropertiesChange(const std::function<void()>& change,
+                              TMergeKind kind = TMergeKind::None);
   void PushMapChange(TMapDelta delta, TMergeKind kind);
   // The controls that show map settings follow the map after a step was undone or made again.
   void FollowMap(bool sizeChanged, bool propertiesChanged);
@@ -293,11 +295,11 @@ private:
   std::int64_t mFrameCount = 0;
   bool mDestroyed = false;
 
-  std::uint64_t mStrokeSerial = 0;      // one per press of the left button: a paint stroke's key
-  bool mFollowingMap = false;           // controls are being set from the map: nothing to record
-  std::uint64_t mHistoryVersion = 0;    // counts every move of the history
+  std::uint64_t mStrokeSerial = 0;    // one per press of the left button: a paint stroke's key
+  bool mFollowingMap = false;         // controls are being set from the map: nothing to record
+  std::uint64_t mHistoryVersion = 0;  // counts every move of the history
   std::uint64_t mAutoSavedVersion = 0;
-  QString mRecoveryFile;                // the recovery file this session wrote or restored
+  QString mRecoveryFile;  // the recovery file this session wrote or restored
   bool mAutoSaveFailureShown = false;
   std::unique_ptr<QSettings> mUserSettings;
   QStringList mRecentMaps;

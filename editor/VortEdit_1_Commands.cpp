@@ -55,7 +55,8 @@ std::vector<QPoint> StartPointCells(std::uint8_t player) {
 void TVortEditor::PlaceStartPoint(std::uint8_t player) {
   if (SelectedField != nullptr) {
     TFieldType& cell = *SelectedField;
-    RecordCellsChange(StartPointCells(player), [&] { edittools::SetStartPoint(Map, cell, player); });
+    RecordCellsChange(StartPointCells(player),
+                      [&] { edittools::SetStartPoint(Map, cell, player); });
   }
   PaintActive = false;
 }

@@ -17,8 +17,8 @@ void TVortEditor::CreateContexts() {
   if (ObjectPreviewEnabled) {
     // Qt shares lists only from a context's creation on, so the sharing is set up here.
     PreviewDC = render::GLDevice::ForWindow(*ObjectPreviewWindow);
-    PreviewRC = render::CreateGLContext(*PreviewDC, options, kColorBits, kDepthBits, kStencilBits, 0, 0,
-                                        0, ViewRC.get());
+    PreviewRC = render::CreateGLContext(*PreviewDC, options, kColorBits, kDepthBits, kStencilBits,
+                                        0, 0, 0, ViewRC.get());
   }
 }
 

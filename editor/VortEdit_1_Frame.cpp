@@ -69,10 +69,13 @@ void TVortEditor::EditStep() {
     if (!texture.empty()) {
       const auto fieldType = static_cast<std::uint8_t>(SelectedFieldType());
       // Every cell of one press of the button joins the same undo step.
-      RecordCellsChange(cells, [&] {
-        cell.Texture = texture;
-        cell.FieldType = fieldType;
-      }, TMergeKind::PaintStroke);
+      RecordCellsChange(
+          cells,
+          [&] {
+            cell.Texture = texture;
+            cell.FieldType = fieldType;
+          },
+          TMergeKind::PaintStroke);
     }
     return;
   }
@@ -90,12 +93,14 @@ void TVortEditor::RenderMapView() {
   const bool selecting = renderMode == GL_SELECT;
   // Clears (not in selection mode), sets projection and camera, and draws the scene; the pick's
   // selection pass draws without the shadow passes.
-  DrawViewFrame(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, ViewWidth(), ViewHeight());
+  DrawViewFrame(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, ViewWidth(),
+                ViewHeight());
 
   if (ObjectMode && SelectedField != nullptr && !selecting) {
     // Shows the object where a click would place it.
     gl.glPushMatrix();
-    gl.glTranslatef(static_cast<float>(SelectedX) + 0.5f, 0.0f, static_cast<float>(SelectedZ) + 0.5f);
+    gl.glTranslatef(static_cast<float>(SelectedX) + 0.5f, 0.0f,
+                    static_cast<float>(SelectedZ) + 0.5f);
     DrawModel(SelectedObject(), false);
     gl.glPopMatrix();
   }
@@ -134,7 +139,8 @@ void TVortEditor::DrawPreviewScene() {
   gl.glViewport(0, 0, width, height);
   gl.glMatrixMode(GL_PROJECTION);
   gl.glLoadIdentity();
-  gl.gluPerspective(kPreviewFieldOfView, static_cast<double>(width) / height, kPreviewNear, kPreviewFar);
+  gl.gluPerspective(kPreviewFieldOfView, static_cast<double>(width) / height, kPreviewNear,
+                    kPreviewFar);
   gl.glMatrixMode(GL_MODELVIEW);
   gl.glLoadIdentity();
   gl.glTranslatef(0.0f, kPreviewEyeDrop, kPreviewDistance);

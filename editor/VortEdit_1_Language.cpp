@@ -59,19 +59,25 @@ void TVortEditor::SetLanguage(const QString& name) {
   const QList<QAction*> bar = menuBar()->actions();
   const QAction* mapMenu = ItemAt(bar, 0);
   const QAction* helpMenu = ItemAt(bar, 2);
-  const QList<QAction*> mapItems = mapMenu && mapMenu->menu() ? mapMenu->menu()->actions() : QList<QAction*>();
-  const QList<QAction*> helpItems = helpMenu && helpMenu->menu() ? helpMenu->menu()->actions() : QList<QAction*>();
+  const QList<QAction*> mapItems =
+      mapMenu && mapMenu->menu() ? mapMenu->menu()->actions() : QList<QAction*>();
+  const QList<QAction*> helpItems =
+      helpMenu && helpMenu->menu() ? helpMenu->menu()->actions() : QList<QAction*>();
   const QList<QAction*> popUp = TexturePopUp->actions();
   const auto tab = [this](QWidget* page) {
-    return [this, page](const QString& text) { PageControl1->setTabText(PageControl1->indexOf(page), text); };
+    return [this, page](const QString& text) {
+      PageControl1->setTabText(PageControl1->indexOf(page), text);
+    };
   };
-  const auto title = [](QGroupBox* box) { return [box](const QString& text) { box->setTitle(text); }; };
+  const auto title = [](QGroupBox* box) {
+    return [box](const QString& text) { box->setTitle(text); };
+  };
   const auto button = [](QAbstractButton* control) {
     return [control](const QString& text) { control->setText(text); };
   };
-  const auto fieldType = [this](int index) { return [this, index](const QString& text) {
-    FieldTypeButtons->button(index)->setText(text);
-  }; };
+  const auto fieldType = [this](int index) {
+    return [this, index](const QString& text) { FieldTypeButtons->button(index)->setText(text); };
+  };
 
   const Caption table[] = {
       {SetItem(ItemAt(bar, 0)), "Karte", "Map"},

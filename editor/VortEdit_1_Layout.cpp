@@ -73,7 +73,8 @@ QFileDialog* MakeMapDialog(QWidget* parent, const char* name, const QString& tit
   auto* dialog = new QFileDialog(parent, title);
   dialog->setObjectName(QString::fromUtf8(name));
   dialog->setAcceptMode(mode);
-  dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
   dialog->setDefaultSuffix(QStringLiteral("vmp"));
   dialog->setNameFilter(QStringLiteral("Vortblast 3D Karte (*.vmp)"));
   return dialog;
@@ -173,8 +174,9 @@ void TVortEditor::BuildFieldTypeRadio() {
   auto* layout = new QVBoxLayout(FieldTypeRadio);
   layout->setContentsMargins(6, 0, 2, 0);
   layout->setSpacing(0);
-  const QString captions[] = {QStringLiteral("Boden"), QStringLiteral("Block"), QStringLiteral("Sprengbar"),
-                              QStringLiteral("Wasserfläche"), QStringLiteral("Leer")};
+  const QString captions[] = {QStringLiteral("Boden"), QStringLiteral("Block"),
+                              QStringLiteral("Sprengbar"), QStringLiteral("Wasserfläche"),
+                              QStringLiteral("Leer")};
   for (int i = 0; i < 5; ++i) {
     auto* item = new QRadioButton(captions[i], FieldTypeRadio);
     item->setObjectName(QStringLiteral("FieldTypeRadioItem%1").arg(i));
@@ -199,16 +201,20 @@ void TVortEditor::BuildObjectsPage() {
   ObjectPreview->setFixedHeight(kPreviewHeight);
   layout->addWidget(ObjectPreview);
 
-  ObjectGroupBox = MakeGroupBox(TabSheet1, "ObjectGroupBox", QStringLiteral("Auswahl"), QSize(140, 253));
+  ObjectGroupBox =
+      MakeGroupBox(TabSheet1, "ObjectGroupBox", QStringLiteral("Auswahl"), QSize(140, 253));
   layout->addWidget(ObjectGroupBox, 0, Qt::AlignLeft);
   layout->addStretch(1);
 
   ObjectList = new QListWidget(ObjectGroupBox);
   ObjectList->setObjectName(QStringLiteral("ObjectList"));
   ObjectList->setGeometry(3, 14, 133, 146);
-  Button1 = MakeButton(ObjectGroupBox, "Button1", QStringLiteral("Objekt platzieren"), QRect(3, 162, 133, 25));
-  Button2 = MakeButton(ObjectGroupBox, "Button2", QStringLiteral("Objekte ausblenden"), QRect(3, 192, 133, 25));
-  Button3 = MakeButton(ObjectGroupBox, "Button3", QStringLiteral("Liste aktualisieren"), QRect(3, 222, 133, 25));
+  Button1 = MakeButton(ObjectGroupBox, "Button1", QStringLiteral("Objekt platzieren"),
+                       QRect(3, 162, 133, 25));
+  Button2 = MakeButton(ObjectGroupBox, "Button2", QStringLiteral("Objekte ausblenden"),
+                       QRect(3, 192, 133, 25));
+  Button3 = MakeButton(ObjectGroupBox, "Button3", QStringLiteral("Liste aktualisieren"),
+                       QRect(3, 222, 133, 25));
 }
 
 void TVortEditor::BuildMapPage() {
@@ -219,13 +225,15 @@ void TVortEditor::BuildMapPage() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
 
-  MapPropertyBox = MakeGroupBox(TabSheet2, "MapPropertyBox", QStringLiteral("Eigenschaften"), QSize(140, 103));
+  MapPropertyBox =
+      MakeGroupBox(TabSheet2, "MapPropertyBox", QStringLiteral("Eigenschaften"), QSize(140, 103));
   layout->addWidget(MapPropertyBox, 0, Qt::AlignLeft);
   Label1 = MakeLabel(MapPropertyBox, "Label1", QStringLiteral("Größe : "), QPoint(6, 18));
   MapSizeEdit = new QLineEdit(QStringLiteral("21"), MapPropertyBox);
   MapSizeEdit->setObjectName(QStringLiteral("MapSizeEdit"));
   MapSizeEdit->setGeometry(6, 33, 31, 21);
-  Button4 = MakeButton(MapPropertyBox, "Button4", QStringLiteral("Anwenden"), QRect(42, 33, 85, 21));
+  Button4 =
+      MakeButton(MapPropertyBox, "Button4", QStringLiteral("Anwenden"), QRect(42, 33, 85, 21));
   Label2 = MakeLabel(MapPropertyBox, "Label2", QStringLiteral("Autor :"), QPoint(6, 60));
   MapAuthor = new QLineEdit(QStringLiteral("karten@vortblast3d.de"), MapPropertyBox);
   MapAuthor->setObjectName(QStringLiteral("MapAuthor"));
@@ -234,11 +242,14 @@ void TVortEditor::BuildMapPage() {
   EffectBox = MakeGroupBox(TabSheet2, "EffectBox", QStringLiteral("Effekte"), QSize(140, 94));
   layout->addWidget(EffectBox, 0, Qt::AlignLeft);
   layout->addStretch(1);
-  WaterPlaneCheckBox = MakeCheckBox(EffectBox, "WaterPlaneCheckBox", QStringLiteral("Wasser"), QRect(6, 15, 97, 17));
-  RainCheckBox = MakeCheckBox(EffectBox, "RainCheckBox", QStringLiteral("Regen"), QRect(6, 33, 97, 17));
-  SnowCheckBox = MakeCheckBox(EffectBox, "SnowCheckBox", QStringLiteral("Schnee"), QRect(6, 51, 97, 17));
-  UnderWaterCheckBox =
-      MakeCheckBox(EffectBox, "UnderWaterCheckBox", QStringLiteral("Unterwasser"), QRect(6, 69, 97, 17));
+  WaterPlaneCheckBox =
+      MakeCheckBox(EffectBox, "WaterPlaneCheckBox", QStringLiteral("Wasser"), QRect(6, 15, 97, 17));
+  RainCheckBox =
+      MakeCheckBox(EffectBox, "RainCheckBox", QStringLiteral("Regen"), QRect(6, 33, 97, 17));
+  SnowCheckBox =
+      MakeCheckBox(EffectBox, "SnowCheckBox", QStringLiteral("Schnee"), QRect(6, 51, 97, 17));
+  UnderWaterCheckBox = MakeCheckBox(EffectBox, "UnderWaterCheckBox", QStringLiteral("Unterwasser"),
+                                    QRect(6, 69, 97, 17));
 }
 
 void TVortEditor::BuildMenus() {
@@ -267,7 +278,8 @@ void TVortEditor::BuildMenus() {
   Speichernunter1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   Programmbeenden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  RedoAction->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
   Sprache1 = bar->addMenu(QStringLiteral("&Sprache"));
   Sprache1->setObjectName(QStringLiteral("Sprache1"));
@@ -279,8 +291,9 @@ void TVortEditor::BuildMenus() {
   Anleitung1 = MakeAction(Hilfe1, "Anleitung1", QStringLiteral("&Anleitung"));
   Info1 = MakeAction(Hilfe1, "Info1", QStringLiteral("&Info..."));
 
-  QAction* const items[] = {Neu1, ffnen1, Speichern1, Speichernunter1, Programmbeenden1,
-                            Deutsch1, English1, Anleitung1, Info1};
+  QAction* const items[] = {
+      Neu1,     ffnen1,     Speichern1, Speichernunter1, Programmbeenden1, Deutsch1,
+      English1, Anleitung1, Info1};
   for (std::size_t i = 0; i < std::size(items); ++i) {
     items[i]->setIcon(QIcon(MenuImageList[i]));
     items[i]->setIconVisibleInMenu(true);
@@ -299,14 +312,17 @@ void TVortEditor::BuildPopUps() {
 
   TexturePopUp = new QMenu(this);
   TexturePopUp->setObjectName(QStringLiteral("TexturePopUp"));
-  RandmitTexturfllen1 = MakeAction(TexturePopUp, "RandmitTexturfllen1", QStringLiteral("&Rand mit Textur füllen"));
-  SpielfeldmitTexturfllen1 =
-      MakeAction(TexturePopUp, "SpielfeldmitTexturfllen1", QStringLiteral("&Spielfeld mit Textur füllen"));
-  AlsHintergrundfestlegen1 =
-      MakeAction(TexturePopUp, "AlsHintergrundfestlegen1", QStringLiteral("&Als Hintergrund festlegen"));
+  RandmitTexturfllen1 =
+      MakeAction(TexturePopUp, "RandmitTexturfllen1", QStringLiteral("&Rand mit Textur füllen"));
+  SpielfeldmitTexturfllen1 = MakeAction(TexturePopUp, "SpielfeldmitTexturfllen1",
+                                        QStringLiteral("&Spielfeld mit Textur füllen"));
+  AlsHintergrundfestlegen1 = MakeAction(TexturePopUp, "AlsHintergrundfestlegen1",
+                                        QStringLiteral("&Als Hintergrund festlegen"));
 }
 
 void TVortEditor::BuildDialogs() {
-  MapOpenDialog = MakeMapDialog(this, "MapOpenDialog", QStringLiteral("Karte laden"), QFileDialog::AcceptOpen);
-  MapSaveDialog = MakeMapDialog(this, "MapSaveDialog", QStringLiteral("Karte sichern"), QFileDialog::AcceptSave);
+  MapOpenDialog =
+      MakeMapDialog(this, "MapOpenDialog", QStringLiteral("Karte laden"), QFileDialog::AcceptOpen);
+  MapSaveDialog = MakeMapDialog(this, "MapSaveDialog", QStringLiteral("Karte sichern"),
+                                QFileDialog::AcceptSave);
 }

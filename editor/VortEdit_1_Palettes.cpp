@@ -15,7 +15,8 @@ namespace {
 
 // Files of the folder, by their upper-case names, so that a texture finds its picture whatever the
 // letter case of the file on disk, as on the system the maps come from.
-std::map<std::string, std::string> FilesByUpperName(const std::string& folder, std::string_view mask) {
+std::map<std::string, std::string> FilesByUpperName(const std::string& folder,
+                                                    std::string_view mask) {
   std::map<std::string, std::string> files;
   if (!platform::DirectoryExists(folder)) {
     return files;
@@ -44,8 +45,8 @@ void TVortEditor::UpDateTexturePreview() {
   for (const std::string& name : render::TextureManager->Names()) {
     const auto file = files.find(platform::UpperWindows1252(name + ".jpg"));
     // A picture that cannot be read gets a blank thumbnail; the texture stays usable.
-    TextureList.push_back(LoadThumbnail(file == files.end() ? std::string()
-                                                            : platform::JoinPath(folder, file->second)));
+    TextureList.push_back(LoadThumbnail(
+        file == files.end() ? std::string() : platform::JoinPath(folder, file->second)));
     QListWidgetItem* item = MakeItem(name);
     item->setIcon(QIcon(TextureList.back()));
     TextureListView->addItem(item);

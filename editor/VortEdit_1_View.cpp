@@ -7,7 +7,6 @@
 
 #include <QCursor>
 
-
 namespace {
 
 constexpr int kDistanceStep = 5;
@@ -38,36 +37,36 @@ void TVortEditor::SetViewCursor(Qt::CursorShape shape) {
 void TVortEditor::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
   const bool keypad = shift.testFlag(Qt::KeypadModifier);
   switch (key) {
-  case Qt::Key_Plus:
-    // The keypad's plus moves the camera away, as a wheel turn down does.
-    if (keypad && PointerInsideView(QPoint(MouseX, MouseY)) && CameraDistance < kDistanceFar) {
-      CameraDistance += kDistanceStep;
-    }
-    break;
-  case Qt::Key_Minus:
-    if (keypad && PointerInsideView(QPoint(MouseX, MouseY)) && CameraDistance > kDistanceNear) {
-      CameraDistance -= kDistanceStep;
-    }
-    break;
-  case Qt::Key_PageUp:
-    if (CameraTilt < kTiltHighest) {
-      CameraTilt += kTiltStep;
-    }
-    break;
-  case Qt::Key_PageDown:
-    if (CameraTilt > kTiltLowest) {
-      CameraTilt -= kTiltStep;
-    }
-    break;
-  case Qt::Key_Home:
-    ScrollX = 0.0f;
-    ScrollZ = 0.0f;
-    break;
-  case Qt::Key_Delete:
-    DeleteKeyDown();
-    break;
-  default:
-    break;
+    case Qt::Key_Plus:
+      // The keypad's plus moves the camera away, as a wheel turn down does.
+      if (keypad && PointerInsideView(QPoint(MouseX, MouseY)) && CameraDistance < kDistanceFar) {
+        CameraDistance += kDistanceStep;
+      }
+      break;
+    case Qt::Key_Minus:
+      if (keypad && PointerInsideView(QPoint(MouseX, MouseY)) && CameraDistance > kDistanceNear) {
+        CameraDistance -= kDistanceStep;
+      }
+      break;
+    case Qt::Key_PageUp:
+      if (CameraTilt < kTiltHighest) {
+        CameraTilt += kTiltStep;
+      }
+      break;
+    case Qt::Key_PageDown:
+      if (CameraTilt > kTiltLowest) {
+        CameraTilt -= kTiltStep;
+      }
+      break;
+    case Qt::Key_Home:
+      ScrollX = 0.0f;
+      ScrollZ = 0.0f;
+      break;
+    case Qt::Key_Delete:
+      DeleteKeyDown();
+      break;
+    default:
+      break;
   }
 }
 

@@ -71,7 +71,8 @@ TVortEditAbout::TVortEditAbout(QWidget* parent)
   Label2->setStyleSheet(QStringLiteral("color: blue"));
   Label2->setCursor(Qt::PointingHandCursor);
   Label2->installEventFilter(this);
-  Label3 = MakeLabel(this, "Label3", QStringLiteral("Unterstützte OpenGL-Extensions :"), QPoint(6, 75));
+  Label3 =
+      MakeLabel(this, "Label3", QStringLiteral("Unterstützte OpenGL-Extensions :"), QPoint(6, 75));
 
   GLExtBox = new QListWidget(this);
   GLExtBox->setObjectName(QStringLiteral("GLExtBox"));

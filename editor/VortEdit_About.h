@@ -18,7 +18,7 @@ QStringList ExtensionLines(std::string_view extensions);
 class TVortEditAbout : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   explicit TVortEditAbout(QWidget* parent = nullptr);
   ~TVortEditAbout() override;
 
@@ -36,7 +36,7 @@ public:
   QListWidget* GLExtBox = nullptr;
   QPushButton* Button1 = nullptr;
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -7,7 +7,7 @@
 class TVortEditApplication : public QApplication {
   Q_OBJECT
 
-public:
+ public:
   TVortEditApplication(int& argc, char** argv);
 
   // The default error report: an error that leaves any event handler, timer or frame is shown

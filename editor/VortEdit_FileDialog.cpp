@@ -50,4 +50,6 @@ void SetDialogFileName(QFileDialog& dialog, const QString& fileName) {
   dialog.setProperty(kFileNameProperty, fileName);
 }
 
-std::string MapPathBytes(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+std::string MapPathBytes(const QString& fileName) {
+  return QFile::encodeName(fileName).toStdString();
+}

@@ -33,7 +33,8 @@ void DrawPage(QPainter& p) {
 void DrawFolder(QPainter& p) {
   p.setPen(QPen(QColor(120, 85, 10), 1));
   p.setBrush(QColor(240, 200, 80));
-  p.drawPolygon(QPolygonF({{1.5, 3.5}, {6.5, 3.5}, {7.5, 5.5}, {14.5, 5.5}, {14.5, 13.5}, {1.5, 13.5}}));
+  p.drawPolygon(
+      QPolygonF({{1.5, 3.5}, {6.5, 3.5}, {7.5, 5.5}, {14.5, 5.5}, {14.5, 13.5}, {1.5, 13.5}}));
   p.setBrush(QColor(250, 225, 130));
   p.drawPolygon(QPolygonF({{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}}));
 }
@@ -133,9 +134,10 @@ QPixmap DrawProgramPicture(int width, int height) {
   const double cell = height / 8.0;
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 8; ++column) {
-      const bool block = row == 0 || row == 3 || column == 0 || column == 7 || (row + column) % 3 == 0;
-      const QRectF r(width * 0.5 - 4 * cell + column * cell, height * 0.45 + row * cell * 0.6, cell - 2,
-                     cell * 0.6 - 2);
+      const bool block =
+          row == 0 || row == 3 || column == 0 || column == 7 || (row + column) % 3 == 0;
+      const QRectF r(width * 0.5 - 4 * cell + column * cell, height * 0.45 + row * cell * 0.6,
+                     cell - 2, cell * 0.6 - 2);
       p.fillRect(r, block ? QColor(150, 110, 70) : QColor(90, 150, 80));
     }
   }
@@ -144,6 +146,7 @@ QPixmap DrawProgramPicture(int width, int height) {
   font.setBold(true);
   p.setFont(font);
   p.setPen(QColor(255, 210, 60));
-  p.drawText(QRectF(0, height * 0.08, width, height * 0.3), Qt::AlignCenter, QStringLiteral("VortEdit"));
+  p.drawText(QRectF(0, height * 0.08, width, height * 0.3), Qt::AlignCenter,
+             QStringLiteral("VortEdit"));
   return pixmap;
 }

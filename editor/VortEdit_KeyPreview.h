@@ -10,15 +10,15 @@ class TVortEditor;
 class TKeyPreview : public QObject {
   Q_OBJECT
 
-public:
+ public:
   // Installs itself on the application; removed with the object.
   explicit TKeyPreview(TVortEditor& editor);
   ~TKeyPreview() override;
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   // Every key event arrives once at a window before Qt hands it to a widget; the filter acts there,
   // so each press is seen exactly once, whichever control has the focus.
   bool IsEditorWindow(const QObject* watched) const;

@@ -10,7 +10,7 @@ class QFrame;
 class TSplashScreen : public QWidget {
   Q_OBJECT
 
-public:
+ public:
   explicit TSplashScreen(QWidget* parent = nullptr);
 
   // Shows a progress text ("Lade Texturen", ...) and repaints at once, as start-up runs on the

@@ -39,18 +39,18 @@ QPixmap LoadThumbnail(const std::string& path) {
   }
   const QByteArray bytes = file.readAll();
   try {
-    const render::DecodeOutcome outcome = render::DecodeJpeg(
-        render::Bytes(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                      static_cast<std::size_t>(bytes.size())),
-        path);
+    const render::DecodeOutcome outcome =
+        render::DecodeJpeg(render::Bytes(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size())),
+                           path);
     const auto* picture = std::get_if<render::PixelBuffer>(&outcome);
     if (picture == nullptr || picture->width == 0 || picture->height == 0) {
       return BlankThumbnail();
     }
-    const QImage scaled = ToImage(*picture)
-                              .scaled(kThumbnailSide, kThumbnailSide, Qt::IgnoreAspectRatio,
-                                      Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_ARGB32);
+    const QImage scaled =
+        ToImage(*picture)
+            .scaled(kThumbnailSide, kThumbnailSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
     return QPixmap::fromImage(scaled);
   } catch (const std::exception&) {
     // The texture loader has already reported this file; the palette only loses its picture.

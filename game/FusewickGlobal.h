@@ -9,11 +9,11 @@
 
 // One cell of the arena.
 struct TFieldType {
-  std::string Texture;  // texture registry name; a loaded map holds it without extension
-  std::string Object;   // model name as the object library lists it; empty means no object
-  float Explosion = 0;  // explosion progress, 0 to 15 while it plays; not saved
-  float ItemAnimation1 = 0;  // reserved for item animation; not saved
-  float ItemAnimation2 = 0;  // reserved for item animation; not saved
+  std::string Texture;         // texture registry name; a loaded map holds it without extension
+  std::string Object;          // model name as the object library lists it; empty means no object
+  float Explosion = 0;         // explosion progress, 0 to 15 while it plays; not saved
+  float ItemAnimation1 = 0;    // reserved for item animation; not saved
+  float ItemAnimation2 = 0;    // reserved for item animation; not saved
   std::uint8_t FieldType = 0;  // fieldtype:: codes; other values are kept and saved
   std::uint8_t Special = 0;    // special:: codes; other values are kept and saved
 
@@ -49,10 +49,10 @@ struct TMap {
   bool Snow = false;
   bool Rain = false;
   bool UnderWater = false;
-  bool Mirror = false;      // not saved; survives loading a map
-  float WaterPhase = 0;     // degrees; not saved, a random whole number 0..359 after every load
-  float CausticFrame = 0;   // 0 to 31.5; not saved
-  std::string Background;   // texture name of the plane below the map
+  bool Mirror = false;     // not saved; survives loading a map
+  float WaterPhase = 0;    // degrees; not saved, a random whole number 0..359 after every load
+  float CausticFrame = 0;  // 0 to 31.5; not saved
+  std::string Background;  // texture name of the plane below the map
   std::string Author;
 
   bool operator==(const TMap&) const = default;

@@ -10,8 +10,8 @@
 
 namespace {
 
-// What each version adds: 1.1 objects, 1.2 the water plane, 1.3 author and weather, 1.4 under water.
-// Any other first line is the oldest layout (0).
+// What each version adds: 1.1 objects, 1.2 the water plane, 1.3 author and weather, 1.4 under
+// water. Any other first line is the oldest layout (0).
 int VersionNumber(std::string_view line) {
   if (line == "1.1") return 1;
   if (line == "1.2") return 2;

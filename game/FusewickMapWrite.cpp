@@ -9,7 +9,7 @@
 namespace {
 
 class LineWriter {
-public:
+ public:
   explicit LineWriter(std::string& out) : mOut(out) {}
 
   void Text(const std::string& text) {
@@ -28,7 +28,7 @@ public:
   static inline const std::string kTrue = "TRUE";
   static inline const std::string kFalse = "FALSE";
 
-private:
+ private:
   std::string& mOut;
 };
 

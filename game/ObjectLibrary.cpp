@@ -9,7 +9,7 @@ namespace {
 // file gone since the listing, a load that failed), so that Models and ModelNames stay parallel
 // and every later name still draws its own model.
 class ModelSlot {
-public:
+ public:
   ModelSlot() : mNamesBefore(ModelNames.size()) { Models.emplace_back(); }
   ~ModelSlot() {
     if (ModelNames.size() == mNamesBefore) {
@@ -21,7 +21,7 @@ public:
 
   TModel3DS& Model() { return Models.back(); }
 
-private:
+ private:
   size_t mNamesBefore;
 };
 

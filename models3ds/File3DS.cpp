@@ -33,7 +33,9 @@ std::string ReadWholeFile(const std::string& fileName) {
     throw platform::InOutErrorFromErrno(EISDIR);
   }
   // Read straight into the buffer; a file that grows meanwhile is read as long as it was.
-  std::string bytes(static_cast<size_t>(std::clamp<off_t>(info.st_size, 0, static_cast<off_t>(kMaxFileBytes))), '\0');
+  std::string bytes(
+      static_cast<size_t>(std::clamp<off_t>(info.st_size, 0, static_cast<off_t>(kMaxFileBytes))),
+      '\0');
   size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t part = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -152,13 +154,13 @@ TReleaseLevel TFile3DS::MeshVersion() const {
 
 TReleaseLevel TFile3DS::FileVersion() const {
   switch (mTree->RootId()) {
-  case chunk3ds::kMLibMagic:
-    return TReleaseLevel::Release3;
-  case chunk3ds::kMain3DS:
-    return ReadReleaseLevel(*mTree, mTree->FindChunk(0, chunk3ds::kM3DVersion));
-  case chunk3ds::kCMagic:
-    return MeshVersion();
-  default:
-    return TReleaseLevel::NotKnown;
+    case chunk3ds::kMLibMagic:
+      return TReleaseLevel::Release3;
+    case chunk3ds::kMain3DS:
+      return ReadReleaseLevel(*mTree, mTree->FindChunk(0, chunk3ds::kM3DVersion));
+    case chunk3ds::kCMagic:
+      return MeshVersion();
+    default:
+      return TReleaseLevel::NotKnown;
   }
 }

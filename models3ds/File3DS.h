@@ -12,14 +12,14 @@ class TFile3DS;
 
 // The file's material entries, each decoded on its first request and kept.
 class TMaterialList {
-public:
+ public:
   explicit TMaterialList(const TFile3DS& owner) : mOwner(owner) {}
 
   int Count();
   // Raises ERangeError for an index outside 0 to Count() - 1.
   const TMaterial3DS& Material(int index);
 
-private:
+ private:
   void FindEntries();
 
   const TFile3DS& mOwner;
@@ -29,7 +29,7 @@ private:
 
 // The file's triangle meshes, each decoded on its first request and kept.
 class TObjectList {
-public:
+ public:
   explicit TObjectList(const TFile3DS& owner) : mOwner(owner) {}
 
   int MeshCount();
@@ -37,7 +37,7 @@ public:
   // Raises ERangeError for an index outside 0 to MeshCount() - 1.
   TMesh3DS& Mesh(int index);
 
-private:
+ private:
   void FindMeshes();
 
   const TFile3DS& mOwner;
@@ -48,7 +48,7 @@ private:
 // One 3DS file: its chunk tree, read and checked at once, and its records, decoded on demand.
 // The whole file is read into memory when the reader is made, so nothing is read outside it.
 class TFile3DS {
-public:
+ public:
   // Reads the file. Raises the platform's input/output error when it cannot be read,
   // EStreamReadError when it is too short for its root chunk and E3DSError when its chunk
   // structure is broken.
@@ -67,7 +67,7 @@ public:
   TReleaseLevel FileVersion() const;
   TReleaseLevel MeshVersion() const;
 
-private:
+ private:
   TFile3DS(std::string bytes, std::string name);
 
   std::string mFileName;

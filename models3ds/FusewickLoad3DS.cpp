@@ -37,13 +37,14 @@ TAffineVector Position(const TPoint3DS& p) { return {p.X, p.Y, p.Z}; }
 // Which vertex stands for an original vertex in each smoothing group: a short chain of
 // (group, vertex) links a vertex, since real meshes put a vertex in one or two groups only.
 class SmoothingRows {
-public:
+ public:
   explicit SmoothingRows(size_t vertexCount) : mHead(vertexCount, kNone) {
     mLinks.reserve(vertexCount);
   }
 
   int32_t Find(int32_t vertex, int group) const {
-    for (int32_t link = Head(vertex); link != kNone; link = mLinks[static_cast<size_t>(link)].next) {
+    for (int32_t link = Head(vertex); link != kNone;
+         link = mLinks[static_cast<size_t>(link)].next) {
       if (mLinks[static_cast<size_t>(link)].group == group) {
         return mLinks[static_cast<size_t>(link)].vertex;
       }
@@ -61,7 +62,7 @@ public:
 
   static constexpr int32_t kNone = -1;
 
-private:
+ private:
   int32_t Head(int32_t vertex) const {
     return static_cast<size_t>(vertex) < mHead.size() ? mHead[static_cast<size_t>(vertex)] : kNone;
   }
@@ -76,9 +77,11 @@ private:
 };
 
 class VertexSplitter {
-public:
+ public:
   VertexSplitter(TMeshObject& object, const TMesh3DS& mesh)
-      : mObject(object), mSmooth(!mesh.SmoothGroups.empty()), mTaken(mesh.VertexCount, false),
+      : mObject(object),
+        mSmooth(!mesh.SmoothGroups.empty()),
+        mTaken(mesh.VertexCount, false),
         mRows(mSmooth ? mesh.VertexCount : 0) {}
 
   // Settles one corner of a face with normal `normal` and smoothing mask `mask`; returns the
@@ -108,7 +111,7 @@ public:
     return w;
   }
 
-private:
+ private:
   uint16_t Split(int32_t v, const TAffineVector& normal) {
     const int32_t n = static_cast<int32_t>(mObject.Vertices.size());
     if (n >= kMaxSplitVertices) {
@@ -217,7 +220,8 @@ std::unique_ptr<TMeshObject> BuildMeshObject(int Release, TMesh3DS& Mesh) {
   auto object = std::make_unique<TMeshObject>();
   object->Name = Mesh.Name;
   object->Visible = !Mesh.Hidden;
-  const size_t room = std::min<size_t>(kMaxSplitVertices, Mesh.VertexCount + size_t{3} * Mesh.FaceCount);
+  const size_t room =
+      std::min<size_t>(kMaxSplitVertices, Mesh.VertexCount + size_t{3} * Mesh.FaceCount);
   object->Vertices.reserve(room);
   object->Normals.reserve(room);
   for (uint16_t i = 0; i < Mesh.VertexCount; ++i) {

@@ -53,7 +53,7 @@ struct TMaterial {
 // Materials of the model being built, sorted by name without regard to case; the first
 // material of a name wins.
 class TMaterialTable {
-public:
+ public:
   void Clear() { mItems.clear(); }
   // False, and nothing added, when the name is already present.
   bool Add(const std::string& name, const TMaterial& material);
@@ -65,14 +65,14 @@ public:
     return mItems.at(static_cast<size_t>(index)).second;
   }
 
-private:
+ private:
   std::vector<std::pair<std::string, TMaterial>> mItems;
 };
 
 extern std::vector<TModel3DS> Models;
 extern std::vector<std::string> ModelNames;  // parallel to Models
 extern TMaterialTable MaterialTable;
-extern const TMaterial DefaultMaterial;      // "Default" when a file has no materials
+extern const TMaterial DefaultMaterial;  // "Default" when a file has no materials
 
 // --- OpenGL part (needs a current context) ---
 

@@ -36,32 +36,64 @@ struct OwnDataRule {
 // What lies between a chunk's header and its sub-chunks.
 OwnDataRule OwnDataOf(uint16_t id) {
   switch (id) {
-  case 0x4D4D: case 0x3DAA: case 0xC23D: case 0x3D3D: case 0x4100: case 0xAFFF:
-  case 0xA010: case 0xA020: case 0xA030: case 0xA040: case 0xA041: case 0xA042:
-  case 0xA050: case 0xA052: case 0xA053: case 0xA084: case 0xA200: case 0xA204:
-  case 0xA210: case 0xA220: case 0xA230: case 0xA33A: case 0xA33C: case 0xA33D:
-  case 0xA33E: case 0xA340: case 0xA342: case 0xA344: case 0xA346: case 0xA348:
-  case 0xA34A: case 0xA34C: case 0x8000: case 0x8001:
-    return {OwnData::None, 0};
-  case 0x4000: case 0xA000: case 0xA300:
-    return {OwnData::String, 0};
-  case 0x0030:
-    return {OwnData::Fixed, 2};
-  case 0x0011:
-    return {OwnData::Fixed, 3};
-  case 0x0002: case 0x0031: case 0x3D3E:
-    return {OwnData::Fixed, 4};
-  case 0x0010:
-    return {OwnData::Fixed, 12};
-  case 0x4160:
-    return {OwnData::Fixed, 48};
-  case 0x4120:
-    return {OwnData::FaceList, 0};
-  default:
-    if (id >= chunk3ds::kKfData && id <= chunk3ds::kKfLast) {
+    case 0x4D4D:
+    case 0x3DAA:
+    case 0xC23D:
+    case 0x3D3D:
+    case 0x4100:
+    case 0xAFFF:
+    case 0xA010:
+    case 0xA020:
+    case 0xA030:
+    case 0xA040:
+    case 0xA041:
+    case 0xA042:
+    case 0xA050:
+    case 0xA052:
+    case 0xA053:
+    case 0xA084:
+    case 0xA200:
+    case 0xA204:
+    case 0xA210:
+    case 0xA220:
+    case 0xA230:
+    case 0xA33A:
+    case 0xA33C:
+    case 0xA33D:
+    case 0xA33E:
+    case 0xA340:
+    case 0xA342:
+    case 0xA344:
+    case 0xA346:
+    case 0xA348:
+    case 0xA34A:
+    case 0xA34C:
+    case 0x8000:
+    case 0x8001:
       return {OwnData::None, 0};
-    }
-    return {OwnData::All, 0};
+    case 0x4000:
+    case 0xA000:
+    case 0xA300:
+      return {OwnData::String, 0};
+    case 0x0030:
+      return {OwnData::Fixed, 2};
+    case 0x0011:
+      return {OwnData::Fixed, 3};
+    case 0x0002:
+    case 0x0031:
+    case 0x3D3E:
+      return {OwnData::Fixed, 4};
+    case 0x0010:
+      return {OwnData::Fixed, 12};
+    case 0x4160:
+      return {OwnData::Fixed, 48};
+    case 0x4120:
+      return {OwnData::FaceList, 0};
+    default:
+      if (id >= chunk3ds::kKfData && id <= chunk3ds::kKfLast) {
+        return {OwnData::None, 0};
+      }
+      return {OwnData::All, 0};
   }
 }
 
@@ -110,26 +142,26 @@ uint32_t TChunkTree3DS::OwnDataEnd(const TChunkNode3DS& node) const {
   const uint32_t end = node.Start + node.Length;
   const OwnDataRule rule = OwnDataOf(node.Id);
   switch (rule.kind) {
-  case OwnData::None:
-    return begin;
-  case OwnData::All:
-    return end;
-  case OwnData::Fixed:
-    if (end - begin < rule.size) {
-      InvalidChunk();
+    case OwnData::None:
+      return begin;
+    case OwnData::All:
+      return end;
+    case OwnData::Fixed:
+      if (end - begin < rule.size) {
+        InvalidChunk();
+      }
+      return begin + rule.size;
+    case OwnData::String: {
+      TChunkData3DS data(std::string_view(mBytes).substr(begin, end - begin));
+      data.String();
+      return end - static_cast<uint32_t>(data.Remaining());
     }
-    return begin + rule.size;
-  case OwnData::String: {
-    TChunkData3DS data(std::string_view(mBytes).substr(begin, end - begin));
-    data.String();
-    return end - static_cast<uint32_t>(data.Remaining());
-  }
-  case OwnData::FaceList: {
-    TChunkData3DS data(std::string_view(mBytes).substr(begin, end - begin));
-    const uint16_t count = data.U16();
-    data.Need(count, 8);
-    return begin + 2 + 8u * count;
-  }
+    case OwnData::FaceList: {
+      TChunkData3DS data(std::string_view(mBytes).substr(begin, end - begin));
+      const uint16_t count = data.U16();
+      data.Need(count, 8);
+      return begin + 2 + 8u * count;
+    }
   }
   return end;
 }

@@ -11,14 +11,14 @@
 
 // The reader's own error: a file it cannot make sense of.
 class E3DSError : public platform::Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 // A read that runs past the end of the file (a truncated file). Raised without the error sound,
 // as the platform's stream raises it.
 class EStreamReadError : public platform::Exception {
-public:
+ public:
   EStreamReadError();
 };
 
@@ -45,7 +45,7 @@ struct TChunkNode3DS {
 // chunk too short for what it should hold with the invalid-structure error. The reads are inline:
 // the vertex and face lists of large models go through them value by value.
 class TChunkData3DS {
-public:
+ public:
   explicit TChunkData3DS(std::string_view bytes) : mBytes(bytes) {}
 
   size_t Remaining() const { return mBytes.size() - mPos; }
@@ -71,7 +71,7 @@ public:
     return static_cast<uint32_t>(Load16(p)) | (static_cast<uint32_t>(Load16(p + 2)) << 16);
   }
 
-private:
+ private:
   const char* Take(size_t size) {
     if (size > Remaining()) {
       Refuse();
@@ -89,7 +89,7 @@ private:
 // The chunk structure of a whole file, read at once and checked so that every node lies
 // inside its parent and the data. Node 0 is the root.
 class TChunkTree3DS {
-public:
+ public:
   // Raises EStreamReadError for a file too short for its root, E3DSError for a broken structure.
   explicit TChunkTree3DS(std::string bytes);
 
@@ -107,7 +107,7 @@ public:
   // The bytes after the node's header up to its end.
   TChunkData3DS Data(ChunkIndex index) const;
 
-private:
+ private:
   void ReadChildren(ChunkIndex parent, int depth);
   void ReadExtraDataSection(ChunkIndex section);
   ChunkIndex Append(ChunkIndex parent, uint16_t id, uint32_t length, uint32_t start);

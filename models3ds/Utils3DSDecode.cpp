@@ -47,16 +47,57 @@ bool IsAcceptedMaterialChunk(uint16_t id) {
     return true;
   }
   switch (id) {
-  case 0xA041: case 0xA042: case 0xA052: case 0xA053: case 0xA080: case 0xA081: case 0xA082:
-  case 0xA083: case 0xA084: case 0xA085: case 0xA087: case 0xA088: case 0xA08C: case 0xA08E:
-  case 0xA100: case 0xA204: case 0xA210: case 0xA220: case 0xA230: case 0xA240: case 0xA250:
-  case 0xA310: case 0xA320: case 0xA321: case 0xA322: case 0xA324: case 0xA325: case 0xA326:
-  case 0xA328: case 0xA32A: case 0xA32C: case 0xA32E: case 0xA330: case 0xA332: case 0xA334:
-  case 0xA336: case 0xA338: case 0xA33A: case 0xA33C: case 0xA33D: case 0xA33E: case 0xA340:
-  case 0xA342: case 0xA344: case 0xA346: case 0xA348: case 0xA34A: case 0xA34C:
-    return true;
-  default:
-    return false;
+    case 0xA041:
+    case 0xA042:
+    case 0xA052:
+    case 0xA053:
+    case 0xA080:
+    case 0xA081:
+    case 0xA082:
+    case 0xA083:
+    case 0xA084:
+    case 0xA085:
+    case 0xA087:
+    case 0xA088:
+    case 0xA08C:
+    case 0xA08E:
+    case 0xA100:
+    case 0xA204:
+    case 0xA210:
+    case 0xA220:
+    case 0xA230:
+    case 0xA240:
+    case 0xA250:
+    case 0xA310:
+    case 0xA320:
+    case 0xA321:
+    case 0xA322:
+    case 0xA324:
+    case 0xA325:
+    case 0xA326:
+    case 0xA328:
+    case 0xA32A:
+    case 0xA32C:
+    case 0xA32E:
+    case 0xA330:
+    case 0xA332:
+    case 0xA334:
+    case 0xA336:
+    case 0xA338:
+    case 0xA33A:
+    case 0xA33C:
+    case 0xA33D:
+    case 0xA33E:
+    case 0xA340:
+    case 0xA342:
+    case 0xA344:
+    case 0xA346:
+    case 0xA348:
+    case 0xA34A:
+    case 0xA34C:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -146,7 +187,8 @@ void ReadMatrix(const TChunkTree3DS& tree, ChunkIndex node, TMesh3DS& mesh) {
 
 void CheckMeshRecord(const TMesh3DS& mesh) {
   if (mesh.Vertices.size() != mesh.VertexCount || mesh.TexVertices.size() != mesh.TexVertexCount ||
-      mesh.Faces.size() != mesh.FaceCount || mesh.MaterialGroups.size() != mesh.MaterialGroupCount) {
+      mesh.Faces.size() != mesh.FaceCount ||
+      mesh.MaterialGroups.size() != mesh.MaterialGroupCount) {
     InvalidChunk();
   }
   for (const TFace3DS& f : mesh.Faces) {
@@ -181,40 +223,40 @@ TMaterial3DS ReadMaterial(const TChunkTree3DS& tree, ChunkIndex entry) {
   for (ChunkIndex child = tree.Node(entry).FirstChild; child != kNoChunk;
        child = tree.Node(child).NextSibling) {
     switch (const uint16_t id = tree.Node(child).Id) {
-    case chunk3ds::kMatName:
-      material.Name = ReadNameChunk(tree, child);
-      break;
-    case chunk3ds::kMatAmbient:
-      material.Ambient = ReadColour(tree, child);
-      break;
-    case chunk3ds::kMatDiffuse:
-      material.Diffuse = ReadColour(tree, child);
-      break;
-    case chunk3ds::kMatSpecular:
-      material.Specular = ReadColour(tree, child);
-      break;
-    case chunk3ds::kMatShininess:
-      material.Shininess = ReadPercentage(tree, child);
-      break;
-    case chunk3ds::kMatTransparency:
-      material.Transparency = ReadPercentage(tree, child);
-      break;
-    case chunk3ds::kMatXpFallIn:
-      material.Transparency = -material.Transparency;
-      break;
-    case chunk3ds::kMatTexMap:
-      for (ChunkIndex map = tree.Node(child).FirstChild; map != kNoChunk;
-           map = tree.Node(map).NextSibling) {
-        if (tree.Node(map).Id == chunk3ds::kMatMapName) {
-          material.TextureMap.Name = ReadNameChunk(tree, map);
+      case chunk3ds::kMatName:
+        material.Name = ReadNameChunk(tree, child);
+        break;
+      case chunk3ds::kMatAmbient:
+        material.Ambient = ReadColour(tree, child);
+        break;
+      case chunk3ds::kMatDiffuse:
+        material.Diffuse = ReadColour(tree, child);
+        break;
+      case chunk3ds::kMatSpecular:
+        material.Specular = ReadColour(tree, child);
+        break;
+      case chunk3ds::kMatShininess:
+        material.Shininess = ReadPercentage(tree, child);
+        break;
+      case chunk3ds::kMatTransparency:
+        material.Transparency = ReadPercentage(tree, child);
+        break;
+      case chunk3ds::kMatXpFallIn:
+        material.Transparency = -material.Transparency;
+        break;
+      case chunk3ds::kMatTexMap:
+        for (ChunkIndex map = tree.Node(child).FirstChild; map != kNoChunk;
+             map = tree.Node(map).NextSibling) {
+          if (tree.Node(map).Id == chunk3ds::kMatMapName) {
+            material.TextureMap.Name = ReadNameChunk(tree, map);
+          }
         }
-      }
-      break;
-    default:
-      if (!IsAcceptedMaterialChunk(id)) {
-        InvalidChunk();
-      }
-      break;
+        break;
+      default:
+        if (!IsAcceptedMaterialChunk(id)) {
+          InvalidChunk();
+        }
+        break;
     }
   }
   return material;
@@ -230,20 +272,20 @@ TMesh3DS ReadMesh(const TChunkTree3DS& tree, ChunkIndex namedObject) {
   for (ChunkIndex child = tree.Node(triMesh).FirstChild; child != kNoChunk;
        child = tree.Node(child).NextSibling) {
     switch (tree.Node(child).Id) {
-    case chunk3ds::kPointArray:
-      ReadVertices(tree, child, mesh);
-      break;
-    case chunk3ds::kTexVerts:
-      ReadTexVertices(tree, child, mesh);
-      break;
-    case chunk3ds::kMeshMatrix:
-      ReadMatrix(tree, child, mesh);
-      break;
-    case chunk3ds::kFaceArray:
-      ReadFaces(tree, child, mesh);
-      break;
-    default:
-      break;
+      case chunk3ds::kPointArray:
+        ReadVertices(tree, child, mesh);
+        break;
+      case chunk3ds::kTexVerts:
+        ReadTexVertices(tree, child, mesh);
+        break;
+      case chunk3ds::kMeshMatrix:
+        ReadMatrix(tree, child, mesh);
+        break;
+      case chunk3ds::kFaceArray:
+        ReadFaces(tree, child, mesh);
+        break;
+      default:
+        break;
     }
   }
   mesh.Hidden = tree.FindChild(namedObject, chunk3ds::kObjHidden) != kNoChunk;
@@ -256,13 +298,13 @@ TReleaseLevel ReadReleaseLevel(const TChunkTree3DS& tree, ChunkIndex versionChun
     return TReleaseLevel::NotKnown;
   }
   switch (tree.Data(versionChunk).U32()) {
-  case 1:
-    return TReleaseLevel::Release1;
-  case 2:
-    return TReleaseLevel::Release2;
-  case 3:
-    return TReleaseLevel::Release3;
-  default:
-    return TReleaseLevel::NotKnown;
+    case 1:
+      return TReleaseLevel::Release1;
+    case 2:
+      return TReleaseLevel::Release2;
+    case 3:
+      return TReleaseLevel::Release3;
+    default:
+      return TReleaseLevel::NotKnown;
   }
 }

@@ -17,12 +17,9 @@
 //
 // Example:
 //   Scene3DS scene;
-//   scene.materials.push_back({.name = "Wood", .diffuse = {0.6f, 0.4f, 0.2f}, .texture = "wood.jpg"});
-//   Mesh3DS& box = scene.meshes.emplace_back();
-//   box.name = "Box";
-//   box.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-//   box.faces = {{0, 1, 2}};
-//   box.materialGroups = {{"Wood", {0}}};
+//   scene.materials.push_back({.name = "Wood", .diffuse = {0.6f, 0.4f, 0.2f}, .texture =
+//   "wood.jpg"}); Mesh3DS& box = scene.meshes.emplace_back(); box.name = "Box"; box.vertices = {{0,
+//   0, 0}, {1, 0, 0}, {0, 1, 0}}; box.faces = {{0, 1, 2}}; box.materialGroups = {{"Wood", {0}}};
 //   Save3DS("box.3ds", scene);
 //
 //   // A broken fixture: a vertex list that claims more vertices than it holds.
@@ -41,7 +38,7 @@
 #include <vector>
 
 class Chunk3DS {
-public:
+ public:
   explicit Chunk3DS(uint16_t id) : mId(id) {}
 
   // Own data, little-endian, appended in call order.
@@ -67,9 +64,9 @@ public:
   // The chunk as it lies in a file.
   std::string Bytes() const;
 
-private:
+ private:
   uint16_t mId;
-  std::string mData;      // own data, then sub-chunks, then tail, already serialised
+  std::string mData;  // own data, then sub-chunks, then tail, already serialised
   std::optional<uint32_t> mForcedLength;
 };
 
@@ -110,11 +107,11 @@ struct Scene3DS {
 };
 
 // The pieces Write3DS is made of, for fixtures that mix them with hand-made chunks.
-Chunk3DS ColorChunk3DS(uint16_t id, const Rgb3DS& colour);        // id with one 0x0011 inside
-Chunk3DS PercentChunk3DS(uint16_t id, float fraction);            // id with one 0x0030 inside
-Chunk3DS MaterialChunk3DS(const Material3DS& material);           // 0xAFFF entry
-Chunk3DS NamedObjectChunk3DS(const Mesh3DS& mesh);                // 0x4000 with its 0x4100
-Chunk3DS SceneDataChunk3DS(const Scene3DS& scene);                // 0x3D3D
+Chunk3DS ColorChunk3DS(uint16_t id, const Rgb3DS& colour);  // id with one 0x0011 inside
+Chunk3DS PercentChunk3DS(uint16_t id, float fraction);      // id with one 0x0030 inside
+Chunk3DS MaterialChunk3DS(const Material3DS& material);     // 0xAFFF entry
+Chunk3DS NamedObjectChunk3DS(const Mesh3DS& mesh);          // 0x4000 with its 0x4100
+Chunk3DS SceneDataChunk3DS(const Scene3DS& scene);          // 0x3D3D
 
 std::string Write3DS(const Scene3DS& scene);
 // Writes through a temporary file that replaces `path` only when complete. False on failure.

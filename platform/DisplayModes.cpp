@@ -116,8 +116,8 @@ std::vector<DisplayMode> EnumDisplayModes() {
     std::vector<DisplayMode> modes = RandrModes(display.get(), screen, bits);
     if (modes.empty()) {
       modes.push_back(DisplayMode{static_cast<uint32_t>(DisplayWidth(display.get(), screen)),
-                                  static_cast<uint32_t>(DisplayHeight(display.get(), screen)),
-                                  bits, kAssumedFrequency});
+                                  static_cast<uint32_t>(DisplayHeight(display.get(), screen)), bits,
+                                  kAssumedFrequency});
     }
     return modes;
   }

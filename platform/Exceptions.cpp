@@ -18,20 +18,19 @@ EOutOfMemory::EOutOfMemory() : Exception(QString::fromUtf8(messages::kOutOfMemor
 
 EInOutError InOutErrorFromErrno(int errnoValue) {
   switch (errnoValue) {
-  case ENOENT:
-    return EInOutError(ioerror::kFileNotFound, QString::fromUtf8(messages::kFileNotFound));
-  case ENOTDIR:
-    return EInOutError(ioerror::kPathNotFound, QString::fromUtf8(messages::kPathNotFound));
-  case EACCES:
-  case EPERM:
-  case EROFS:
-  case EISDIR:
-    return EInOutError(ioerror::kAccessDenied, QString::fromUtf8(messages::kAccessDenied));
-  case ENOSPC:
-    return EInOutError(ioerror::kDiskFull, QString::fromUtf8(messages::kDiskFull));
-  default:
-    return EInOutError(errnoValue,
-                       QString::fromUtf8(messages::kIoErrorFmt).arg(errnoValue));
+    case ENOENT:
+      return EInOutError(ioerror::kFileNotFound, QString::fromUtf8(messages::kFileNotFound));
+    case ENOTDIR:
+      return EInOutError(ioerror::kPathNotFound, QString::fromUtf8(messages::kPathNotFound));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return EInOutError(ioerror::kAccessDenied, QString::fromUtf8(messages::kAccessDenied));
+    case ENOSPC:
+      return EInOutError(ioerror::kDiskFull, QString::fromUtf8(messages::kDiskFull));
+    default:
+      return EInOutError(errnoValue, QString::fromUtf8(messages::kIoErrorFmt).arg(errnoValue));
   }
 }
 

@@ -9,49 +9,49 @@ namespace platform {
 
 // Base of every error the programs raise. Carries one message; the default error report shows it.
 class Exception : public std::exception {
-public:
+ public:
   explicit Exception(QString message);
 
   const QString& Message() const noexcept { return mMessage; }
   // UTF-8 form of the message, for logs and the command line.
   const char* what() const noexcept override { return mUtf8.c_str(); }
 
-private:
+ private:
   QString mMessage;
   std::string mUtf8;
 };
 
 // File errors of the platform's file routines ("Datei nicht gefunden", ...).
 class EInOutError : public Exception {
-public:
+ public:
   EInOutError(int errorCode, QString message);
   int ErrorCode() const noexcept { return mErrorCode; }
 
-private:
+ private:
   int mErrorCode;
 };
 
 // Text that does not convert to a number or a boolean.
 class EConvertError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 // A value outside the range an operation accepts.
 class ERangeError : public Exception {
-public:
+ public:
   ERangeError();
 };
 
 // Arithmetic overflow of a checked integer operation.
 class EIntOverflow : public Exception {
-public:
+ public:
   EIntOverflow();
 };
 
 // Memory that cannot be had (an image or a model too large for memory).
 class EOutOfMemory : public Exception {
-public:
+ public:
   EOutOfMemory();
 };
 

@@ -12,12 +12,12 @@ BeepHandler gBeepHandler;
 
 MessageResult FirstButton(MessageButtons buttons) {
   switch (buttons) {
-  case MessageButtons::Ok:
-  case MessageButtons::OkCancel:
-    return MessageResult::Ok;
-  case MessageButtons::YesNo:
-  case MessageButtons::YesNoCancel:
-    return MessageResult::Yes;
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel:
+      return MessageResult::Ok;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+      return MessageResult::Yes;
   }
   return MessageResult::Ok;
 }

@@ -19,7 +19,8 @@ float HundredthsBetween(std::int64_t start, std::int64_t end, std::int64_t frequ
   if (frequency <= 0) {
     return 0.0f;
   }
-  return static_cast<float>(static_cast<double>(end - start) / static_cast<double>(frequency) * 100.0);
+  return static_cast<float>(static_cast<double>(end - start) / static_cast<double>(frequency) *
+                            100.0);
 }
 
 }  // namespace platform

@@ -24,8 +24,8 @@ ReadResult ReadFileText(const std::string& path, std::string& text) {
     return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
   }
   struct stat info {};
-  ReadResult result = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ReadResult::Read
-                                                                       : ReadResult::Failed;
+  ReadResult result =
+      fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ReadResult::Read : ReadResult::Failed;
   char buffer[16384];
   while (result == ReadResult::Read) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -46,7 +46,6 @@ ReadResult ReadFileText(const std::string& path, std::string& text) {
 EIniFileException::EIniFileException(const std::string& file)
     : Exception(QString::fromUtf8(messages::kIniFileWriteError)
                     .arg(QFile::decodeName(QByteArray::fromStdString(file)))) {}
-
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {

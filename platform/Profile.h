@@ -11,7 +11,7 @@ namespace platform {
 
 // A profile write that failed. The message names the file.
 class EIniFileException : public Exception {
-public:
+ public:
   explicit EIniFileException(const std::string& file);
 };
 
@@ -45,7 +45,7 @@ std::optional<int32_t> ParseProfileInteger(std::string_view text);
 
 // The INI-file object of the programs: every call reads or replaces the file anew.
 class IniFile {
-public:
+ public:
   explicit IniFile(std::string fileName) : mFileName(std::move(fileName)) {}
 
   const std::string& FileName() const { return mFileName; }
@@ -66,7 +66,7 @@ public:
   // Writes "1" or "0".
   void WriteBool(std::string_view section, std::string_view key, bool value) const;
 
-private:
+ private:
   std::string mFileName;
 };
 

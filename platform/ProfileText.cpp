@@ -45,7 +45,7 @@ struct Line {
 
 // Splits the text at LF; a CR before the LF belongs to the line ending.
 class LineReader {
-public:
+ public:
   explicit LineReader(std::string_view text) : mText(text) {}
 
   bool Next(Line& line) {
@@ -65,7 +65,7 @@ public:
     return true;
   }
 
-private:
+ private:
   static void Classify(std::string_view content, Line& line) {
     line.name = {};
     line.value = {};

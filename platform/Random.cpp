@@ -19,8 +19,8 @@ std::int32_t Random(std::int32_t n) {
     return 0;
   }
   // The high bits scaled to the range: uniform enough and never n itself.
-  return static_cast<std::int32_t>((static_cast<std::uint64_t>(bits) *
-                                    static_cast<std::uint64_t>(n)) >> 32);
+  return static_cast<std::int32_t>(
+      (static_cast<std::uint64_t>(bits) * static_cast<std::uint64_t>(n)) >> 32);
 }
 
 double RandomFloat() { return static_cast<double>(Next()) / 4294967296.0; }

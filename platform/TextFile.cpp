@@ -3,10 +3,10 @@
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <limits>

@@ -9,7 +9,7 @@ namespace platform {
 // Line-based reading of a text file with the rules of the platform's text-file routines.
 // A line ends with LF; a CR right before it (CR LF) belongs to the line end.
 class TextFile {
-public:
+ public:
   // Reads the whole file. Raises EInOutError ("Datei nicht gefunden", ...) when it cannot be read.
   static TextFile Open(const std::string& path);
   // Reads from bytes already in memory.
@@ -31,7 +31,7 @@ public:
   // Raises EConvertError "'<line>' ist kein gültiger boolescher Wert" for anything else.
   bool ReadBoolean();
 
-private:
+ private:
   void SkipRestOfLine();
 
   std::string mBytes;

@@ -1,10 +1,10 @@
 #include "platform/Exceptions.h"
 #include "platform/TextFile.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <filesystem>
 
@@ -13,7 +13,7 @@ namespace {
 
 // Removes the temporary file unless the save got as far as renaming it.
 class TemporaryFile {
-public:
+ public:
   explicit TemporaryFile(std::string pathTemplate) : mPath(std::move(pathTemplate)) {
     mFd = ::mkstemp(mPath.data());
     if (mFd < 0) {
@@ -45,7 +45,7 @@ public:
   // The file now has its final name: nothing to remove.
   void Release() { mPath.clear(); }
 
-private:
+ private:
   std::string mPath;
   int mFd = -1;
 };

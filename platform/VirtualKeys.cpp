@@ -21,57 +21,83 @@ struct CodePair {
 
 // Keys that are the same on every layout.
 constexpr CodePair kNamedKeys[] = {
-    {Qt::Key_Backspace, vk::kBack},   {Qt::Key_Tab, vk::kTab},
-    {Qt::Key_Backtab, vk::kTab},      {Qt::Key_Return, vk::kReturn},
-    {Qt::Key_Shift, vk::kShift},      {Qt::Key_Control, vk::kControl},
-    {Qt::Key_Alt, vk::kMenu},         {Qt::Key_AltGr, vk::kMenu},
-    {Qt::Key_Pause, vk::kPause},      {Qt::Key_CapsLock, vk::kCapital},
-    {Qt::Key_Escape, vk::kEscape},    {Qt::Key_Space, vk::kSpace},
-    {Qt::Key_PageUp, vk::kPrior},     {Qt::Key_PageDown, vk::kNext},
-    {Qt::Key_End, vk::kEnd},          {Qt::Key_Home, vk::kHome},
-    {Qt::Key_Left, vk::kLeft},        {Qt::Key_Up, vk::kUp},
-    {Qt::Key_Right, vk::kRight},      {Qt::Key_Down, vk::kDown},
-    {Qt::Key_Print, vk::kSnapshot},   {Qt::Key_Insert, vk::kInsert},
-    {Qt::Key_Delete, vk::kDelete},    {Qt::Key_Super_L, vk::kLWin},
-    {Qt::Key_Super_R, vk::kRWin},     {Qt::Key_Meta, vk::kLWin},
-    {Qt::Key_Menu, vk::kApps},        {Qt::Key_NumLock, vk::kNumLock},
+    {Qt::Key_Backspace, vk::kBack},    {Qt::Key_Tab, vk::kTab},
+    {Qt::Key_Backtab, vk::kTab},       {Qt::Key_Return, vk::kReturn},
+    {Qt::Key_Shift, vk::kShift},       {Qt::Key_Control, vk::kControl},
+    {Qt::Key_Alt, vk::kMenu},          {Qt::Key_AltGr, vk::kMenu},
+    {Qt::Key_Pause, vk::kPause},       {Qt::Key_CapsLock, vk::kCapital},
+    {Qt::Key_Escape, vk::kEscape},     {Qt::Key_Space, vk::kSpace},
+    {Qt::Key_PageUp, vk::kPrior},      {Qt::Key_PageDown, vk::kNext},
+    {Qt::Key_End, vk::kEnd},           {Qt::Key_Home, vk::kHome},
+    {Qt::Key_Left, vk::kLeft},         {Qt::Key_Up, vk::kUp},
+    {Qt::Key_Right, vk::kRight},       {Qt::Key_Down, vk::kDown},
+    {Qt::Key_Print, vk::kSnapshot},    {Qt::Key_Insert, vk::kInsert},
+    {Qt::Key_Delete, vk::kDelete},     {Qt::Key_Super_L, vk::kLWin},
+    {Qt::Key_Super_R, vk::kRWin},      {Qt::Key_Meta, vk::kLWin},
+    {Qt::Key_Menu, vk::kApps},         {Qt::Key_NumLock, vk::kNumLock},
     {Qt::Key_ScrollLock, vk::kScroll}, {Qt::Key_Clear, vk::kClear},
 };
 
 // Keys of the numeric keypad, with Num Lock on and off.
 constexpr CodePair kKeypadKeys[] = {
-    {Qt::Key_Asterisk, vk::kMultiply}, {Qt::Key_Plus, vk::kAdd},
-    {Qt::Key_Minus, vk::kSubtract},    {Qt::Key_Period, vk::kDecimal},
-    {Qt::Key_Comma, vk::kDecimal},     {Qt::Key_Slash, vk::kDivide},
-    {Qt::Key_Enter, vk::kReturn},      {Qt::Key_Return, vk::kReturn},
-    {Qt::Key_Insert, vk::kInsert},     {Qt::Key_End, vk::kEnd},
-    {Qt::Key_Down, vk::kDown},         {Qt::Key_PageDown, vk::kNext},
-    {Qt::Key_Left, vk::kLeft},         {Qt::Key_Clear, vk::kClear},
-    {Qt::Key_Right, vk::kRight},       {Qt::Key_Home, vk::kHome},
-    {Qt::Key_Up, vk::kUp},             {Qt::Key_PageUp, vk::kPrior},
+    {Qt::Key_Asterisk, vk::kMultiply},
+    {Qt::Key_Plus, vk::kAdd},
+    {Qt::Key_Minus, vk::kSubtract},
+    {Qt::Key_Period, vk::kDecimal},
+    {Qt::Key_Comma, vk::kDecimal},
+    {Qt::Key_Slash, vk::kDivide},
+    {Qt::Key_Enter, vk::kReturn},
+    {Qt::Key_Return, vk::kReturn},
+    {Qt::Key_Insert, vk::kInsert},
+    {Qt::Key_End, vk::kEnd},
+    {Qt::Key_Down, vk::kDown},
+    {Qt::Key_PageDown, vk::kNext},
+    {Qt::Key_Left, vk::kLeft},
+    {Qt::Key_Clear, vk::kClear},
+    {Qt::Key_Right, vk::kRight},
+    {Qt::Key_Home, vk::kHome},
+    {Qt::Key_Up, vk::kUp},
+    {Qt::Key_PageUp, vk::kPrior},
     {Qt::Key_Delete, vk::kDelete},
 };
 
 // Punctuation as typed without Shift, on US and German keyboards (Latin-1 upper case, as Qt
 // reports it). The platform picks the code by the character the key gives.
 constexpr CodePair kPlainPunctuation[] = {
-    {';', vk::kOem1},     {'=', vk::kOemPlus},  {'+', vk::kOemPlus},  {',', vk::kOemComma},
-    {'-', vk::kOemMinus}, {'.', vk::kOemPeriod}, {'/', vk::kOem2},    {'#', vk::kOem2},
-    {'`', vk::kOem3},     {'[', vk::kOem4},     {'\\', vk::kOem5},    {']', vk::kOem6},
-    {'\'', vk::kOem7},    {'<', vk::kOem102},   {0xDC, vk::kOem1},    {0xD6, vk::kOem3},
-    {0xC4, vk::kOem7},    {0xDF, vk::kOem4},    {0xB4, vk::kOem6},    {'^', vk::kOem5},
-    {Qt::Key_Dead_Circumflex, vk::kOem5},       {Qt::Key_Dead_Acute, vk::kOem6},
+    {';', vk::kOem1},
+    {'=', vk::kOemPlus},
+    {'+', vk::kOemPlus},
+    {',', vk::kOemComma},
+    {'-', vk::kOemMinus},
+    {'.', vk::kOemPeriod},
+    {'/', vk::kOem2},
+    {'#', vk::kOem2},
+    {'`', vk::kOem3},
+    {'[', vk::kOem4},
+    {'\\', vk::kOem5},
+    {']', vk::kOem6},
+    {'\'', vk::kOem7},
+    {'<', vk::kOem102},
+    {0xDC, vk::kOem1},
+    {0xD6, vk::kOem3},
+    {0xC4, vk::kOem7},
+    {0xDF, vk::kOem4},
+    {0xB4, vk::kOem6},
+    {'^', vk::kOem5},
+    {Qt::Key_Dead_Circumflex, vk::kOem5},
+    {Qt::Key_Dead_Acute, vk::kOem6},
     {Qt::Key_Dead_Grave, vk::kOem3},
 };
 
 // Characters typed with Shift on a US keyboard, by the key that gives them.
 constexpr CodePair kShiftedPunctuation[] = {
-    {'!', '1'},          {'@', '2'},          {'#', '3'},          {'$', '4'},
-    {'%', '5'},          {'^', '6'},          {'&', '7'},          {'*', '8'},
-    {'(', '9'},          {')', '0'},          {':', vk::kOem1},    {'+', vk::kOemPlus},
-    {'<', vk::kOemComma}, {'_', vk::kOemMinus}, {'>', vk::kOemPeriod}, {'?', vk::kOem2},
-    {'~', vk::kOem3},    {'{', vk::kOem4},    {'|', vk::kOem5},    {'}', vk::kOem6},
-    {'"', vk::kOem7},
+    {'!', '1'},           {'@', '2'},           {'#', '3'},
+    {'$', '4'},           {'%', '5'},           {'^', '6'},
+    {'&', '7'},           {'*', '8'},           {'(', '9'},
+    {')', '0'},           {':', vk::kOem1},     {'+', vk::kOemPlus},
+    {'<', vk::kOemComma}, {'_', vk::kOemMinus}, {'>', vk::kOemPeriod},
+    {'?', vk::kOem2},     {'~', vk::kOem3},     {'{', vk::kOem4},
+    {'|', vk::kOem5},     {'}', vk::kOem6},     {'"', vk::kOem7},
 };
 
 // X11 key codes of the punctuation keys, by their place on a US keyboard.
@@ -108,14 +134,14 @@ bool IsRightHand(const KeyStroke& stroke) {
 
 char PunctuationLabel(int key) {
   switch (key) {
-  case Qt::Key_Dead_Circumflex:
-    return '^';
-  case Qt::Key_Dead_Acute:
-    return static_cast<char>(0xB4);
-  case Qt::Key_Dead_Grave:
-    return '`';
-  default:
-    return key > 0 && key < 0x100 ? static_cast<char>(key) : '\0';
+    case Qt::Key_Dead_Circumflex:
+      return '^';
+    case Qt::Key_Dead_Acute:
+      return static_cast<char>(0xB4);
+    case Qt::Key_Dead_Grave:
+      return '`';
+    default:
+      return key > 0 && key < 0x100 ? static_cast<char>(key) : '\0';
   }
 }
 
@@ -135,17 +161,38 @@ VirtualKey PunctuationKey(const KeyStroke& stroke) {
 // Names of the keys whose name does not follow the layout, as an English system gives them.
 const char* FixedName(uint16_t code) {
   static constexpr std::pair<uint16_t, const char*> kNames[] = {
-      {vk::kBack, "Backspace"},     {vk::kTab, "Tab"},          {vk::kClear, "Num 5"},
-      {vk::kReturn, "Enter"},       {vk::kShift, "Shift"},      {vk::kControl, "Ctrl"},
-      {vk::kMenu, "Alt"},           {vk::kPause, "Pause"},      {vk::kCapital, "Caps Lock"},
-      {vk::kEscape, "Esc"},         {vk::kSpace, "Space"},      {vk::kPrior, "Page Up"},
-      {vk::kNext, "Page Down"},     {vk::kEnd, "End"},          {vk::kHome, "Home"},
-      {vk::kLeft, "Left"},          {vk::kUp, "Up"},            {vk::kRight, "Right"},
-      {vk::kDown, "Down"},          {vk::kSnapshot, "Prnt Scrn"}, {vk::kInsert, "Insert"},
-      {vk::kDelete, "Delete"},      {vk::kLWin, "Left Windows"}, {vk::kRWin, "Right Windows"},
-      {vk::kApps, "Application"},   {vk::kMultiply, "Num *"},   {vk::kAdd, "Num +"},
-      {vk::kSubtract, "Num -"},     {vk::kDecimal, "Num Del"},  {vk::kDivide, "Num /"},
-      {vk::kNumLock, "Num Lock"},   {vk::kScroll, "Scroll Lock"},
+      {vk::kBack, "Backspace"},
+      {vk::kTab, "Tab"},
+      {vk::kClear, "Num 5"},
+      {vk::kReturn, "Enter"},
+      {vk::kShift, "Shift"},
+      {vk::kControl, "Ctrl"},
+      {vk::kMenu, "Alt"},
+      {vk::kPause, "Pause"},
+      {vk::kCapital, "Caps Lock"},
+      {vk::kEscape, "Esc"},
+      {vk::kSpace, "Space"},
+      {vk::kPrior, "Page Up"},
+      {vk::kNext, "Page Down"},
+      {vk::kEnd, "End"},
+      {vk::kHome, "Home"},
+      {vk::kLeft, "Left"},
+      {vk::kUp, "Up"},
+      {vk::kRight, "Right"},
+      {vk::kDown, "Down"},
+      {vk::kSnapshot, "Prnt Scrn"},
+      {vk::kInsert, "Insert"},
+      {vk::kDelete, "Delete"},
+      {vk::kLWin, "Left Windows"},
+      {vk::kRWin, "Right Windows"},
+      {vk::kApps, "Application"},
+      {vk::kMultiply, "Num *"},
+      {vk::kAdd, "Num +"},
+      {vk::kSubtract, "Num -"},
+      {vk::kDecimal, "Num Del"},
+      {vk::kDivide, "Num /"},
+      {vk::kNumLock, "Num Lock"},
+      {vk::kScroll, "Scroll Lock"},
   };
   for (const auto& [c, name] : kNames) {
     if (c == code) {

@@ -50,12 +50,12 @@ inline constexpr uint16_t kOemPlus = 0xBB;
 inline constexpr uint16_t kOemComma = 0xBC;
 inline constexpr uint16_t kOemMinus = 0xBD;
 inline constexpr uint16_t kOemPeriod = 0xBE;
-inline constexpr uint16_t kOem2 = 0xBF;  // "/"
-inline constexpr uint16_t kOem3 = 0xC0;  // "`"
-inline constexpr uint16_t kOem4 = 0xDB;  // "["
-inline constexpr uint16_t kOem5 = 0xDC;  // "\"
-inline constexpr uint16_t kOem6 = 0xDD;  // "]"
-inline constexpr uint16_t kOem7 = 0xDE;  // "'"
+inline constexpr uint16_t kOem2 = 0xBF;    // "/"
+inline constexpr uint16_t kOem3 = 0xC0;    // "`"
+inline constexpr uint16_t kOem4 = 0xDB;    // "["
+inline constexpr uint16_t kOem5 = 0xDC;    // "\"
+inline constexpr uint16_t kOem6 = 0xDD;    // "]"
+inline constexpr uint16_t kOem7 = 0xDE;    // "'"
 inline constexpr uint16_t kOem102 = 0xE2;  // the extra key beside left Shift ("<" in Germany)
 }  // namespace vk
 

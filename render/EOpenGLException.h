@@ -6,7 +6,7 @@ namespace render {
 
 // The error class of the OpenGL binding and its contexts; it carries only a message.
 class EOpenGLException : public platform::Exception {
-public:
+ public:
   using platform::Exception::Exception;
   explicit EOpenGLException(const char* message) : Exception(QString::fromUtf8(message)) {}
 };

@@ -29,7 +29,7 @@ struct TParticle {
 };
 
 class TParticleSystem {
-public:
+ public:
   TParticleSystem() = default;
   // Particles point back at their system, so it stays where it was made.
   TParticleSystem(const TParticleSystem&) = delete;

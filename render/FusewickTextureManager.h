@@ -21,7 +21,7 @@
 namespace render {
 
 class TTextureManager {
-public:
+ public:
   TTextureManager() = default;
   // Deletes every texture (one glDeleteTextures each, in order) while the GL library is loaded.
   ~TTextureManager();
@@ -48,7 +48,7 @@ public:
   const std::vector<std::string>& Names() const { return mNames; }
   std::size_t Count() const { return mNames.size(); }
 
-private:
+ private:
   void Register(const std::string& path, std::string_view shownName, const std::string& name,
                 bool compress);
 

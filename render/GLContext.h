@@ -25,17 +25,19 @@ namespace render {
 enum class TRCOption : unsigned { DoubleBuffered = 1, GDI = 2, Stereo = 4 };
 
 class TRCOptions {
-public:
+ public:
   constexpr TRCOptions() = default;
   constexpr TRCOptions(std::initializer_list<TRCOption> options) {
     for (const TRCOption option : options) {
       mBits |= static_cast<unsigned>(option);
     }
   }
-  constexpr bool Has(TRCOption option) const { return (mBits & static_cast<unsigned>(option)) != 0; }
+  constexpr bool Has(TRCOption option) const {
+    return (mBits & static_cast<unsigned>(option)) != 0;
+  }
   constexpr unsigned Bits() const { return mBits; }
 
-private:
+ private:
   unsigned mBits = 0;
 };
 
@@ -45,7 +47,7 @@ class GLContextBackend;
 // A surface that contexts are made current on. Its pixel format is fixed by the first context
 // created on it; a second context asking for the same format succeeds.
 class GLDevice {
-public:
+ public:
   // The window is not owned and must outlive the device. Its format is set when the first context
   // is created, which therefore must happen before the window is shown.
   static std::unique_ptr<GLDevice> ForWindow(QWindow& window);
@@ -58,19 +60,19 @@ public:
   void SwapBuffers();
   GLDeviceBackend& Backend() { return *mBackend; }
 
-private:
+ private:
   explicit GLDevice(std::unique_ptr<GLDeviceBackend> backend);
   std::unique_ptr<GLDeviceBackend> mBackend;
 };
 
 class GLContext {
-public:
+ public:
   explicit GLContext(std::unique_ptr<GLContextBackend> backend);
   // Prefer DeleteGLContext. A context destroyed while current on this thread is released first.
   ~GLContext();
   GLContextBackend& Backend() { return *mBackend; }
 
-private:
+ private:
   std::unique_ptr<GLContextBackend> mBackend;
 };
 

@@ -28,7 +28,7 @@ struct GLFormatRequest {
 };
 
 class GLDeviceBackend {
-public:
+ public:
   virtual ~GLDeviceBackend() = default;
   // Fixes the surface's format on first use; false with `reason` when it cannot be had.
   virtual bool SetPixelFormat(GLFormatRequest request, QString& reason) = 0;
@@ -37,12 +37,12 @@ public:
   virtual void SwapBuffers() = 0;
   int FormatNumber() const { return mFormatNumber; }
 
-protected:
+ protected:
   int mFormatNumber = 0;
 };
 
 class GLContextBackend {
-public:
+ public:
   virtual ~GLContextBackend() = default;
   virtual bool MakeCurrent(GLDeviceBackend& device) = 0;
   virtual bool Release() = 0;

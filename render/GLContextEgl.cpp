@@ -1,4 +1,5 @@
-// Headless back end: EGL on Mesa's surfaceless platform, a pbuffer as the device. Needs no X server.
+// Headless back end: EGL on Mesa's surfaceless platform, a pbuffer as the device. Needs no X
+// server.
 #include "render/GLContextBackend.h"
 
 #include <EGL/egl.h>
@@ -51,7 +52,7 @@ bool BindOpenGL(QString& reason) {
 void (*LookupProc(const char* name))() { return eglGetProcAddress(name); }
 
 class EglContext final : public GLContextBackend {
-public:
+ public:
   EglContext(EGLDisplay display, EGLContext context) : mDisplay(display), mContext(context) {}
   ~EglContext() override { Destroy(); }
 
@@ -72,13 +73,13 @@ public:
   GLProcLookup ProcLookup() const override { return &LookupProc; }
   EGLContext Handle() const { return mContext; }
 
-private:
+ private:
   EGLDisplay mDisplay;
   EGLContext mContext;
 };
 
 class EglDevice final : public GLDeviceBackend {
-public:
+ public:
   EglDevice(int width, int height) : mWidth(width), mHeight(height) {}
   ~EglDevice() override {
     if (mSurface != EGL_NO_SURFACE) {
@@ -101,15 +102,12 @@ public:
       return false;
     }
     const int channel = request.colorBits >= 24 ? 8 : request.colorBits >= 15 ? 5 : 0;
-    const EGLint attributes[] = {EGL_SURFACE_TYPE,    EGL_PBUFFER_BIT,
-                                 EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-                                 EGL_RED_SIZE,        channel,
-                                 EGL_GREEN_SIZE,      channel,
-                                 EGL_BLUE_SIZE,       channel,
-                                 EGL_ALPHA_SIZE,      request.colorBits >= 32 ? 8 : 0,
-                                 EGL_DEPTH_SIZE,      request.depthBits,
-                                 EGL_STENCIL_SIZE,    request.stencilBits,
-                                 EGL_NONE};
+    const EGLint attributes[] = {
+        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,   EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+        EGL_RED_SIZE,     channel,           EGL_GREEN_SIZE,      channel,
+        EGL_BLUE_SIZE,    channel,           EGL_ALPHA_SIZE,      request.colorBits >= 32 ? 8 : 0,
+        EGL_DEPTH_SIZE,   request.depthBits, EGL_STENCIL_SIZE,    request.stencilBits,
+        EGL_NONE};
     EGLint count = 0;
     if (eglChooseConfig(mDisplay, attributes, &mConfig, 1, &count) == EGL_FALSE || count < 1) {
       reason = count < 1 ? QStringLiteral("no EGL configuration matches the pixel format")
@@ -148,7 +146,7 @@ public:
   void SwapBuffers() override {}
   EGLSurface Surface() const { return mSurface; }
 
-private:
+ private:
   int mWidth;
   int mHeight;
   EGLDisplay mDisplay = EGL_NO_DISPLAY;

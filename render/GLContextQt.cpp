@@ -38,7 +38,7 @@ void (*LookupProc(const char* name))() {
 }
 
 class QtContext final : public GLContextBackend {
-public:
+ public:
   explicit QtContext(std::unique_ptr<QOpenGLContext> context) : mContext(std::move(context)) {}
 
   bool MakeCurrent(GLDeviceBackend& device) override;
@@ -55,12 +55,12 @@ public:
   GLProcLookup ProcLookup() const override { return &LookupProc; }
   QOpenGLContext* Handle() const { return mContext.get(); }
 
-private:
+ private:
   std::unique_ptr<QOpenGLContext> mContext;
 };
 
 class QtDevice final : public GLDeviceBackend {
-public:
+ public:
   explicit QtDevice(QWindow& window) : mWindow(&window) {}
 
   bool SetPixelFormat(GLFormatRequest request, QString& reason) override {
@@ -120,7 +120,7 @@ public:
 
   QWindow* Window() const { return mWindow.data(); }
 
-private:
+ private:
   QPointer<QWindow> mWindow;
   QSurfaceFormat mFormat;
 };

@@ -145,11 +145,11 @@ std::string EncodeTga(const PixelBuffer& image, const TgaOptions& options) {
   const std::string id = options.id.substr(0, 255);
   std::string out;
   out += static_cast<char>(id.size());
-  out += '\0';                                          // no colour map
+  out += '\0';  // no colour map
   out += static_cast<char>(options.runLength ? 10 : 2);
-  out.append(5, '\0');                                  // colour-map fields
-  PutLe16(out, 0);                                      // x origin
-  PutLe16(out, 0);                                      // y origin
+  out.append(5, '\0');  // colour-map fields
+  PutLe16(out, 0);      // x origin
+  PutLe16(out, 0);      // y origin
   PutLe16(out, image.width);
   PutLe16(out, image.height);
   out += static_cast<char>(options.bitsPerPixel);

@@ -63,11 +63,12 @@ template <typename Lookup>
 void Fill(Source source, Lookup lookup) {
   RealTable& real = Real();
   const GLApi stubs = gldetail::MakeStubTable<MissingEntry>();
-#define VORT_GL_FILL(result, name, params)                                   \
-  if (kSources[static_cast<int>(GLFunction::name)] == source) {              \
-    void* found = lookup(#name);                                             \
-    real.missing[static_cast<int>(GLFunction::name)] = found == nullptr;     \
-    real.api.name = found != nullptr ? reinterpret_cast<decltype(GLApi::name)>(found) : stubs.name; \
+#define VORT_GL_FILL(result, name, params)                                              \
+  if (kSources[static_cast<int>(GLFunction::name)] == source) {                         \
+    void* found = lookup(#name);                                                        \
+    real.missing[static_cast<int>(GLFunction::name)] = found == nullptr;                \
+    real.api.name =                                                                     \
+        found != nullptr ? reinterpret_cast<decltype(GLApi::name)>(found) : stubs.name; \
   }
   VORT_GL_ALL_FUNCTIONS(VORT_GL_FILL)
 #undef VORT_GL_FILL
@@ -136,8 +137,9 @@ void UnloadGLLibraries() {
 int GLLibraryGeneration() { return Real().generation; }
 
 void LoadGLExtensionEntryPoints(GLProcLookup getProcAddress) {
-  Fill(Source::Extension,
-       [getProcAddress](const char* name) { return reinterpret_cast<void*>(getProcAddress(name)); });
+  Fill(Source::Extension, [getProcAddress](const char* name) {
+    return reinterpret_cast<void*>(getProcAddress(name));
+  });
 }
 
 std::vector<std::string> MissingGLEntryPoints(GLEntryGroup group) {
@@ -145,8 +147,8 @@ std::vector<std::string> MissingGLEntryPoints(GLEntryGroup group) {
   for (int i = 0; i < kGLFunctionCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     const bool extension = kSources[index] == Source::Extension;
-    const bool wanted = group == GLEntryGroup::All ||
-                        (group == GLEntryGroup::Extensions) == extension;
+    const bool wanted =
+        group == GLEntryGroup::All || (group == GLEntryGroup::Extensions) == extension;
     if (wanted && Real().missing[index]) {
       names.emplace_back(kNames[index]);
     }

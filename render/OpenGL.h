@@ -32,158 +32,158 @@ typedef double GLclampd;
 #include "render/OpenGLConstants.h"
 
 // X(result, name, (parameter types)). Core functions come from "libGL.so.1".
-#define VORT_GL_CORE_FUNCTIONS(X)                                                               \
-  /* immediate mode */                                                                          \
-  X(void, glBegin, (GLenum))                                                                    \
-  X(void, glEnd, ())                                                                            \
-  X(void, glVertex2f, (GLfloat, GLfloat))                                                       \
-  X(void, glVertex2i, (GLint, GLint))                                                           \
-  X(void, glVertex3f, (GLfloat, GLfloat, GLfloat))                                              \
-  X(void, glVertex3d, (GLdouble, GLdouble, GLdouble))                                           \
-  X(void, glVertex3fv, (const GLfloat*))                                                        \
-  X(void, glVertex4f, (GLfloat, GLfloat, GLfloat, GLfloat))                                     \
-  X(void, glNormal3f, (GLfloat, GLfloat, GLfloat))                                              \
-  X(void, glNormal3fv, (const GLfloat*))                                                        \
-  X(void, glTexCoord2f, (GLfloat, GLfloat))                                                     \
-  X(void, glTexCoord2d, (GLdouble, GLdouble))                                                   \
-  X(void, glTexCoord2fv, (const GLfloat*))                                                      \
-  X(void, glColor3f, (GLfloat, GLfloat, GLfloat))                                               \
-  X(void, glColor4f, (GLfloat, GLfloat, GLfloat, GLfloat))                                      \
-  X(void, glColor3d, (GLdouble, GLdouble, GLdouble))                                            \
-  X(void, glColor4d, (GLdouble, GLdouble, GLdouble, GLdouble))                                  \
-  X(void, glColor3fv, (const GLfloat*))                                                         \
-  X(void, glColor4fv, (const GLfloat*))                                                         \
-  X(void, glColor3ub, (GLubyte, GLubyte, GLubyte))                                              \
-  X(void, glColor4ub, (GLubyte, GLubyte, GLubyte, GLubyte))                                     \
-  X(void, glRectf, (GLfloat, GLfloat, GLfloat, GLfloat))                                        \
-  X(void, glRasterPos2i, (GLint, GLint))                                                        \
-  /* matrices and viewport */                                                                   \
-  X(void, glMatrixMode, (GLenum))                                                               \
-  X(void, glLoadIdentity, ())                                                                   \
-  X(void, glPushMatrix, ())                                                                     \
-  X(void, glPopMatrix, ())                                                                      \
-  X(void, glTranslatef, (GLfloat, GLfloat, GLfloat))                                            \
-  X(void, glTranslated, (GLdouble, GLdouble, GLdouble))                                         \
-  X(void, glRotatef, (GLfloat, GLfloat, GLfloat, GLfloat))                                      \
-  X(void, glRotated, (GLdouble, GLdouble, GLdouble, GLdouble))                                  \
-  X(void, glScalef, (GLfloat, GLfloat, GLfloat))                                                \
-  X(void, glScaled, (GLdouble, GLdouble, GLdouble))                                             \
-  X(void, glMultMatrixf, (const GLfloat*))                                                      \
-  X(void, glMultMatrixd, (const GLdouble*))                                                     \
-  X(void, glLoadMatrixf, (const GLfloat*))                                                      \
-  X(void, glLoadMatrixd, (const GLdouble*))                                                     \
-  X(void, glOrtho, (GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble))                \
-  X(void, glFrustum, (GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble))              \
-  X(void, glViewport, (GLint, GLint, GLsizei, GLsizei))                                         \
-  X(void, glDepthRange, (GLclampd, GLclampd))                                                   \
-  X(void, glScissor, (GLint, GLint, GLsizei, GLsizei))                                          \
-  /* state */                                                                                   \
-  X(void, glEnable, (GLenum))                                                                   \
-  X(void, glDisable, (GLenum))                                                                  \
-  X(GLboolean, glIsEnabled, (GLenum))                                                           \
-  X(void, glPushAttrib, (GLbitfield))                                                           \
-  X(void, glPopAttrib, ())                                                                      \
-  X(void, glPushClientAttrib, (GLbitfield))                                                     \
-  X(void, glPopClientAttrib, ())                                                                \
-  X(const GLubyte*, glGetString, (GLenum))                                                      \
-  X(void, glGetIntegerv, (GLenum, GLint*))                                                      \
-  X(void, glGetFloatv, (GLenum, GLfloat*))                                                      \
-  X(void, glGetDoublev, (GLenum, GLdouble*))                                                    \
-  X(void, glGetBooleanv, (GLenum, GLboolean*))                                                  \
-  X(GLenum, glGetError, ())                                                                     \
-  X(void, glHint, (GLenum, GLenum))                                                             \
-  X(void, glFinish, ())                                                                         \
-  X(void, glFlush, ())                                                                          \
-  /* buffers, depth and stencil */                                                              \
-  X(void, glClear, (GLbitfield))                                                                \
-  X(void, glClearColor, (GLclampf, GLclampf, GLclampf, GLclampf))                               \
-  X(void, glClearDepth, (GLclampd))                                                             \
-  X(void, glClearStencil, (GLint))                                                              \
-  X(void, glColorMask, (GLboolean, GLboolean, GLboolean, GLboolean))                            \
-  X(void, glDepthMask, (GLboolean))                                                             \
-  X(void, glDepthFunc, (GLenum))                                                                \
-  X(void, glStencilFunc, (GLenum, GLint, GLuint))                                               \
-  X(void, glStencilOp, (GLenum, GLenum, GLenum))                                                \
-  X(void, glStencilMask, (GLuint))                                                              \
-  X(void, glDrawBuffer, (GLenum))                                                               \
-  X(void, glReadBuffer, (GLenum))                                                               \
-  X(void, glReadPixels, (GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, GLvoid*))              \
-  X(void, glDrawPixels, (GLsizei, GLsizei, GLenum, GLenum, const GLvoid*))                      \
-  X(void, glPixelStorei, (GLenum, GLint))                                                       \
-  /* blending, alpha test, faces, rasterisation */                                              \
-  X(void, glBlendFunc, (GLenum, GLenum))                                                        \
-  X(void, glAlphaFunc, (GLenum, GLclampf))                                                      \
-  X(void, glShadeModel, (GLenum))                                                               \
-  X(void, glCullFace, (GLenum))                                                                 \
-  X(void, glFrontFace, (GLenum))                                                                \
-  X(void, glPolygonMode, (GLenum, GLenum))                                                      \
-  X(void, glPolygonOffset, (GLfloat, GLfloat))                                                  \
-  X(void, glLineWidth, (GLfloat))                                                               \
-  X(void, glPointSize, (GLfloat))                                                               \
-  /* lights and materials */                                                                    \
-  X(void, glLightf, (GLenum, GLenum, GLfloat))                                                  \
-  X(void, glLighti, (GLenum, GLenum, GLint))                                                    \
-  X(void, glLightfv, (GLenum, GLenum, const GLfloat*))                                          \
-  X(void, glLightModelf, (GLenum, GLfloat))                                                     \
-  X(void, glLightModeli, (GLenum, GLint))                                                       \
-  X(void, glLightModelfv, (GLenum, const GLfloat*))                                             \
-  X(void, glMaterialf, (GLenum, GLenum, GLfloat))                                               \
-  X(void, glMateriali, (GLenum, GLenum, GLint))                                                 \
-  X(void, glMaterialfv, (GLenum, GLenum, const GLfloat*))                                       \
-  X(void, glColorMaterial, (GLenum, GLenum))                                                    \
-  /* fog */                                                                                     \
-  X(void, glFogf, (GLenum, GLfloat))                                                            \
-  X(void, glFogi, (GLenum, GLint))                                                              \
-  X(void, glFogfv, (GLenum, const GLfloat*))                                                    \
-  /* texture coordinate generation */                                                           \
-  X(void, glTexGeni, (GLenum, GLenum, GLint))                                                   \
-  X(void, glTexGenf, (GLenum, GLenum, GLfloat))                                                 \
-  X(void, glTexGenfv, (GLenum, GLenum, const GLfloat*))                                         \
-  /* textures */                                                                                \
-  X(void, glGenTextures, (GLsizei, GLuint*))                                                    \
-  X(void, glDeleteTextures, (GLsizei, const GLuint*))                                           \
-  X(void, glBindTexture, (GLenum, GLuint))                                                      \
-  X(GLboolean, glIsTexture, (GLuint))                                                           \
-  X(void, glTexParameteri, (GLenum, GLenum, GLint))                                             \
-  X(void, glTexParameterf, (GLenum, GLenum, GLfloat))                                           \
-  X(void, glGetTexParameteriv, (GLenum, GLenum, GLint*))                                        \
-  X(void, glGetTexLevelParameteriv, (GLenum, GLint, GLenum, GLint*))                            \
-  X(void, glTexImage2D,                                                                         \
-    (GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const GLvoid*))             \
-  X(void, glTexSubImage2D,                                                                      \
-    (GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const GLvoid*))             \
-  X(void, glGetTexImage, (GLenum, GLint, GLenum, GLenum, GLvoid*))                              \
-  X(void, glTexEnvi, (GLenum, GLenum, GLint))                                                   \
-  X(void, glTexEnvf, (GLenum, GLenum, GLfloat))                                                 \
-  X(void, glTexEnvfv, (GLenum, GLenum, const GLfloat*))                                         \
-  X(void, glGetTexEnviv, (GLenum, GLenum, GLint*))                                              \
-  /* display lists */                                                                           \
-  X(GLuint, glGenLists, (GLsizei))                                                              \
-  X(void, glNewList, (GLuint, GLenum))                                                          \
-  X(void, glEndList, ())                                                                        \
-  X(void, glCallList, (GLuint))                                                                 \
-  X(void, glCallLists, (GLsizei, GLenum, const GLvoid*))                                        \
-  X(void, glDeleteLists, (GLuint, GLsizei))                                                     \
-  X(GLboolean, glIsList, (GLuint))                                                              \
-  X(void, glListBase, (GLuint))                                                                 \
-  /* vertex arrays */                                                                           \
-  X(void, glVertexPointer, (GLint, GLenum, GLsizei, const GLvoid*))                             \
-  X(void, glNormalPointer, (GLenum, GLsizei, const GLvoid*))                                    \
-  X(void, glTexCoordPointer, (GLint, GLenum, GLsizei, const GLvoid*))                           \
-  X(void, glColorPointer, (GLint, GLenum, GLsizei, const GLvoid*))                              \
-  X(void, glEnableClientState, (GLenum))                                                        \
-  X(void, glDisableClientState, (GLenum))                                                       \
-  X(void, glDrawElements, (GLenum, GLsizei, GLenum, const GLvoid*))                             \
-  X(void, glDrawArrays, (GLenum, GLint, GLsizei))                                               \
-  X(void, glArrayElement, (GLint))                                                              \
-  /* selection and feedback */                                                                  \
-  X(void, glSelectBuffer, (GLsizei, GLuint*))                                                   \
-  X(GLint, glRenderMode, (GLenum))                                                              \
-  X(void, glInitNames, ())                                                                      \
-  X(void, glPushName, (GLuint))                                                                 \
-  X(void, glPopName, ())                                                                        \
-  X(void, glLoadName, (GLuint))                                                                 \
-  X(void, glFeedbackBuffer, (GLsizei, GLenum, GLfloat*))                                        \
+#define VORT_GL_CORE_FUNCTIONS(X)                                                   \
+  /* immediate mode */                                                              \
+  X(void, glBegin, (GLenum))                                                        \
+  X(void, glEnd, ())                                                                \
+  X(void, glVertex2f, (GLfloat, GLfloat))                                           \
+  X(void, glVertex2i, (GLint, GLint))                                               \
+  X(void, glVertex3f, (GLfloat, GLfloat, GLfloat))                                  \
+  X(void, glVertex3d, (GLdouble, GLdouble, GLdouble))                               \
+  X(void, glVertex3fv, (const GLfloat*))                                            \
+  X(void, glVertex4f, (GLfloat, GLfloat, GLfloat, GLfloat))                         \
+  X(void, glNormal3f, (GLfloat, GLfloat, GLfloat))                                  \
+  X(void, glNormal3fv, (const GLfloat*))                                            \
+  X(void, glTexCoord2f, (GLfloat, GLfloat))                                         \
+  X(void, glTexCoord2d, (GLdouble, GLdouble))                                       \
+  X(void, glTexCoord2fv, (const GLfloat*))                                          \
+  X(void, glColor3f, (GLfloat, GLfloat, GLfloat))                                   \
+  X(void, glColor4f, (GLfloat, GLfloat, GLfloat, GLfloat))                          \
+  X(void, glColor3d, (GLdouble, GLdouble, GLdouble))                                \
+  X(void, glColor4d, (GLdouble, GLdouble, GLdouble, GLdouble))                      \
+  X(void, glColor3fv, (const GLfloat*))                                             \
+  X(void, glColor4fv, (const GLfloat*))                                             \
+  X(void, glColor3ub, (GLubyte, GLubyte, GLubyte))                                  \
+  X(void, glColor4ub, (GLubyte, GLubyte, GLubyte, GLubyte))                         \
+  X(void, glRectf, (GLfloat, GLfloat, GLfloat, GLfloat))                            \
+  X(void, glRasterPos2i, (GLint, GLint))                                            \
+  /* matrices and viewport */                                                       \
+  X(void, glMatrixMode, (GLenum))                                                   \
+  X(void, glLoadIdentity, ())                                                       \
+  X(void, glPushMatrix, ())                                                         \
+  X(void, glPopMatrix, ())                                                          \
+  X(void, glTranslatef, (GLfloat, GLfloat, GLfloat))                                \
+  X(void, glTranslated, (GLdouble, GLdouble, GLdouble))                             \
+  X(void, glRotatef, (GLfloat, GLfloat, GLfloat, GLfloat))                          \
+  X(void, glRotated, (GLdouble, GLdouble, GLdouble, GLdouble))                      \
+  X(void, glScalef, (GLfloat, GLfloat, GLfloat))                                    \
+  X(void, glScaled, (GLdouble, GLdouble, GLdouble))                                 \
+  X(void, glMultMatrixf, (const GLfloat*))                                          \
+  X(void, glMultMatrixd, (const GLdouble*))                                         \
+  X(void, glLoadMatrixf, (const GLfloat*))                                          \
+  X(void, glLoadMatrixd, (const GLdouble*))                                         \
+  X(void, glOrtho, (GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble))    \
+  X(void, glFrustum, (GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble))  \
+  X(void, glViewport, (GLint, GLint, GLsizei, GLsizei))                             \
+  X(void, glDepthRange, (GLclampd, GLclampd))                                       \
+  X(void, glScissor, (GLint, GLint, GLsizei, GLsizei))                              \
+  /* state */                                                                       \
+  X(void, glEnable, (GLenum))                                                       \
+  X(void, glDisable, (GLenum))                                                      \
+  X(GLboolean, glIsEnabled, (GLenum))                                               \
+  X(void, glPushAttrib, (GLbitfield))                                               \
+  X(void, glPopAttrib, ())                                                          \
+  X(void, glPushClientAttrib, (GLbitfield))                                         \
+  X(void, glPopClientAttrib, ())                                                    \
+  X(const GLubyte*, glGetString, (GLenum))                                          \
+  X(void, glGetIntegerv, (GLenum, GLint*))                                          \
+  X(void, glGetFloatv, (GLenum, GLfloat*))                                          \
+  X(void, glGetDoublev, (GLenum, GLdouble*))                                        \
+  X(void, glGetBooleanv, (GLenum, GLboolean*))                                      \
+  X(GLenum, glGetError, ())                                                         \
+  X(void, glHint, (GLenum, GLenum))                                                 \
+  X(void, glFinish, ())                                                             \
+  X(void, glFlush, ())                                                              \
+  /* buffers, depth and stencil */                                                  \
+  X(void, glClear, (GLbitfield))                                                    \
+  X(void, glClearColor, (GLclampf, GLclampf, GLclampf, GLclampf))                   \
+  X(void, glClearDepth, (GLclampd))                                                 \
+  X(void, glClearStencil, (GLint))                                                  \
+  X(void, glColorMask, (GLboolean, GLboolean, GLboolean, GLboolean))                \
+  X(void, glDepthMask, (GLboolean))                                                 \
+  X(void, glDepthFunc, (GLenum))                                                    \
+  X(void, glStencilFunc, (GLenum, GLint, GLuint))                                   \
+  X(void, glStencilOp, (GLenum, GLenum, GLenum))                                    \
+  X(void, glStencilMask, (GLuint))                                                  \
+  X(void, glDrawBuffer, (GLenum))                                                   \
+  X(void, glReadBuffer, (GLenum))                                                   \
+  X(void, glReadPixels, (GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, GLvoid*))  \
+  X(void, glDrawPixels, (GLsizei, GLsizei, GLenum, GLenum, const GLvoid*))          \
+  X(void, glPixelStorei, (GLenum, GLint))                                           \
+  /* blending, alpha test, faces, rasterisation */                                  \
+  X(void, glBlendFunc, (GLenum, GLenum))                                            \
+  X(void, glAlphaFunc, (GLenum, GLclampf))                                          \
+  X(void, glShadeModel, (GLenum))                                                   \
+  X(void, glCullFace, (GLenum))                                                     \
+  X(void, glFrontFace, (GLenum))                                                    \
+  X(void, glPolygonMode, (GLenum, GLenum))                                          \
+  X(void, glPolygonOffset, (GLfloat, GLfloat))                                      \
+  X(void, glLineWidth, (GLfloat))                                                   \
+  X(void, glPointSize, (GLfloat))                                                   \
+  /* lights and materials */                                                        \
+  X(void, glLightf, (GLenum, GLenum, GLfloat))                                      \
+  X(void, glLighti, (GLenum, GLenum, GLint))                                        \
+  X(void, glLightfv, (GLenum, GLenum, const GLfloat*))                              \
+  X(void, glLightModelf, (GLenum, GLfloat))                                         \
+  X(void, glLightModeli, (GLenum, GLint))                                           \
+  X(void, glLightModelfv, (GLenum, const GLfloat*))                                 \
+  X(void, glMaterialf, (GLenum, GLenum, GLfloat))                                   \
+  X(void, glMateriali, (GLenum, GLenum, GLint))                                     \
+  X(void, glMaterialfv, (GLenum, GLenum, const GLfloat*))                           \
+  X(void, glColorMaterial, (GLenum, GLenum))                                        \
+  /* fog */                                                                         \
+  X(void, glFogf, (GLenum, GLfloat))                                                \
+  X(void, glFogi, (GLenum, GLint))                                                  \
+  X(void, glFogfv, (GLenum, const GLfloat*))                                        \
+  /* texture coordinate generation */                                               \
+  X(void, glTexGeni, (GLenum, GLenum, GLint))                                       \
+  X(void, glTexGenf, (GLenum, GLenum, GLfloat))                                     \
+  X(void, glTexGenfv, (GLenum, GLenum, const GLfloat*))                             \
+  /* textures */                                                                    \
+  X(void, glGenTextures, (GLsizei, GLuint*))                                        \
+  X(void, glDeleteTextures, (GLsizei, const GLuint*))                               \
+  X(void, glBindTexture, (GLenum, GLuint))                                          \
+  X(GLboolean, glIsTexture, (GLuint))                                               \
+  X(void, glTexParameteri, (GLenum, GLenum, GLint))                                 \
+  X(void, glTexParameterf, (GLenum, GLenum, GLfloat))                               \
+  X(void, glGetTexParameteriv, (GLenum, GLenum, GLint*))                            \
+  X(void, glGetTexLevelParameteriv, (GLenum, GLint, GLenum, GLint*))                \
+  X(void, glTexImage2D,                                                             \
+    (GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const GLvoid*)) \
+  X(void, glTexSubImage2D,                                                          \
+    (GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const GLvoid*)) \
+  X(void, glGetTexImage, (GLenum, GLint, GLenum, GLenum, GLvoid*))                  \
+  X(void, glTexEnvi, (GLenum, GLenum, GLint))                                       \
+  X(void, glTexEnvf, (GLenum, GLenum, GLfloat))                                     \
+  X(void, glTexEnvfv, (GLenum, GLenum, const GLfloat*))                             \
+  X(void, glGetTexEnviv, (GLenum, GLenum, GLint*))                                  \
+  /* display lists */                                                               \
+  X(GLuint, glGenLists, (GLsizei))                                                  \
+  X(void, glNewList, (GLuint, GLenum))                                              \
+  X(void, glEndList, ())                                                            \
+  X(void, glCallList, (GLuint))                                                     \
+  X(void, glCallLists, (GLsizei, GLenum, const GLvoid*))                            \
+  X(void, glDeleteLists, (GLuint, GLsizei))                                         \
+  X(GLboolean, glIsList, (GLuint))                                                  \
+  X(void, glListBase, (GLuint))                                                     \
+  /* vertex arrays */                                                               \
+  X(void, glVertexPointer, (GLint, GLenum, GLsizei, const GLvoid*))                 \
+  X(void, glNormalPointer, (GLenum, GLsizei, const GLvoid*))                        \
+  X(void, glTexCoordPointer, (GLint, GLenum, GLsizei, const GLvoid*))               \
+  X(void, glColorPointer, (GLint, GLenum, GLsizei, const GLvoid*))                  \
+  X(void, glEnableClientState, (GLenum))                                            \
+  X(void, glDisableClientState, (GLenum))                                           \
+  X(void, glDrawElements, (GLenum, GLsizei, GLenum, const GLvoid*))                 \
+  X(void, glDrawArrays, (GLenum, GLint, GLsizei))                                   \
+  X(void, glArrayElement, (GLint))                                                  \
+  /* selection and feedback */                                                      \
+  X(void, glSelectBuffer, (GLsizei, GLuint*))                                       \
+  X(GLint, glRenderMode, (GLenum))                                                  \
+  X(void, glInitNames, ())                                                          \
+  X(void, glPushName, (GLuint))                                                     \
+  X(void, glPopName, ())                                                            \
+  X(void, glLoadName, (GLuint))                                                     \
+  X(void, glFeedbackBuffer, (GLsizei, GLenum, GLfloat*))                            \
   X(void, glPassThrough, (GLfloat))
 
 // GLU functions come from "libGLU.so.1".
@@ -205,12 +205,12 @@ typedef double GLclampd;
     (GLenum, GLsizei, GLsizei, GLenum, const void*, GLsizei, GLsizei, GLenum, GLvoid*))
 
 // Extension functions, looked up through the current context when a context is activated.
-#define VORT_GL_EXTENSION_FUNCTIONS(X)                                                          \
-  X(void, glActiveTextureARB, (GLenum))                                                         \
-  X(void, glClientActiveTextureARB, (GLenum))                                                   \
+#define VORT_GL_EXTENSION_FUNCTIONS(X)        \
+  X(void, glActiveTextureARB, (GLenum))       \
+  X(void, glClientActiveTextureARB, (GLenum)) \
   X(void, glMultiTexCoord2fARB, (GLenum, GLfloat, GLfloat))
 
-#define VORT_GL_ALL_FUNCTIONS(X)                                                                \
+#define VORT_GL_ALL_FUNCTIONS(X) \
   VORT_GL_CORE_FUNCTIONS(X) VORT_GLU_FUNCTIONS(X) VORT_GL_EXTENSION_FUNCTIONS(X)
 
 // One function pointer per entry point, named like the function. A struct, never global symbols
@@ -226,7 +226,7 @@ enum class GLFunction : int {
 #define VORT_GL_ENUM(result, name, params) name,
   VORT_GL_ALL_FUNCTIONS(VORT_GL_ENUM)
 #undef VORT_GL_ENUM
-  Count
+      Count
 };
 
 inline constexpr int kGLFunctionCount = static_cast<int>(GLFunction::Count);

@@ -3,7 +3,6 @@
 // Standard OpenGL 1.1, ARB and GLU constants with their standard values. Each is guarded so that a
 // file which also sees the system's <GL/gl.h> compiles either way round.
 
-
 // primitives
 #ifndef GL_POINTS
 #define GL_POINTS 0x0000

@@ -34,40 +34,40 @@ void AppendData(GLCall& call, const T* values, std::size_t count) {
 // Values a parameter array of glLightfv, glMaterialfv, glFogfv, glTexGenfv, ... holds.
 std::size_t ParameterCount(GLenum pname) {
   switch (pname) {
-  case GL_AMBIENT:
-  case GL_DIFFUSE:
-  case GL_SPECULAR:
-  case GL_EMISSION:
-  case GL_POSITION:
-  case GL_AMBIENT_AND_DIFFUSE:
-  case GL_FOG_COLOR:
-  case GL_TEXTURE_ENV_COLOR:
-  case GL_OBJECT_PLANE:
-  case GL_EYE_PLANE:
-  case GL_LIGHT_MODEL_AMBIENT:
-    return 4;
-  case GL_SPOT_DIRECTION:
-  case GL_COLOR_INDEXES:
-    return 3;
-  default:
-    return 1;
+    case GL_AMBIENT:
+    case GL_DIFFUSE:
+    case GL_SPECULAR:
+    case GL_EMISSION:
+    case GL_POSITION:
+    case GL_AMBIENT_AND_DIFFUSE:
+    case GL_FOG_COLOR:
+    case GL_TEXTURE_ENV_COLOR:
+    case GL_OBJECT_PLANE:
+    case GL_EYE_PLANE:
+    case GL_LIGHT_MODEL_AMBIENT:
+      return 4;
+    case GL_SPOT_DIRECTION:
+    case GL_COLOR_INDEXES:
+      return 3;
+    default:
+      return 1;
   }
 }
 
 void AppendIndices(GLCall& call, GLsizei count, GLenum type, const GLvoid* indices) {
   const auto n = static_cast<std::size_t>(std::max(count, 0));
   switch (type) {
-  case GL_UNSIGNED_INT:
-    AppendData(call, static_cast<const GLuint*>(indices), n);
-    break;
-  case GL_UNSIGNED_SHORT:
-    AppendData(call, static_cast<const GLushort*>(indices), n);
-    break;
-  case GL_UNSIGNED_BYTE:
-    AppendData(call, static_cast<const GLubyte*>(indices), n);
-    break;
-  default:
-    break;
+    case GL_UNSIGNED_INT:
+      AppendData(call, static_cast<const GLuint*>(indices), n);
+      break;
+    case GL_UNSIGNED_SHORT:
+      AppendData(call, static_cast<const GLushort*>(indices), n);
+      break;
+    case GL_UNSIGNED_BYTE:
+      AppendData(call, static_cast<const GLubyte*>(indices), n);
+      break;
+    default:
+      break;
   }
 }
 

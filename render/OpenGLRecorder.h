@@ -34,7 +34,7 @@ struct GLCall {
 };
 
 class GLRecorder {
-public:
+ public:
   GLRecorder();
   ~GLRecorder();
   GLRecorder(const GLRecorder&) = delete;
@@ -52,7 +52,9 @@ public:
 
   // Answers when not forwarding.
   void SetString(GLenum name, std::string value) { mStrings[name] = std::move(value); }
-  void SetIntegers(GLenum pname, std::vector<GLint> values) { mIntegers[pname] = std::move(values); }
+  void SetIntegers(GLenum pname, std::vector<GLint> values) {
+    mIntegers[pname] = std::move(values);
+  }
   // What glRenderMode returns when leaving selection mode, and the words it writes into the
   // buffer given to glSelectBuffer (cut to the buffer's size).
   void SetSelectionResult(GLint hits, std::vector<GLuint> words);
@@ -74,7 +76,7 @@ public:
   GLboolean IsEnabled(GLenum cap) const;
   void NoteViewport(GLint x, GLint y, GLsizei width, GLsizei height);
 
-private:
+ private:
   GLApi mApi;
   const GLApi* mPrevious = nullptr;
   GLRecorder* mPreviousRecorder = nullptr;

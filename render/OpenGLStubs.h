@@ -1,8 +1,8 @@
 #pragma once
 
 // Builds a table whose every entry is a generated function that forwards to
-// Handler::Call<GLFunction, member pointer, Result, Arguments...>(arguments...). Used for the recording table and for the
-// stand-ins of entry points the libraries lack.
+// Handler::Call<GLFunction, member pointer, Result, Arguments...>(arguments...). Used for the
+// recording table and for the stand-ins of entry points the libraries lack.
 
 #include "render/OpenGL.h"
 

@@ -79,26 +79,26 @@ DecodeOutcome ReadTextureFileAs(TextureFileKind kind, const std::string& path,
   std::vector<std::uint8_t> bytes;
   int error = 0;
   switch (kind) {
-  case TextureFileKind::Bmp:
-    if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
-      return Message(QStringLiteral("Error opening %1").arg(Shown(shownName)), "BMP Unit");
-    }
-    return DecodeBmp(bytes, shownName);
-  case TextureFileKind::Jpeg:
-    if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
-      return Message(QStringLiteral("Couldn't load JPG - %1").arg(Quoted(shownName)), "BMP Unit");
-    }
-    return DecodeJpeg(bytes, shownName);
-  case TextureFileKind::Tga:
-    if (!platform::FileExists(path)) {
-      return Message(QStringLiteral("File not found  - %1").arg(Shown(shownName)), "TGA Texture");
-    }
-    if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
-      throw platform::InOutErrorFromErrno(error);
-    }
-    return DecodeTga(bytes, shownName);
-  case TextureFileKind::NotRead:
-    break;
+    case TextureFileKind::Bmp:
+      if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
+        return Message(QStringLiteral("Error opening %1").arg(Shown(shownName)), "BMP Unit");
+      }
+      return DecodeBmp(bytes, shownName);
+    case TextureFileKind::Jpeg:
+      if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
+        return Message(QStringLiteral("Couldn't load JPG - %1").arg(Quoted(shownName)), "BMP Unit");
+      }
+      return DecodeJpeg(bytes, shownName);
+    case TextureFileKind::Tga:
+      if (!platform::FileExists(path)) {
+        return Message(QStringLiteral("File not found  - %1").arg(Shown(shownName)), "TGA Texture");
+      }
+      if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
+        throw platform::InOutErrorFromErrno(error);
+      }
+      return DecodeTga(bytes, shownName);
+    case TextureFileKind::NotRead:
+      break;
   }
   return Message(QString(), "");
 }
@@ -128,8 +128,8 @@ void LoadBmpFile(const std::string& fileName, GLuint& textureName, GLenum magFil
 
 void LoadJpegFile(const std::string& fileName, GLuint& textureName, GLenum magFilter,
                   GLenum minFilter, bool compress) {
-  ShowOrBuild(ReadTextureFileAs(TextureFileKind::Jpeg, fileName, fileName), textureName,
-              magFilter, minFilter, compress);
+  ShowOrBuild(ReadTextureFileAs(TextureFileKind::Jpeg, fileName, fileName), textureName, magFilter,
+              minFilter, compress);
 }
 
 void LoadTgaFile(const std::string& fileName, GLuint& textureName, GLenum magFilter,
@@ -148,8 +148,8 @@ GLuint BuildTexture(std::uint16_t width, std::uint16_t height, GLenum format,
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(magFilter));
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
   const bool rgba = format == GL_RGBA;
-  const GLint internalFormat = compress ? (rgba ? GL_COMPRESSED_RGBA_ARB : GL_COMPRESSED_RGB_ARB)
-                                        : (rgba ? GL_RGBA8 : 3);
+  const GLint internalFormat =
+      compress ? (rgba ? GL_COMPRESSED_RGBA_ARB : GL_COMPRESSED_RGB_ARB) : (rgba ? GL_RGBA8 : 3);
   // The pixel buffer's rows are tightly packed; GL's default unpack alignment of 4 would skew
   // RGB rows whose length is not a multiple of four.
   GLint alignment = 4;

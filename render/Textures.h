@@ -35,7 +35,7 @@ using DecodeOutcome = std::variant<PixelBuffer, ReaderMessage>;
 
 // A JPEG whose data fails while decompressing; carries the library's message.
 class EJpegError : public platform::Exception {
-public:
+ public:
   using platform::Exception::Exception;
 };
 

@@ -48,7 +48,7 @@ bool Decompress(JpegState& state, std::uint8_t* rgb) {
 }
 
 class StateGuard {
-public:
+ public:
   explicit StateGuard(JpegState& state) : mState(state) {}
   ~StateGuard() {
     if (mState.created) {
@@ -58,7 +58,7 @@ public:
   StateGuard(const StateGuard&) = delete;
   StateGuard& operator=(const StateGuard&) = delete;
 
-private:
+ private:
   JpegState& mState;
 };
 

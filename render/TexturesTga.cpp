@@ -14,8 +14,9 @@ constexpr std::size_t kHeader = 18;
 constexpr const char* kCaption = "TGA File Error";
 
 ReaderMessage CannotLoad(std::string_view shownName, const char* reason) {
-  return Message(QStringLiteral("Couldn't load %1%2").arg(Quoted(shownName), QString::fromUtf8(reason)),
-                 kCaption);
+  return Message(
+      QStringLiteral("Couldn't load %1%2").arg(Quoted(shownName), QString::fromUtf8(reason)),
+      kCaption);
 }
 
 ReaderMessage CannotRead(std::string_view shownName) {

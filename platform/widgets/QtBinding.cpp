@@ -13,44 +13,44 @@ namespace {
 
 QMessageBox::StandardButtons ToQt(MessageButtons buttons) {
   switch (buttons) {
-  case MessageButtons::Ok:
-    return QMessageBox::Ok;
-  case MessageButtons::OkCancel:
-    return QMessageBox::Ok | QMessageBox::Cancel;
-  case MessageButtons::YesNo:
-    return QMessageBox::Yes | QMessageBox::No;
-  case MessageButtons::YesNoCancel:
-    return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+      return QMessageBox::Ok;
+    case MessageButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
 
 QMessageBox::Icon ToQt(MessageIcon icon) {
   switch (icon) {
-  case MessageIcon::None:
-    return QMessageBox::NoIcon;
-  case MessageIcon::Information:
-    return QMessageBox::Information;
-  case MessageIcon::Warning:
-    return QMessageBox::Warning;
-  case MessageIcon::Error:
-    return QMessageBox::Critical;
-  case MessageIcon::Question:
-    return QMessageBox::Question;
+    case MessageIcon::None:
+      return QMessageBox::NoIcon;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
 
 MessageResult FromQt(int button) {
   switch (button) {
-  case QMessageBox::Yes:
-    return MessageResult::Yes;
-  case QMessageBox::No:
-    return MessageResult::No;
-  case QMessageBox::Cancel:
-    return MessageResult::Cancel;
-  default:
-    return MessageResult::Ok;
+    case QMessageBox::Yes:
+      return MessageResult::Yes;
+    case QMessageBox::No:
+      return MessageResult::No;
+    case QMessageBox::Cancel:
+      return MessageResult::Cancel;
+    default:
+      return MessageResult::Ok;
   }
 }
 

@@ -14,8 +14,8 @@ std::string Line(const std::string& key, const std::string& value) {
 
 // The file that OK writes with nothing read: every key, in the order the game's writer adds them.
 std::string DefaultFile() {
-  std::string text = "[general]\r\n" + Line("language", "GER") + Line("shadows", "0") +
-                     Line("usetruform", "0");
+  std::string text =
+      "[general]\r\n" + Line("language", "GER") + Line("shadows", "0") + Line("usetruform", "0");
   for (int p = 1; p <= 4; ++p) {
     text += "[player" + std::to_string(p) + "]\r\n";
     for (const char* key : {"left", "right", "up", "down", "drop"}) {
@@ -77,9 +77,9 @@ TEST(ConfigFile, WritingBackKeepsWhatTheToolDoesNotOwn) {
   testsupport::TempDir dir;
   const std::string path = dir.File("Vortblast3D.ini");
   const std::string kept = "; written by hand\n[player5]\nleft=65\n\n[sound]\nvolume=7\n";
-  testsupport::WriteFileBytes(path,
-                              kept + "[general]\nlanguage=eng\nshadows=5\nmusic=off\n"
-                                     "[player1]\nleft=65537\n[displaymode]\nzdepth=20\n");
+  testsupport::WriteFileBytes(path, kept +
+                                        "[general]\nlanguage=eng\nshadows=5\nmusic=off\n"
+                                        "[player1]\nleft=65537\n[displaymode]\nzdepth=20\n");
   const TConfigSettings settings = ReadConfigFile(path);
   EXPECT_EQ(settings.language, TLanguage::German);  // letter case counts
   EXPECT_TRUE(settings.shadows);

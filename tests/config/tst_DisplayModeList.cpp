@@ -7,9 +7,8 @@ namespace {
 using Modes = std::vector<platform::DisplayMode>;
 
 TEST(DisplayModeList, KeepsOnlyModesOverEightBitsAndAtLeast640Wide) {
-  const TDisplayModeListing listing =
-      BuildDisplayModeList(Modes{{640, 480, 8, 60}, {800, 600, 16, 60}, {600, 800, 32, 60}},
-                           TSavedDisplayMode{});
+  const TDisplayModeListing listing = BuildDisplayModeList(
+      Modes{{640, 480, 8, 60}, {800, 600, 16, 60}, {600, 800, 32, 60}}, TSavedDisplayMode{});
   ASSERT_EQ(listing.entries.size(), 1u);
   EXPECT_EQ(listing.entries[0], (TDisplayModeEntry{800, 600, 16, 60}));
   EXPECT_EQ(listing.lines, std::vector<std::string>{"800x600 - 16 Bit [60 Hz]"});
@@ -17,8 +16,8 @@ TEST(DisplayModeList, KeepsOnlyModesOverEightBitsAndAtLeast640Wide) {
 }
 
 TEST(DisplayModeList, KeepsTheReportedOrderAndRepeatsAndSelectsTheLastEqualLine) {
-  const Modes reported{{1024, 768, 32, 85}, {640, 480, 32, 60}, {1024, 768, 32, 85},
-                       {1024, 768, 16, 85}};
+  const Modes reported{
+      {1024, 768, 32, 85}, {640, 480, 32, 60}, {1024, 768, 32, 85}, {1024, 768, 16, 85}};
   const TDisplayModeListing listing =
       BuildDisplayModeList(reported, TSavedDisplayMode{1024, 768, 32, 85});
   EXPECT_EQ(listing.lines,

@@ -38,7 +38,7 @@ const std::vector<platform::DisplayMode> kModes = {
     {640, 480, 32, 60}, {800, 600, 16, 60}, {800, 600, 32, 75}, {1024, 768, 32, 85}};
 
 class DialogTest : public testing::Test {
-protected:
+ protected:
   DialogTest() { EnsureApplication(); }
 
   std::unique_ptr<TForm1> Open() {

@@ -54,7 +54,8 @@ void ResetProcessState() {
   ShowObjects = false;
 }
 
-TVortEditor::StartOptions TestOptions(const std::string& programFolder, const QStringList& arguments) {
+TVortEditor::StartOptions TestOptions(const std::string& programFolder,
+                                      const QStringList& arguments) {
   // Kept for the whole test program, so the recent maps of one window reach the next.
   static const testsupport::TempDir settingsFolder;
   TVortEditor::StartOptions options{programFolder, arguments};
@@ -63,8 +64,8 @@ TVortEditor::StartOptions TestOptions(const std::string& programFolder, const QS
   return options;
 }
 
-std::unique_ptr<TVortEditor> OpenEditor(const std::string& programFolder, const QStringList& arguments,
-                                        QSize size) {
+std::unique_ptr<TVortEditor> OpenEditor(const std::string& programFolder,
+                                        const QStringList& arguments, QSize size) {
   return OpenEditor(TestOptions(programFolder, arguments), size);
 }
 
@@ -96,7 +97,8 @@ QPointF ProjectGroundPoint(TVortEditor& editor, float x, float z) {
   QMatrix4x4 projection;
   projection.perspective(45.0f, width / height, 1.0f, 512.0f);
   QMatrix4x4 modelView;
-  modelView.translate(0.0f, -0.5f, -static_cast<float>(TVortEditorTestAccess::CameraDistance(editor)));
+  modelView.translate(0.0f, -0.5f,
+                      -static_cast<float>(TVortEditorTestAccess::CameraDistance(editor)));
   modelView.rotate(static_cast<float>(CameraTilt), 1.0f, 0.0f, 0.0f);
   modelView.translate(-half + TVortEditorTestAccess::ScrollX(editor), 0.0f,
                       -half + TVortEditorTestAccess::ScrollZ(editor));
@@ -138,7 +140,8 @@ void SharedEditorTest::SetUp() {
 }
 
 QPoint SharedEditorTest::CellCentre(int x, int z) {
-  return ProjectGroundPoint(editor(), static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f).toPoint();
+  return ProjectGroundPoint(editor(), static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f)
+      .toPoint();
 }
 
 void SharedEditorTest::PointAt(int x, int z) {

@@ -49,8 +49,10 @@ TVortEditor::StartOptions TestOptions(const std::string& programFolder = AssetFo
 
 // Opens the window at a fixed size, shown and exposed, with a few frames drawn.
 std::unique_ptr<TVortEditor> OpenEditor(const std::string& programFolder = AssetFolder(),
-                                        const QStringList& arguments = {}, QSize size = {1280, 720});
-std::unique_ptr<TVortEditor> OpenEditor(TVortEditor::StartOptions options, QSize size = {1280, 720});
+                                        const QStringList& arguments = {},
+                                        QSize size = {1280, 720});
+std::unique_ptr<TVortEditor> OpenEditor(TVortEditor::StartOptions options,
+                                        QSize size = {1280, 720});
 
 // Processes events until `frames` more frames have been drawn; false on time-out.
 bool WaitFrames(TVortEditor& editor, int frames = 2, int timeoutMs = 20000);
@@ -62,7 +64,7 @@ QPointF ProjectGroundPoint(TVortEditor& editor, float x, float z);
 // One window for all cases of a suite. Each case starts with the buttons up and the camera, the
 // tool mode and the palette selections as the window opened them; the map is the suite's business.
 class SharedEditorTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite();
   static void TearDownTestSuite();
   // Puts the shared state back, then runs the suite's own SetUpCase and waits for a frame.
@@ -76,7 +78,7 @@ protected:
   // Points at a cell as the pick does, and waits until the renderer has published it.
   static void PointAt(int x, int z);
 
-private:
+ private:
   static inline TVortEditor* sEditor = nullptr;
 };
 
@@ -89,7 +91,7 @@ TMap Still(TMap map);
 
 // Answers the map dialogs from a queue (nothing queued: cancelled) and notes what each showed.
 class DialogAnswers {
-public:
+ public:
   DialogAnswers();
   ~DialogAnswers();
   DialogAnswers(const DialogAnswers&) = delete;
@@ -103,7 +105,7 @@ public:
   };
   const std::vector<Shown>& Dialogs() const { return mShown; }
 
-private:
+ private:
   std::deque<std::optional<QString>> mAnswers;
   std::vector<Shown> mShown;
   FileDialogHandler mPrevious;

@@ -44,7 +44,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class ShellRecorder {
-public:
+ public:
   ShellRecorder() {
     mPrevious = platform::SetShellOpenHandler([this](const QUrl& url) {
       mOpened.push_back(url);
@@ -56,19 +56,21 @@ public:
   ShellRecorder& operator=(const ShellRecorder&) = delete;
   const std::vector<QUrl>& Opened() const { return mOpened; }
 
-private:
+ private:
   std::vector<QUrl> mOpened;
   platform::ShellOpenHandler mPrevious;
 };
 
-const QString kNoStartPoints = QStringLiteral("No startpoints set!Map may cause an error when using in the game!");
+const QString kNoStartPoints =
+    QStringLiteral("No startpoints set!Map may cause an error when using in the game!");
 
 class VortEditCommands : public editortest::SharedEditorTest {
-protected:
+ protected:
   void SetUpCase() override {
     TVortEditor& e = editor();
     e.SetLanguage(QStringLiteral("GER"));
-    for (QCheckBox* box : {e.WaterPlaneCheckBox, e.SnowCheckBox, e.RainCheckBox, e.UnderWaterCheckBox}) {
+    for (QCheckBox* box :
+         {e.WaterPlaneCheckBox, e.SnowCheckBox, e.RainCheckBox, e.UnderWaterCheckBox}) {
       box->setChecked(false);
     }
     Map = TMap();
@@ -147,7 +149,8 @@ TEST_F(VortEditCommands, MapSizeResizesOrReportsAndKeepsTheMap) {
   for (int x = 0; x < 25; ++x) {
     for (int z = 0; z < 25; ++z) {
       if (x < 21 && z < 21) {
-        ASSERT_EQ(Cell(x, z), start.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)]);
+        ASSERT_EQ(Cell(x, z),
+                  start.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)]);
       } else {
         ASSERT_EQ(Cell(x, z), (TFieldType{inner, "", 0, 0, 0, fieldtype::kFloor, 0}));
       }
@@ -207,7 +210,8 @@ TEST_F(VortEditCommands, WeatherBoxesShareOneParticleSystem) {
     ASSERT_TRUE(ParticleSystem);
     ASSERT_EQ(ParticleSystem->Particles.size(), 500u);
     EXPECT_EQ(ParticleSystem->Particles.front().ParticleKind, step.kind);
-    EXPECT_EQ(ParticleSystem->TextureName, step.kind == particlekind::kSnow ? "snow.tga" : "rain.tga");
+    EXPECT_EQ(ParticleSystem->TextureName,
+              step.kind == particlekind::kSnow ? "snow.tga" : "rain.tga");
     ASSERT_TRUE(editortest::WaitFrames(e, 1));
   }
   e.WaterPlaneCheckBox->click();
@@ -237,7 +241,8 @@ TEST_F(VortEditCommands, TexturePopUpFillsWithTheSelectedTextureAndType) {
   ASSERT_TRUE(e.SelectedTexture().empty());
   const TMap before = Map;
   testsupport::MessageRecorder messages;
-  for (QAction* item : {e.RandmitTexturfllen1, e.SpielfeldmitTexturfllen1, e.AlsHintergrundfestlegen1, e.Neu1}) {
+  for (QAction* item :
+       {e.RandmitTexturfllen1, e.SpielfeldmitTexturfllen1, e.AlsHintergrundfestlegen1, e.Neu1}) {
     item->trigger();
   }
   EXPECT_EQ(Still(Map), Still(before));
@@ -293,7 +298,8 @@ TEST_F(VortEditCommands, NewAsksAndKeepsSizeBackgroundAndEffects) {
   for (int x = 0; x < 13; ++x) {
     for (int z = 0; z < 13; ++z) {
       const bool edge = x == 0 || z == 0 || x == 12 || z == 12;
-      ASSERT_EQ(Cell(x, z), (TFieldType{texture, "", 0, 0, 0, edge ? fieldtype::kBlock : fieldtype::kFloor, 0}));
+      ASSERT_EQ(Cell(x, z), (TFieldType{texture, "", 0, 0, 0,
+                                        edge ? fieldtype::kBlock : fieldtype::kFloor, 0}));
     }
   }
   EXPECT_EQ(Map.Background, before.Background);
@@ -307,7 +313,8 @@ TEST_F(VortEditCommands, SaveAsksUntilSaveAsOrOpenNamesTheFile) {
   testsupport::TempDir folder;
   testsupport::MessageRecorder messages;
   DialogAnswers dialogs;
-  const QString mapsFolder = QDir(QString::fromStdString(platform::JoinPath(e.ProgramFolder(), "maps"))).absolutePath();
+  const QString mapsFolder =
+      QDir(QString::fromStdString(platform::JoinPath(e.ProgramFolder(), "maps"))).absolutePath();
   Cell(2, 2).Special = 1;
 
   // Without a current file every Save asks, in the maps folder.
@@ -477,29 +484,73 @@ TEST_F(VortEditCommands, LanguageSwitchesBothWaysAndChoosesTheManual) {
   e.FieldTypeButtons->button(3)->setChecked(true);
   const auto captions = [&e] {
     const QList<QAction*> bar = e.menuBar()->actions();
-    return QStringList{bar[0]->text(), e.Neu1->text(), e.ffnen1->text(), e.Speichernunter1->text(),
-                       e.Programmbeenden1->text(), bar[1]->text(), bar[2]->text(), e.Anleitung1->text(),
-                       e.Info1->text(), e.PageControl1->tabText(0), e.PageControl1->tabText(1),
-                       e.ObjectGroupBox->title(), e.FieldTypeRadio->title(),
-                       e.FieldTypeButtons->button(3)->text(), e.Label1->text(), e.Label2->text(),
-                       e.UnderWaterCheckBox->text(), e.RandmitTexturfllen1->text(),
-                       e.SpielfeldmitTexturfllen1->text(), e.AlsHintergrundfestlegen1->text()};
+    return QStringList{bar[0]->text(),
+                       e.Neu1->text(),
+                       e.ffnen1->text(),
+                       e.Speichernunter1->text(),
+                       e.Programmbeenden1->text(),
+                       bar[1]->text(),
+                       bar[2]->text(),
+                       e.Anleitung1->text(),
+                       e.Info1->text(),
+                       e.PageControl1->tabText(0),
+                       e.PageControl1->tabText(1),
+                       e.ObjectGroupBox->title(),
+                       e.FieldTypeRadio->title(),
+                       e.FieldTypeButtons->button(3)->text(),
+                       e.Label1->text(),
+                       e.Label2->text(),
+                       e.UnderWaterCheckBox->text(),
+                       e.RandmitTexturfllen1->text(),
+                       e.SpielfeldmitTexturfllen1->text(),
+                       e.AlsHintergrundfestlegen1->text()};
   };
-  const QStringList german{u"Karte"_s, u"Neu"_s, u"Öffnen"_s, u"Speichern unter"_s, u"Programm beenden"_s,
-                           u"Sprache"_s, u"Hilfe"_s, u"Anleitung"_s, u"Info..."_s, u"Objekte"_s,
-                           u"Karte"_s, u"Auswahl"_s, u"Feldtyp"_s, u"Wasserfläche"_s, u"Größe :"_s,
-                           u"Autor :"_s, u"Unterwasser"_s, u"&Rand mit Textur füllen"_s,
-                           u"&Spielfeld mit Textur füllen"_s, u"&Als Hintergrund festlegen"_s};
-  const QStringList english{u"Map"_s, u"New"_s, u"Open"_s, u"Save as"_s, u"Quit program"_s,
-                            u"Language"_s, u"Help"_s, u"Manual"_s, u"Info..."_s, u"Objects"_s,
-                            u"Map"_s, u"Selection"_s, u"Fieldtype"_s, u"Waterplane"_s, u"Size :"_s,
-                            u"Author :"_s, u"Underwater"_s, u"&Fill border with texture"_s,
-                            u"Fill &playground with texture"_s, u"&Set as background"_s};
+  const QStringList german{u"Karte"_s,
+                           u"Neu"_s,
+                           u"Öffnen"_s,
+                           u"Speichern unter"_s,
+                           u"Programm beenden"_s,
+                           u"Sprache"_s,
+                           u"Hilfe"_s,
+                           u"Anleitung"_s,
+                           u"Info..."_s,
+                           u"Objekte"_s,
+                           u"Karte"_s,
+                           u"Auswahl"_s,
+                           u"Feldtyp"_s,
+                           u"Wasserfläche"_s,
+                           u"Größe :"_s,
+                           u"Autor :"_s,
+                           u"Unterwasser"_s,
+                           u"&Rand mit Textur füllen"_s,
+                           u"&Spielfeld mit Textur füllen"_s,
+                           u"&Als Hintergrund festlegen"_s};
+  const QStringList english{u"Map"_s,
+                            u"New"_s,
+                            u"Open"_s,
+                            u"Save as"_s,
+                            u"Quit program"_s,
+                            u"Language"_s,
+                            u"Help"_s,
+                            u"Manual"_s,
+                            u"Info..."_s,
+                            u"Objects"_s,
+                            u"Map"_s,
+                            u"Selection"_s,
+                            u"Fieldtype"_s,
+                            u"Waterplane"_s,
+                            u"Size :"_s,
+                            u"Author :"_s,
+                            u"Underwater"_s,
+                            u"&Fill border with texture"_s,
+                            u"Fill &playground with texture"_s,
+                            u"&Set as background"_s};
   const struct {
     QAction* item;
     const QStringList* captions;
     const char* manual;
-  } steps[] = {{e.English1, &english, "editor_english.html"}, {e.Deutsch1, &german, "editor_deutsch.html"}};
+  } steps[] = {{e.English1, &english, "editor_english.html"},
+               {e.Deutsch1, &german, "editor_deutsch.html"}};
   for (const auto& step : steps) {
     step.item->trigger();
     EXPECT_EQ(captions(), *step.captions);

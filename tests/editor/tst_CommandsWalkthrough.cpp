@@ -33,7 +33,9 @@ TEST(VortEditWalkthrough, AMapMadeFromScratchComesBackIdentical) {
   ASSERT_GE(e.TextureListView->count(), 3);
   ASSERT_GE(e.ObjectList->count(), 1);
   const auto centre = [&e](int x, int z) {
-    return editortest::ProjectGroundPoint(e, static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f).toPoint();
+    return editortest::ProjectGroundPoint(e, static_cast<float>(x) + 0.5f,
+                                          static_cast<float>(z) + 0.5f)
+        .toPoint();
   };
   const auto frames = [&e](int n) { ASSERT_TRUE(editortest::WaitFrames(e, n)); };
 
@@ -44,8 +46,9 @@ TEST(VortEditWalkthrough, AMapMadeFromScratchComesBackIdentical) {
     int fromX, fromZ, toX, toZ;
   } strokes[] = {{2, 3, 4, 6, 9, 6}, {1, 2, 12, 3, 12, 8}};
   for (const auto& stroke : strokes) {
-    QTest::mouseClick(e.TextureListView->viewport(), Qt::LeftButton, {},
-                      e.TextureListView->visualItemRect(e.TextureListView->item(stroke.texture)).center());
+    QTest::mouseClick(
+        e.TextureListView->viewport(), Qt::LeftButton, {},
+        e.TextureListView->visualItemRect(e.TextureListView->item(stroke.texture)).center());
     QTest::mouseClick(e.FieldTypeButtons->button(stroke.fieldType), Qt::LeftButton);
     ASSERT_EQ(e.SelectedTexture(), e.TextureCaption(stroke.texture));
     QTest::mouseMove(view, centre(stroke.fromX, stroke.fromZ));
@@ -71,8 +74,9 @@ TEST(VortEditWalkthrough, AMapMadeFromScratchComesBackIdentical) {
     frames(2);
     QTest::mouseRelease(view, Qt::LeftButton, {}, centre(cell.x(), cell.y()));
     frames(1);
-    EXPECT_EQ(Map.Fields[static_cast<std::size_t>(cell.x())][static_cast<std::size_t>(cell.y())].Object,
-              e.SelectedObject());
+    EXPECT_EQ(
+        Map.Fields[static_cast<std::size_t>(cell.x())][static_cast<std::size_t>(cell.y())].Object,
+        e.SelectedObject());
   }
   QTest::mouseClick(e.Button1, Qt::LeftButton);
 
@@ -88,7 +92,9 @@ TEST(VortEditWalkthrough, AMapMadeFromScratchComesBackIdentical) {
     players[k]->trigger();
     e.MapPopUp->close();
     QTest::mouseRelease(view, Qt::LeftButton, {}, centre(corners[k].x(), corners[k].y()));
-    EXPECT_EQ(Map.Fields[static_cast<std::size_t>(corners[k].x())][static_cast<std::size_t>(corners[k].y())].Special,
+    EXPECT_EQ(Map.Fields[static_cast<std::size_t>(corners[k].x())]
+                        [static_cast<std::size_t>(corners[k].y())]
+                            .Special,
               k + 1);
   }
 
@@ -103,7 +109,8 @@ TEST(VortEditWalkthrough, AMapMadeFromScratchComesBackIdentical) {
   // Save as, then start over and open it again.
   testsupport::TempDir folder;
   const std::string file = folder.File("erste.vmp");
-  SetFileDialogHandler([&file](QFileDialog&) { return std::optional<QString>(QString::fromStdString(file)); });
+  SetFileDialogHandler(
+      [&file](QFileDialog&) { return std::optional<QString>(QString::fromStdString(file)); });
   e.Speichernunter1->trigger();
   const TMap made = Map;
   messages.QueueAnswer(platform::MessageResult::Yes);

@@ -109,12 +109,28 @@ TEST(EditTools, MapSizeText) {
   const struct {
     const char16_t* text;
     std::int32_t value;
-  } good[] = {{u"21", 21}, {u"  25", 25}, {u"+7", 7}, {u"-3", -3}, {u"0", 0}, {u"$10", 16},
-              {u"2147483647", 2147483647}, {u"-2147483648", -2147483647 - 1}};
+  } good[] = {{u"21", 21},
+              {u"  25", 25},
+              {u"+7", 7},
+              {u"-3", -3},
+              {u"0", 0},
+              {u"$10", 16},
+              {u"2147483647", 2147483647},
+              {u"-2147483648", -2147483647 - 1}};
   for (const auto& c : good) {
-    EXPECT_EQ(ParseMapSize(QString::fromUtf16(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
+    EXPECT_EQ(ParseMapSize(QString::fromUtf16(c.text)), c.value)
+        << QString::fromUtf16(c.text).toStdString();
   }
-  const char16_t* bad[] = {u"", u" ", u"-", u"abc", u"21 ", u"2x", u"1.5", u"$", u"$g", u"2147483648",
+  const char16_t* bad[] = {u"",
+                           u" ",
+                           u"-",
+                           u"abc",
+                           u"21 ",
+                           u"2x",
+                           u"1.5",
+                           u"$",
+                           u"$g",
+                           u"2147483648",
                            u"99999999999999999999"};
   for (const char16_t* text : bad) {
     try {

@@ -17,10 +17,10 @@ TEST(PerformanceCounter, FrameTimeIsInHundredthsOfASecond) {
     std::int64_t frequency;
     float hundredths;
   } cases[] = {
-      {0, 20'000'000, 1'000'000'000, 2.0f},       // a 20 ms pass
+      {0, 20'000'000, 1'000'000'000, 2.0f},           // a 20 ms pass
       {1'000, 1'000 + 3'579'545, 3'579'545, 100.0f},  // one second of a slower counter
       {500, 500, 1'000'000'000, 0.0f},
-      {0, 10, 0, 0.0f},                             // no frequency: no time
+      {0, 10, 0, 0.0f},  // no frequency: no time
   };
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(platform::HundredthsBetween(c.start, c.end, c.frequency), c.hundredths);

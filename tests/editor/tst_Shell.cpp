@@ -12,12 +12,15 @@ TEST(Shell, FileNamesResolveAgainstTheCurrentFolderAndAddressesStay) {
     QString target;
     QUrl url;
   } cases[] = {
-      {QStringLiteral("editor_deutsch.html"), QUrl::fromLocalFile(here + QStringLiteral("/editor_deutsch.html"))},
+      {QStringLiteral("editor_deutsch.html"),
+       QUrl::fromLocalFile(here + QStringLiteral("/editor_deutsch.html"))},
       {QStringLiteral("manuals\\editor english.html"),
        QUrl::fromLocalFile(here + QStringLiteral("/manuals/editor english.html"))},
       {QStringLiteral("/tmp/a.html"), QUrl::fromLocalFile(QStringLiteral("/tmp/a.html"))},
-      {QStringLiteral("https://www.vortblast3d.de/"), QUrl(QStringLiteral("https://www.vortblast3d.de/"))},
-      {QStringLiteral("mailto:karten@vortblast3d.de"), QUrl(QStringLiteral("mailto:karten@vortblast3d.de"))},
+      {QStringLiteral("https://www.vortblast3d.de/"),
+       QUrl(QStringLiteral("https://www.vortblast3d.de/"))},
+      {QStringLiteral("mailto:karten@vortblast3d.de"),
+       QUrl(QStringLiteral("mailto:karten@vortblast3d.de"))},
       {QStringLiteral("a:b.html"), QUrl::fromLocalFile(here + QStringLiteral("/a:b.html"))},
   };
   for (const auto& c : cases) {

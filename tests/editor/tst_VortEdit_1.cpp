@@ -175,11 +175,10 @@ TEST(VortEditStart, SplashShowsEachStartStep) {
   splash.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
   QCoreApplication::processEvents();
-  {
-    TVortEditor editor(editortest::TestOptions(), &splash);
-  }
-  EXPECT_EQ(recorder.texts, (QStringList{QStringLiteral("Starte"), QStringLiteral("Lade Texturen"),
-                                          QStringLiteral("Lade 3D-Objekte"), QStringLiteral("Fertig")}));
+  { TVortEditor editor(editortest::TestOptions(), &splash); }
+  EXPECT_EQ(recorder.texts,
+            (QStringList{QStringLiteral("Starte"), QStringLiteral("Lade Texturen"),
+                         QStringLiteral("Lade 3D-Objekte"), QStringLiteral("Fertig")}));
 }
 
 TEST(VortEditStart, OnlyTheExactSwitchTurnsThePreviewOff) {

@@ -8,8 +8,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 

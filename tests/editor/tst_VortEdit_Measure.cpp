@@ -39,8 +39,8 @@ TEST(VortEditMeasure, DISABLED_FrameRateAndPickTimeAt1280x720) {
   }
   const double pickMs = static_cast<double>(clock.nsecsElapsed()) / 1e6 / kPicks;
   std::printf("window 1280 x 720, view %d x %d: %.1f frames per second, pick %.2f ms\n",
-              editor->OpenGLViewWindow->DeviceWidth(), editor->OpenGLViewWindow->DeviceHeight(), fps,
-              pickMs);
+              editor->OpenGLViewWindow->DeviceWidth(), editor->OpenGLViewWindow->DeviceHeight(),
+              fps, pickMs);
   EXPECT_GE(PickedName, 0);
 }
 
@@ -57,6 +57,7 @@ TEST(VortEditMeasure, DISABLED_GrabScreen) {
       rect[i] = numbers[i].toInt();
     }
   }
-  const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, rect[0], rect[1], rect[2], rect[3]);
+  const QPixmap screen =
+      QGuiApplication::primaryScreen()->grabWindow(0, rect[0], rect[1], rect[2], rect[3]);
   ASSERT_TRUE(screen.save(QString::fromLocal8Bit(path)));
 }

@@ -9,13 +9,13 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ using Access = TVortEditorTestAccess;
 namespace {
 
 class VortEditView : public editortest::SharedEditorTest {
-protected:
+ protected:
   void SetUpCase() override {
     TVortEditor& e = editor();
     Map.Mirror = false;
@@ -77,7 +77,8 @@ TEST_F(VortEditView, WheelZoomsInsideTheViewWithinItsLimits) {
 
 TEST_F(VortEditView, WheelOverOtherControlsOrOnTheViewsEdgeDoesNotZoom) {
   QWindow* top = editor().windowHandle();
-  const QWidget* const others[] = {editor().Panel1, editor().TextureListView, editor().FieldTypeRadio};
+  const QWidget* const others[] = {editor().Panel1, editor().TextureListView,
+                                   editor().FieldTypeRadio};
   for (const QWidget* other : others) {
     const QPoint centre = other->mapTo(&editor(), other->rect().center());
     Wheel(top, centre, -120);
@@ -213,7 +214,8 @@ TEST_F(VortEditView, PickFindsTheCellUnderThePointerAndNothingBesideTheMap) {
     int x;
     int z;
   } cases[] = {
-      {90, 0, 0, 10, 10}, {90, 0, 0, 0, 0}, {90, 0, 0, 20, 3}, {50, 0, 0, 7, 15}, {70, 2.5f, -1.5f, 4, 12},
+      {90, 0, 0, 10, 10}, {90, 0, 0, 0, 0},         {90, 0, 0, 20, 3},
+      {50, 0, 0, 7, 15},  {70, 2.5f, -1.5f, 4, 12},
   };
   for (const auto& c : cases) {
     CameraTilt = c.tilt;

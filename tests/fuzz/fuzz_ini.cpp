@@ -58,10 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string after = platform::SetProfileValue(text, target.section, target.key, value);
   // Blanks around a value do not count when it is read.
   const size_t first = value.find_first_not_of(' ');
-  const std::string trimmed =
-      first == std::string::npos
-          ? ""
-          : value.substr(first, value.find_last_not_of(' ') - first + 1);
+  const std::string trimmed = first == std::string::npos
+                                  ? ""
+                                  : value.substr(first, value.find_last_not_of(' ') - first + 1);
   Check(platform::FindProfileValue(after, target.section, target.key) == trimmed);
   Check(platform::SetProfileValue(after, target.section, target.key, value) == after);
   for (size_t i = 0; i < kNames.size(); ++i) {

@@ -34,7 +34,7 @@ std::string Header(const std::string& version, const std::string& size,
 }
 
 class MapFileTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override { ParticleSystem.reset(); }
   void TearDown() override { ParticleSystem.reset(); }
 
@@ -74,19 +74,17 @@ TEST_F(MapFileTest, SaveWritesVersion14Exactly) {
   map.Fields[1][0].Texture = "a.b";
   SaveMap(map, mDir.File("out.vmp"));
   EXPECT_EQ(testsupport::ReadFileBytes(mDir.File("out.vmp")),
-            Lines({"1.4", "J\xf6rg", "2", "sky", "TRUE", "snow", "FALSE",
-                   "", "0", "0", "",
-                   "stone", "255", "10", "tree.3ds",
-                   "a.b", "0", "0", "",
-                   "", "0", "0", ""}));
+            Lines({"1.4", "J\xf6rg", "2", "sky",   "TRUE", "snow", "FALSE",    "",
+                   "0",   "0",       "",  "stone", "255",  "10",   "tree.3ds", "a.b",
+                   "0",   "0",       "",  "",      "0",    "0",    ""}));
 }
 
 TEST_F(MapFileTest, WeatherLineFollowsTheFlags) {
   const struct {
     bool snow, rain;
     const char* line;
-  } cases[] = {{false, false, "FALSE"}, {true, false, "snow"}, {false, true, "rain"},
-               {true, true, "snow"}};
+  } cases[] = {
+      {false, false, "FALSE"}, {true, false, "snow"}, {false, true, "rain"}, {true, true, "snow"}};
   for (const auto& c : cases) {
     TMap map;
     map.Snow = c.snow;
@@ -176,18 +174,18 @@ TEST_P(MapVersionTest, ReadsTheLinesItsVersionHolds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, MapVersionTest,
-    testing::Values(VersionCase{"1.0", false, false, false, false, false},
-                    VersionCase{"anything", false, false, false, false, false},
-                    VersionCase{" 1.4", false, false, false, false, false},  // blanks count
-                    VersionCase{"1.1", false, false, false, false, true},
-                    VersionCase{"1.2", false, true, false, false, true},
-                    VersionCase{"1.3", true, true, true, false, true},
-                    VersionCase{"1.4", true, true, true, true, true}),
-    [](const testing::TestParamInfo<VersionCase>& param) {
-      return "Case" + std::to_string(param.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Versions, MapVersionTest,
+                         testing::Values(VersionCase{"1.0", false, false, false, false, false},
+                                         VersionCase{"anything", false, false, false, false, false},
+                                         VersionCase{" 1.4", false, false, false, false,
+                                                     false},  // blanks count
+                                         VersionCase{"1.1", false, false, false, false, true},
+                                         VersionCase{"1.2", false, true, false, false, true},
+                                         VersionCase{"1.3", true, true, true, false, true},
+                                         VersionCase{"1.4", true, true, true, true, true}),
+                         [](const testing::TestParamInfo<VersionCase>& param) {
+                           return "Case" + std::to_string(param.index);
+                         });
 
 TEST_F(MapFileTest, WeatherLinePreparesTheParticleSystem) {
   const struct {
@@ -226,9 +224,9 @@ TEST_F(MapFileTest, WeatherLinePreparesTheParticleSystem) {
 TEST_F(MapFileTest, OddLinesReadAsTheyAlwaysHave) {
   const std::string text =
       Lines({"1.4", "", " 3 size", "", "1", "rain", "0"}) +
-      Lines({"a.b.c", "300", "-1", "tree.3ds"}) +  // low bytes: 44 and 255
+      Lines({"a.b.c", "300", "-1", "tree.3ds"}) +              // low bytes: 44 and 255
       Lines({"stone.jpg", "", "", "  7", "8 extra", "x.y"}) +  // blank lines before numbers
-      Lines({"", "0", "0"});  // the file ends inside the cells
+      Lines({"", "0", "0"});                                   // the file ends inside the cells
   TMap map;
   Load(map, text);
   EXPECT_TRUE(map.WaterPlane);
@@ -314,8 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Ungültige numerische Eingabe"},
         FailureCase{"CellNotANumber", Header("1.4", "2") + Lines({"t", "1", "x", ""}),
                     "Ungültige numerische Eingabe"},
-        FailureCase{"LastCellNotANumber",
-                    Header("1.1", "1") + Lines({"t", "1", "2.5", ""}),
+        FailureCase{"LastCellNotANumber", Header("1.1", "1") + Lines({"t", "1", "2.5", ""}),
                     "Ungültige numerische Eingabe"},
         FailureCase{"BadBoolean", Lines({"1.2", "2", "sky", "ja"}),
                     "'ja' ist kein gültiger boolescher Wert"},

@@ -38,11 +38,17 @@ TEST(File3DSTree, SkipsOwnDataByIdAndKeepsFileOrder) {
                             .Add(Chunk3DS(c::kNTriObject)
                                      .Add(Chunk3DS(c::kPointArray).U16(0).Raw(LooksLikeChunk()))
                                      .Add(Chunk3DS(c::kFaceArray)
-                                              .U16(1).U16(0).U16(0).U16(0).U16(0)
+                                              .U16(1)
+                                              .U16(0)
+                                              .U16(0)
+                                              .U16(0)
+                                              .U16(0)
                                               .Add(Chunk3DS(c::kSmoothGroup).U32(1)))))
-                   .Add(Chunk3DS(c::kNamedObject).Str("lamp")
+                   .Add(Chunk3DS(c::kNamedObject)
+                            .Str("lamp")
                             .Add(Chunk3DS(c::kNDirectLight).Raw(LooksLikeChunk()))))
-          .Add(Chunk3DS(c::kKfData).Add(Chunk3DS(0xB002).Add(Chunk3DS(0xB010).Raw(LooksLikeChunk()))))
+          .Add(Chunk3DS(c::kKfData)
+                   .Add(Chunk3DS(0xB002).Add(Chunk3DS(0xB010).Raw(LooksLikeChunk()))))
           .Bytes();
   const auto file = Open(bytes);
   EXPECT_EQ(PreorderIds(file->Tree()),
@@ -70,9 +76,9 @@ TEST(File3DSTree, ExtraDataSectionKeepsOnlyItsEntries) {
 }
 
 TEST(File3DSTree, UnknownRootYieldsNothing) {
-  for (const std::string& bytes : {Chunk3DS(0x1234).Raw("garbage").Bytes(),
-                                   Chunk3DS(0x1234).ForceLength(0xFFFFFFFF).Bytes(),
-                                   Chunk3DS(0x4D4C).ForceLength(2).Bytes()}) {
+  for (const std::string& bytes :
+       {Chunk3DS(0x1234).Raw("garbage").Bytes(), Chunk3DS(0x1234).ForceLength(0xFFFFFFFF).Bytes(),
+        Chunk3DS(0x4D4C).ForceLength(2).Bytes()}) {
     const auto file = Open(bytes);
     EXPECT_EQ(file->Objects().MeshCount(), 0);
     EXPECT_EQ(file->Materials().Count(), 0);
@@ -83,8 +89,8 @@ TEST(File3DSTree, UnknownRootYieldsNothing) {
 
 TEST(File3DSTree, ShortFilesFailWithTheStreamReadError) {
   const std::string good = Write3DS(Scene3DS{});
-  for (const std::string& bytes : {std::string(), std::string("MM\x10"), good.substr(0, 5),
-                                   good.substr(0, good.size() - 1)}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("MM\x10"), good.substr(0, 5), good.substr(0, good.size() - 1)}) {
     EXPECT_THROW(Open(bytes), EStreamReadError) << bytes.size();
   }
 }
@@ -135,8 +141,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, File3DSVersions,
                                          VersionCase{c::kMLibMagic, 1, 2, R3, NK}));
 
 TEST(File3DSErrors, WrongObjectTypeForANestedMesh) {
-  const std::string bytes = SceneWith(
-      {Chunk3DS(c::kNamedObject).Str("deep").Add(Chunk3DS(c::kKfData).Add(Chunk3DS(c::kNTriObject)))});
+  const std::string bytes =
+      SceneWith({Chunk3DS(c::kNamedObject)
+                     .Str("deep")
+                     .Add(Chunk3DS(c::kKfData).Add(Chunk3DS(c::kNTriObject)))});
   const auto file = Open(bytes);
   ASSERT_EQ(file->Objects().MeshCount(), 1);
   ExpectError3DS([&] { file->Objects().Mesh(0); }, messages3ds::kWrongObjectType);
@@ -144,9 +152,7 @@ TEST(File3DSErrors, WrongObjectTypeForANestedMesh) {
 
 TEST(File3DSErrors, WrongDatabaseForMeshesOfAMaterialLibrary) {
   const std::string bytes =
-      Chunk3DS(c::kMLibMagic)
-          .Add(Chunk3DS(c::kMData).Add(MeshObject("m", {Points(3)})))
-          .Bytes();
+      Chunk3DS(c::kMLibMagic).Add(Chunk3DS(c::kMData).Add(MeshObject("m", {Points(3)}))).Bytes();
   const auto file = Open(bytes);
   ASSERT_EQ(file->Objects().MeshCount(), 1);
   ExpectError3DS([&] { file->Objects().Mesh(0); }, messages3ds::kWrongDatabase);
@@ -154,7 +160,8 @@ TEST(File3DSErrors, WrongDatabaseForMeshesOfAMaterialLibrary) {
 
 TEST(File3DSErrors, MaterialChildOutsideTheAcceptedList) {
   const auto entry = [](uint16_t extra) {
-    return SceneWith({Chunk3DS(c::kMatEntry).Add(Chunk3DS(c::kMatName).Str("m")).Add(Chunk3DS(extra))});
+    return SceneWith(
+        {Chunk3DS(c::kMatEntry).Add(Chunk3DS(c::kMatName).Str("m")).Add(Chunk3DS(extra))});
   };
   EXPECT_EQ(Open(entry(0x8005))->Materials().Material(0).Name, "m");
   EXPECT_EQ(Open(entry(c::kMatSelfIllum))->Materials().Material(0).Name, "m");

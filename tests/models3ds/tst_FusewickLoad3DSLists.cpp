@@ -89,7 +89,8 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& lines)
 
 TEST(BuildModelLists, CompilesMeshListsAndTheModelList) {
   Scene3DS scene;
-  scene.materials = {{.name = "Glass", .ambient = {0, 0, 1}, .diffuse = {1, 0, 0}, .transparency = 0.25f}};
+  scene.materials = {
+      {.name = "Glass", .ambient = {0, 0, 1}, .diffuse = {1, 0, 0}, .transparency = 0.25f}};
   Mesh3DS hidden = Triangle("hidden", "Glass");
   hidden.hidden = true;
   scene.meshes = {Triangle("shown", "Glass"), hidden};
@@ -100,24 +101,20 @@ TEST(BuildModelLists, CompilesMeshListsAndTheModelList) {
   std::vector<std::string> expected = {C("glGenLists", {1})};
   for (const double list : {2, 3}) {
     Append(expected, MeshListStart(list, GL_CCW));
-    Append(expected, {C("glDisable", {GL_ALPHA_TEST}),
-                      C("glDisable", {GL_TEXTURE_2D}),
-                      C("glColor3f", {1, 0, 0}),
-                      C("glMaterialfv", {GL_FRONT, GL_AMBIENT_AND_DIFFUSE, 0}, {1, 0, 0, 0.25}),
-                      C("glEnable", {GL_BLEND}),
-                      C("glBlendFunc", {GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA}),
-                      C("glTexEnvi", {GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE}),
-                      C("glColor4f", {0, 0, 1, 0.25}),
-                      C("glDrawElements", {GL_TRIANGLES, 3, GL_UNSIGNED_INT, 0}, {0, 1, 2})});
+    Append(expected,
+           {C("glDisable", {GL_ALPHA_TEST}), C("glDisable", {GL_TEXTURE_2D}),
+            C("glColor3f", {1, 0, 0}),
+            C("glMaterialfv", {GL_FRONT, GL_AMBIENT_AND_DIFFUSE, 0}, {1, 0, 0, 0.25}),
+            C("glEnable", {GL_BLEND}), C("glBlendFunc", {GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA}),
+            C("glTexEnvi", {GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE}),
+            C("glColor4f", {0, 0, 1, 0.25}),
+            C("glDrawElements", {GL_TRIANGLES, 3, GL_UNSIGNED_INT, 0}, {0, 1, 2})});
     Append(expected, MeshListEnd());
   }
   // The hidden mesh has its list but the model does not call it.
-  Append(expected, {C("glNewList", {1, GL_COMPILE}),
-                    C("glRotatef", {90, -1, 0, 0}),
-                    C("glScalef", {0.0085f, 0.0085f, 0.0085f}),
-                    C("glCallList", {2}),
-                    C("glEnable", {GL_TEXTURE_2D}),
-                    C("glEndList")});
+  Append(expected, {C("glNewList", {1, GL_COMPILE}), C("glRotatef", {90, -1, 0, 0}),
+                    C("glScalef", {0.0085f, 0.0085f, 0.0085f}), C("glCallList", {2}),
+                    C("glEnable", {GL_TEXTURE_2D}), C("glEndList")});
   EXPECT_EQ(Lines(recorder), expected);
 }
 
@@ -131,10 +128,8 @@ TEST(BuildModelLists, ShadowListIsFlatTranslucentBlack) {
   EXPECT_EQ(BuildModelLists(*file, true, 0.4f), 1u);
   std::vector<std::string> expected = {C("glGenLists", {1})};
   Append(expected, MeshListStart(2, GL_CW));
-  Append(expected, {C("glDisable", {GL_TEXTURE_2D}),
-                    C("glDisable", {GL_LIGHTING}),
-                    C("glColor4f", {0, 0, 0, 0.4f}),
-                    C("glEnable", {GL_BLEND}),
+  Append(expected, {C("glDisable", {GL_TEXTURE_2D}), C("glDisable", {GL_LIGHTING}),
+                    C("glColor4f", {0, 0, 0, 0.4f}), C("glEnable", {GL_BLEND}),
                     C("glBlendFunc", {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}),
                     C("glDrawElements", {GL_TRIANGLES, 3, GL_UNSIGNED_INT, 0}, {0, 1, 2})});
   Append(expected, MeshListEnd());
@@ -165,7 +160,8 @@ TEST_P(MaterialBlending, OnlyAlphaBelowOneBlends) {
   BuildModelLists(*file, false, 1.0f);
   EXPECT_EQ(recorder.CountOf("glBlendFunc"), b.blends ? 1 : 0) << b.what;
   ASSERT_EQ(recorder.CallsOf("glColor3f").size(), 2u);
-  EXPECT_EQ(recorder.CallsOf("glColor3f")[0].args, (std::vector<double>{b.colour, b.colour, b.colour}));
+  EXPECT_EQ(recorder.CallsOf("glColor3f")[0].args,
+            (std::vector<double>{b.colour, b.colour, b.colour}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaterialBlending,
@@ -200,12 +196,12 @@ TEST(BuildModelLists, TexturedGroupsBindThroughTheRegistry) {
   });
   ASSERT_NE(draw, lines.end());
   EXPECT_EQ(std::vector<std::string>(draw - 4, draw + 2),
-            (std::vector<std::string>{C("glBindTexture", {GL_TEXTURE_2D, static_cast<double>(texture)}),
-                                      C("glEnable", {GL_ALPHA_TEST}),
-                                      C("glAlphaFunc", {GL_GREATER, 0.1f}),
-                                      C("glEnable", {GL_TEXTURE_2D}),
-                                      C("glDrawElements", {GL_TRIANGLES, 3, GL_UNSIGNED_INT, 0}, {0, 1, 2}),
-                                      C("glDisable", {GL_TEXTURE_2D})}));
+            (std::vector<std::string>{
+                C("glBindTexture", {GL_TEXTURE_2D, static_cast<double>(texture)}),
+                C("glEnable", {GL_ALPHA_TEST}), C("glAlphaFunc", {GL_GREATER, 0.1f}),
+                C("glEnable", {GL_TEXTURE_2D}),
+                C("glDrawElements", {GL_TRIANGLES, 3, GL_UNSIGNED_INT, 0}, {0, 1, 2}),
+                C("glDisable", {GL_TEXTURE_2D})}));
   EXPECT_EQ(recorder.CountOf("glTexCoordPointer"), 1);
   EXPECT_EQ(recorder.CallsOf("glEnableClientState").back().args,
             (std::vector<double>{GL_TEXTURE_COORD_ARRAY}));
@@ -267,8 +263,10 @@ TEST_F(LoadModelTest, MissingAndBrokenFilesLeaveTheModelUnchanged) {
   TModel3DS model;
   LoadModel(model, dir.File("none.3ds"));
   EXPECT_EQ(model.Name, "");
-  testsupport::WriteFileBytes(dir.File("bad.3ds"),
-                              SceneWith({MeshObject("m", {Points(3), Chunk3DS(0x4120).U16(1).U16(0).U16(1).U16(7).U16(0)})}));
+  testsupport::WriteFileBytes(
+      dir.File("bad.3ds"),
+      SceneWith(
+          {MeshObject("m", {Points(3), Chunk3DS(0x4120).U16(1).U16(0).U16(1).U16(7).U16(0)})}));
   ExpectError3DS([&] { LoadModel(model, dir.File("bad.3ds")); }, messages3ds::kInvalidChunk);
   EXPECT_EQ(model.DisplayList, 0u);
   EXPECT_EQ(model.Name, "");

@@ -20,8 +20,8 @@ class ModelPixels : public testing::Test {
  protected:
   void SetUp() override {
     mDevice = render::GLDevice::Headless(32, 32);
-    mContext = render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8,
-                                       0, 0, 0);
+    mContext =
+        render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8, 0, 0, 0);
     render::ActivateGLContext(*mDevice, *mContext);
     Models.clear();
     ModelNames.clear();

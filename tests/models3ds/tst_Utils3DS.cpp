@@ -24,23 +24,23 @@ TMaterial3DS ReadOne(const Chunk3DS& entry) {
 }
 
 TEST(Utils3DSMaterials, ColoursPercentagesAndTextureMap) {
-  const TMaterial3DS m = ReadOne(
-      Chunk3DS(c::kMatEntry)
-          .Add(Chunk3DS(c::kMatName).Str("Stone"))
-          .Add(Chunk3DS(c::kMatAmbient).Add(Colour(c::kColor24, 255, 0, 51)))
-          // Float colour first, then the 24-bit colour, then the linear one, which wins.
-          .Add(Chunk3DS(c::kMatDiffuse)
-                   .Add(Chunk3DS(c::kColorF).F32(0.9f).F32(0.9f).F32(0.9f))
-                   .Add(Colour(c::kColor24, 10, 20, 30))
-                   .Add(Colour(c::kLinColor24, 0, 255, 102)))
-          .Add(Chunk3DS(c::kMatSpecular).Add(Colour(c::kColor24, 0, 0, 255)))
-          .Add(Chunk3DS(c::kMatShininess).Add(Chunk3DS(c::kFloatPercentage).F32(0.75f)))
-          .Add(Chunk3DS(c::kMatShin2Pct).Add(Chunk3DS(c::kIntPercentage).I16(10)))
-          .Add(Chunk3DS(c::kMatTransparency).Add(Chunk3DS(c::kIntPercentage).I16(50)))
-          .Add(Chunk3DS(c::kMatTexMap)
-                   .Add(Chunk3DS(c::kIntPercentage).I16(100))
-                   .Add(Chunk3DS(c::kMatMapName).Str("stone.jpg"))
-                   .Add(Chunk3DS(0xA351).U16(0))));
+  const TMaterial3DS m =
+      ReadOne(Chunk3DS(c::kMatEntry)
+                  .Add(Chunk3DS(c::kMatName).Str("Stone"))
+                  .Add(Chunk3DS(c::kMatAmbient).Add(Colour(c::kColor24, 255, 0, 51)))
+                  // Float colour first, then the 24-bit colour, then the linear one, which wins.
+                  .Add(Chunk3DS(c::kMatDiffuse)
+                           .Add(Chunk3DS(c::kColorF).F32(0.9f).F32(0.9f).F32(0.9f))
+                           .Add(Colour(c::kColor24, 10, 20, 30))
+                           .Add(Colour(c::kLinColor24, 0, 255, 102)))
+                  .Add(Chunk3DS(c::kMatSpecular).Add(Colour(c::kColor24, 0, 0, 255)))
+                  .Add(Chunk3DS(c::kMatShininess).Add(Chunk3DS(c::kFloatPercentage).F32(0.75f)))
+                  .Add(Chunk3DS(c::kMatShin2Pct).Add(Chunk3DS(c::kIntPercentage).I16(10)))
+                  .Add(Chunk3DS(c::kMatTransparency).Add(Chunk3DS(c::kIntPercentage).I16(50)))
+                  .Add(Chunk3DS(c::kMatTexMap)
+                           .Add(Chunk3DS(c::kIntPercentage).I16(100))
+                           .Add(Chunk3DS(c::kMatMapName).Str("stone.jpg"))
+                           .Add(Chunk3DS(0xA351).U16(0))));
   EXPECT_EQ(m.Name, "Stone");
   EXPECT_FLOAT_EQ(m.Ambient.R, 1.0f);
   EXPECT_FLOAT_EQ(m.Ambient.G, 0.0f);
@@ -87,8 +87,8 @@ TEST(Utils3DSMaterials, EntriesOfSceneDataOrOfAMaterialLibrary) {
     return Chunk3DS(c::kMatEntry).Add(Chunk3DS(c::kMatName).Str(name));
   };
   // Entries are the first 0xAFFF and its later 0xAFFF siblings only.
-  const auto scene = Open(
-      SceneWith({Chunk3DS(c::kMeshVersion).U32(3), entry("a"), Chunk3DS(0x0100).U32(0), entry("b")}));
+  const auto scene = Open(SceneWith(
+      {Chunk3DS(c::kMeshVersion).U32(3), entry("a"), Chunk3DS(0x0100).U32(0), entry("b")}));
   ASSERT_EQ(scene->Materials().Count(), 2);
   EXPECT_EQ(scene->Materials().Material(1).Name, "b");
 
@@ -170,59 +170,93 @@ Chunk3DS Deep(int depth) {
 }
 
 const MalformedCase kMalformed[] = {
-    {"root length below 6", [] { return Chunk3DS(c::kMain3DS).ForceLength(5).Bytes() + "x"; }, true},
+    {"root length below 6", [] { return Chunk3DS(c::kMain3DS).ForceLength(5).Bytes() + "x"; },
+     true},
     {"child length below 6",
      [] { return SceneWith({Chunk3DS(c::kMeshVersion).U32(3).ForceLength(4)}); }, true},
     {"child beyond its parent",
-     [] { return Chunk3DS(c::kMain3DS).Add(Chunk3DS(c::kMData).Add(Chunk3DS(0x0100).U32(0).ForceLength(11))).Bytes() + std::string(16, '\0'); },
+     [] {
+       return Chunk3DS(c::kMain3DS)
+                  .Add(Chunk3DS(c::kMData).Add(Chunk3DS(0x0100).U32(0).ForceLength(11)))
+                  .Bytes() +
+              std::string(16, '\0');
+     },
      true},
-    {"header cut by the parent's end", [] { return Chunk3DS(c::kMain3DS).Raw("abc").Bytes(); }, true},
-    {"unterminated object name",
-     [] { return SceneWith({Chunk3DS(c::kNamedObject).Raw("abc")}); }, true},
+    {"header cut by the parent's end", [] { return Chunk3DS(c::kMain3DS).Raw("abc").Bytes(); },
+     true},
+    {"unterminated object name", [] { return SceneWith({Chunk3DS(c::kNamedObject).Raw("abc")}); },
+     true},
     {"object name of 256 characters",
      [] { return SceneWith({Chunk3DS(c::kNamedObject).Str(std::string(256, 'n'))}); }, true},
-    {"fixed-size chunk too short",
-     [] { return SceneWith({Chunk3DS(c::kMeshVersion).U16(3)}); }, true},
+    {"fixed-size chunk too short", [] { return SceneWith({Chunk3DS(c::kMeshVersion).U16(3)}); },
+     true},
     {"face count beyond the face list",
-     [] { return SceneWith({MeshObject("m", {Points(3), Chunk3DS(c::kFaceArray).U16(2).U16(0)})}); }, true},
+     [] {
+       return SceneWith({MeshObject("m", {Points(3), Chunk3DS(c::kFaceArray).U16(2).U16(0)})});
+     },
+     true},
     {"nesting deeper than any real file", [] { return SceneWith({Deep(40)}); }, true},
     {"vertex count beyond the chunk",
-     [] { return SceneWith({MeshObject("m", {Chunk3DS(c::kPointArray).U16(2).F32(0).F32(0).F32(0)})}); }, false},
+     [] {
+       return SceneWith({MeshObject("m", {Chunk3DS(c::kPointArray).U16(2).F32(0).F32(0).F32(0)})});
+     },
+     false},
     {"texture count beyond the chunk",
-     [] { return SceneWith({MeshObject("m", {Points(1), Chunk3DS(c::kTexVerts).U16(1).F32(0)})}); }, false},
+     [] {
+       return SceneWith({MeshObject("m", {Points(1), Chunk3DS(c::kTexVerts).U16(1).F32(0)})});
+     },
+     false},
     {"corner at VertexCount",
-     [] { return SceneWith({MeshObject("m", {Points(3), Faces({{0, 1, 3}})})}); }, false},
-    {"corner without vertices", [] { return SceneWith({MeshObject("m", {Faces({{0, 0, 0}})})}); }, false},
+     [] {
+       return SceneWith({MeshObject("m", {Points(3), Faces({{0, 1, 3}})})});
+     },
+     false},
+    {"corner without vertices",
+     [] {
+       return SceneWith({MeshObject("m", {Faces({{0, 0, 0}})})});
+     },
+     false},
     {"material-group face at FaceCount",
      [] {
        return SceneWith({MeshObject(
-           "m", {Points(3), Faces({{0, 1, 2}}).Add(Chunk3DS(c::kMshMatGroup).Str("x").U16(1).U16(1))})});
+           "m",
+           {Points(3), Faces({{0, 1, 2}}).Add(Chunk3DS(c::kMshMatGroup).Str("x").U16(1).U16(1))})});
      },
      false},
     {"material-group count beyond the chunk",
      [] {
        return SceneWith({MeshObject(
-           "m", {Points(3), Faces({{0, 1, 2}}).Add(Chunk3DS(c::kMshMatGroup).Str("x").U16(2).U16(0))})});
+           "m",
+           {Points(3), Faces({{0, 1, 2}}).Add(Chunk3DS(c::kMshMatGroup).Str("x").U16(2).U16(0))})});
      },
      false},
     {"unterminated material-group name",
      [] {
-       return SceneWith({MeshObject("m", {Points(3), Faces({{0, 1, 2}}).Add(Chunk3DS(c::kMshMatGroup).Raw("xy"))})});
+       return SceneWith({MeshObject(
+           "m", {Points(3), Faces({{0, 1, 2}}).Add(Chunk3DS(c::kMshMatGroup).Raw("xy"))})});
      },
      false},
     {"smoothing list shorter than the faces",
      [] {
        return SceneWith({MeshObject(
-           "m", {Points(3), Faces({{0, 1, 2}, {2, 1, 0}}).Add(Chunk3DS(c::kSmoothGroup).U32(1).U16(0))})});
+           "m", {Points(3),
+                 Faces({{0, 1, 2}, {2, 1, 0}}).Add(Chunk3DS(c::kSmoothGroup).U32(1).U16(0))})});
      },
      false},
     {"texture coordinates for some vertices",
-     [] { return SceneWith({MeshObject("m", {Points(3), Chunk3DS(c::kTexVerts).U16(2).F32(0).F32(0).F32(0).F32(0)})}); },
+     [] {
+       return SceneWith({MeshObject(
+           "m", {Points(3), Chunk3DS(c::kTexVerts).U16(2).F32(0).F32(0).F32(0).F32(0)})});
+     },
      false},
     {"unterminated material name",
-     [] { return SceneWith({Chunk3DS(c::kMatEntry).Add(Chunk3DS(c::kMatName).Raw("wood"))}); }, true},
+     [] { return SceneWith({Chunk3DS(c::kMatEntry).Add(Chunk3DS(c::kMatName).Raw("wood"))}); },
+     true},
     {"linear colour of two bytes",
-     [] { return SceneWith({Chunk3DS(c::kMatEntry).Add(Chunk3DS(c::kMatAmbient).Add(Chunk3DS(c::kLinColor24).U16(0)))}); },
+     [] {
+       return SceneWith({Chunk3DS(c::kMatEntry)
+                             .Add(Chunk3DS(c::kMatAmbient).Add(Chunk3DS(c::kLinColor24).U16(0)))});
+     },
      false},
 };
 
@@ -251,8 +285,8 @@ TEST_P(Utils3DSMalformed, IsRefusedWithTheInvalidStructureError) {
 INSTANTIATE_TEST_SUITE_P(Cases, Utils3DSMalformed, testing::ValuesIn(kMalformed));
 
 TEST(Utils3DSMalformed, LimitsThatStillRead) {
-  const auto file = Open(SceneWith({MeshObject(std::string(255, 'n'), {Points(3), Faces({{0, 1, 2}})}),
-                                    Deep(20)}));
+  const auto file = Open(
+      SceneWith({MeshObject(std::string(255, 'n'), {Points(3), Faces({{0, 1, 2}})}), Deep(20)}));
   EXPECT_EQ(file->Objects().Mesh(0).Name.size(), 255u);
 }
 

@@ -20,16 +20,20 @@ std::string Hex(const std::string& bytes) {
 TEST(Writer3DS, ChunkLengthCountsHeaderDataAndChildren) {
   const std::string bytes =
       Chunk3DS(0x4D4D).U16(0x0102).Add(Chunk3DS(0x0002).U32(3)).Str("ab").Bytes();
-  EXPECT_EQ(Hex(bytes), "4D4D"
-                        "15000000"  // 6 + 2 + 10 + 3
-                        "0201"
-                        "02000A00000003000000"
-                        "616200");
+  EXPECT_EQ(Hex(bytes),
+            "4D4D"
+            "15000000"  // 6 + 2 + 10 + 3
+            "0201"
+            "02000A00000003000000"
+            "616200");
 }
 
 TEST(Writer3DS, ForcedLengthAndRawBytes) {
   EXPECT_EQ(Hex(Chunk3DS(0x4110).Raw("\x01\x02").ForceLength(3).Bytes()), "1041030000000102");
-  EXPECT_EQ(Hex(Chunk3DS(0x0031).F32(1.0f).Bytes()), "3100" "0A000000" "0000803F");
+  EXPECT_EQ(Hex(Chunk3DS(0x0031).F32(1.0f).Bytes()),
+            "3100"
+            "0A000000"
+            "0000803F");
 }
 
 TEST(Writer3DS, SceneWritesVersionsMaterialAndMesh) {
@@ -49,7 +53,8 @@ TEST(Writer3DS, SceneWritesVersionsMaterialAndMesh) {
       Chunk3DS(chunk3ds::kMatEntry)
           .Add(Chunk3DS(chunk3ds::kMatName).Str("M"))
           .Add(Chunk3DS(chunk3ds::kMatAmbient).Add(Chunk3DS(chunk3ds::kColor24).U8(0).U8(0).U8(0)))
-          .Add(Chunk3DS(chunk3ds::kMatDiffuse).Add(Chunk3DS(chunk3ds::kColor24).U8(255).U8(128).U8(0)))
+          .Add(Chunk3DS(chunk3ds::kMatDiffuse)
+                   .Add(Chunk3DS(chunk3ds::kColor24).U8(255).U8(128).U8(0)))
           .Add(Chunk3DS(chunk3ds::kMatSpecular).Add(Chunk3DS(chunk3ds::kColor24).U8(0).U8(0).U8(0)))
           .Add(Chunk3DS(chunk3ds::kMatShininess).Add(Chunk3DS(chunk3ds::kIntPercentage).I16(0)))
           .Add(Chunk3DS(chunk3ds::kMatTransparency).Add(Chunk3DS(chunk3ds::kIntPercentage).I16(0)))
@@ -63,17 +68,25 @@ TEST(Writer3DS, SceneWritesVersionsMaterialAndMesh) {
           .Add(Chunk3DS(chunk3ds::kObjHidden))
           .Add(Chunk3DS(chunk3ds::kNTriObject)
                    .Add(Chunk3DS(chunk3ds::kPointArray)
-                            .U16(3).F32(0).F32(0).F32(0).F32(1).F32(0).F32(0).F32(0).F32(1).F32(0))
+                            .U16(3)
+                            .F32(0)
+                            .F32(0)
+                            .F32(0)
+                            .F32(1)
+                            .F32(0)
+                            .F32(0)
+                            .F32(0)
+                            .F32(1)
+                            .F32(0))
                    .Add(Chunk3DS(chunk3ds::kFaceArray).U16(1).U16(0).U16(1).U16(2).U16(0)))
           .Bytes();
-  const std::string expected =
-      Chunk3DS(chunk3ds::kMain3DS)
-          .Add(Chunk3DS(chunk3ds::kM3DVersion).U32(3))
-          .Add(Chunk3DS(chunk3ds::kMData)
-                   .Add(Chunk3DS(chunk3ds::kMeshVersion).U32(2))
-                   .Raw(expectedMaterial)
-                   .Raw(expectedObject))
-          .Bytes();
+  const std::string expected = Chunk3DS(chunk3ds::kMain3DS)
+                                   .Add(Chunk3DS(chunk3ds::kM3DVersion).U32(3))
+                                   .Add(Chunk3DS(chunk3ds::kMData)
+                                            .Add(Chunk3DS(chunk3ds::kMeshVersion).U32(2))
+                                            .Raw(expectedMaterial)
+                                            .Raw(expectedObject))
+                                   .Bytes();
   EXPECT_EQ(Hex(bytes), Hex(expected));
 }
 

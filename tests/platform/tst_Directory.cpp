@@ -31,10 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Masks, MatchesMaskTest,
                                          MaskCase{"WALL.JPG", "*.jpg", true},
                                          MaskCase{"wall.jpg.bak", "*.jpg", false},
                                          MaskCase{"tree.3ds", "*.3ds", true},
-                                         MaskCase{"a", "?", true},
-                                         MaskCase{"ab", "?", false},
-                                         MaskCase{"anything", "*", true},
-                                         MaskCase{"", "*", true},
+                                         MaskCase{"a", "?", true}, MaskCase{"ab", "?", false},
+                                         MaskCase{"anything", "*", true}, MaskCase{"", "*", true},
                                          MaskCase{"x.tga", "*.t?a", true},
                                          MaskCase{"aaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*c", false}));
 

@@ -10,7 +10,7 @@ namespace {
 
 // Sets or clears DISPLAY for one test and puts it back.
 class DisplayVariable {
-public:
+ public:
   explicit DisplayVariable(const char* value) {
     if (const char* old = std::getenv("DISPLAY")) {
       mOld = old;
@@ -31,7 +31,7 @@ public:
   DisplayVariable(const DisplayVariable&) = delete;
   DisplayVariable& operator=(const DisplayVariable&) = delete;
 
-private:
+ private:
   std::optional<std::string> mOld;
 };
 

@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
     Integers, ParseProfileIntegerTest,
     testing::Values(IntegerCase{"37", 37}, IntegerCase{"-7", -7}, IntegerCase{"+3", 3},
                     IntegerCase{"007", 7}, IntegerCase{"0x1F", 31}, IntegerCase{"0XfF", 255},
-                    IntegerCase{"$10", 16}, IntegerCase{"-$10", -16},
-                    IntegerCase{"$FFFFFFFF", -1}, IntegerCase{"2147483647", 2147483647},
-                    IntegerCase{"-2147483648", INT32_MIN}, IntegerCase{"2147483648", std::nullopt},
+                    IntegerCase{"$10", 16}, IntegerCase{"-$10", -16}, IntegerCase{"$FFFFFFFF", -1},
+                    IntegerCase{"2147483647", 2147483647}, IntegerCase{"-2147483648", INT32_MIN},
+                    IntegerCase{"2147483648", std::nullopt},
                     IntegerCase{"0x100000000", std::nullopt}, IntegerCase{"", std::nullopt},
                     IntegerCase{"abc", std::nullopt}, IntegerCase{"12abc", std::nullopt},
                     IntegerCase{"1.5", std::nullopt}, IntegerCase{"0x", std::nullopt},
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[a]\nx=1\nk=3\r\n[a]\nk=2\n"}));
 
 class IniFileTest : public testing::Test {
-protected:
+ protected:
   testsupport::TempDir mDir;
   std::string mPath = mDir.File("Vortblast3D.ini");
   platform::IniFile mIni{mPath};
@@ -247,9 +247,9 @@ TEST_F(IniFileTest, ReadOnlyFolderRaisesAnErrorNamingTheFile) {
   EXPECT_EQ(testsupport::ReadFileBytes(path), "[general]\nlanguage=ENG\n");
 
   const std::string missing = mDir.File("no such folder/Vortblast3D.ini");
-  EXPECT_EQ(FailedWriteMessage(
-                [&missing] { platform::IniFile(missing).WriteBool("a", "k", true); }),
-            "Schreiben in " + missing + " nicht möglich");
+  EXPECT_EQ(
+      FailedWriteMessage([&missing] { platform::IniFile(missing).WriteBool("a", "k", true); }),
+      "Schreiben in " + missing + " nicht möglich");
 }
 
 }  // namespace

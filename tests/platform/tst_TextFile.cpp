@@ -38,14 +38,18 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"21\nnext\n", 21, "next"},
                     IntegerCase{"  \t-7 trailing words\r\nnext", -7, "next"},
                     IntegerCase{"\r\n\r\n   \r\n+12\r\nnext", 12, "next"},
-                    IntegerCase{"300\r\n", 300, ""},
-                    IntegerCase{"", 0, ""},
+                    IntegerCase{"300\r\n", 300, ""}, IntegerCase{"", 0, ""},
                     IntegerCase{" \r\n \r\n", 0, ""},
                     IntegerCase{"2147483647\r\nx", 2147483647, "x"},
                     IntegerCase{"-2147483648\r\nx", -2147483647 - 1, "x"},
                     // 32 characters form the number; the 33rd and the rest of the line go.
-                    IntegerCase{"00000000000000000000000000000000" "12345\r\nx", 0, "x"},
-                    IntegerCase{"000000000000000000000000000000" "42" "X\r\nx", 42, "x"}));
+                    IntegerCase{"00000000000000000000000000000000"
+                                "12345\r\nx",
+                                0, "x"},
+                    IntegerCase{"000000000000000000000000000000"
+                                "42"
+                                "X\r\nx",
+                                42, "x"}));
 
 TEST(TextFileTest, InvalidIntegersRaiseNumericInputError) {
   // The last one is 32 characters with the fault inside the number.
@@ -81,7 +85,7 @@ TEST(TextFileTest, BooleanLines) {
   const struct {
     const char* line;
     bool value;
-  } cases[] = {{"TRUE", true},  {"true", true},  {"tRuE", true}, {"FALSE", false},
+  } cases[] = {{"TRUE", true},   {"true", true}, {"tRuE", true}, {"FALSE", false},
                {"false", false}, {"1", true},    {"0", false},   {"-3", true},
                {" 0 ", false},   {"0.0", false}, {"0,5", true},  {"2e3", true}};
   for (const auto& c : cases) {
@@ -97,8 +101,9 @@ TEST(TextFileTest, InvalidBooleansNameTheLine) {
       file.ReadBoolean();
       ADD_FAILURE() << "no error for " << line;
     } catch (const platform::EConvertError& e) {
-      EXPECT_EQ(e.Message(),
-                QStringLiteral("'%1' ist kein gültiger boolescher Wert").arg(QString::fromUtf8(line)));
+      EXPECT_EQ(
+          e.Message(),
+          QStringLiteral("'%1' ist kein gültiger boolescher Wert").arg(QString::fromUtf8(line)));
     }
   }
   // The end of the file reads as the empty text, which is no boolean either.

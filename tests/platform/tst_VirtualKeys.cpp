@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"left shift", {Qt::Key_Shift, kShift, 50, 0xFFE1}, 0x10, "Shift"},
         KeyCase{"right shift", {Qt::Key_Shift, kShift, 62, 0xFFE2}, 0x10, "Right Shift"},
         KeyCase{"left ctrl", {Qt::Key_Control, Qt::ControlModifier, 37}, 0x11, "Ctrl"},
-        KeyCase{"right ctrl", {Qt::Key_Control, Qt::ControlModifier, 0, 0xFFE4}, 0x11,
-                "Right Ctrl"},
+        KeyCase{
+            "right ctrl", {Qt::Key_Control, Qt::ControlModifier, 0, 0xFFE4}, 0x11, "Right Ctrl"},
         KeyCase{"windows key", {Qt::Key_Super_L, kNone}, 0x5B, "Left Windows"},
         KeyCase{"right windows key", {Qt::Key_Meta, kNone, 134}, 0x5C, "Right Windows"},
         KeyCase{"menu key", {Qt::Key_Menu, kNone}, 0x5D, "Application"},

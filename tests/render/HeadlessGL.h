@@ -10,7 +10,7 @@
 namespace rendertest {
 
 class HeadlessGL {
-public:
+ public:
   explicit HeadlessGL(int width = 64, int height = 64, render::GLContext* shareWith = nullptr);
   ~HeadlessGL();
   HeadlessGL(const HeadlessGL&) = delete;
@@ -19,7 +19,7 @@ public:
   render::GLDevice& Device() { return *mDevice; }
   render::GLContext& Context() { return *mContext; }
 
-private:
+ private:
   std::unique_ptr<render::GLDevice> mDevice;
   std::unique_ptr<render::GLContext> mContext;
 };

@@ -58,9 +58,9 @@ render::PixelBuffer MakeBlockPicture(int width, int height, GLenum format) {
 std::string MakeBmp(const render::PixelBuffer& picture, const BmpLayout& layout) {
   const std::uint32_t bytesPerPixel = static_cast<std::uint32_t>(layout.bitCount) / 8;
   const std::uint32_t stride = (picture.width * bytesPerPixel + 3) & ~3u;
-  const std::uint32_t paletteEntries =
-      layout.bitCount == 8 ? (layout.coloursUsed == 0 ? 256 : layout.coloursUsed)
-                           : layout.coloursUsed;
+  const std::uint32_t paletteEntries = layout.bitCount == 8
+                                           ? (layout.coloursUsed == 0 ? 256 : layout.coloursUsed)
+                                           : layout.coloursUsed;
   const std::uint32_t dataStart = 14 + layout.infoSize + paletteEntries * 4;
   std::string out = "BM";
   Put32(out, dataStart + stride * picture.height);

@@ -38,8 +38,8 @@ PixelBuffer ToRgba(const PixelBuffer& source) {
   out.format = GL_RGBA;
   out.pixels.clear();
   for (std::size_t i = 0; i < source.pixels.size(); i += 3) {
-    out.pixels.insert(out.pixels.end(), {source.pixels[i], source.pixels[i + 1],
-                                         source.pixels[i + 2], 255});
+    out.pixels.insert(out.pixels.end(),
+                      {source.pixels[i], source.pixels[i + 1], source.pixels[i + 2], 255});
   }
   return out;
 }

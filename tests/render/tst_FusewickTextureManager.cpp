@@ -1,8 +1,8 @@
 #include "render/FusewickTextureManager.h"
 
+#include "platform/Exceptions.h"
 #include "render/ImageWriters.h"
 #include "render/OpenGLRecorder.h"
-#include "platform/Exceptions.h"
 #include "tests/render/HeadlessGL.h"
 #include "tests/render/TextureFixtures.h"
 #include "tests/support/TestSupport.h"
@@ -178,7 +178,7 @@ TEST(TextureManagerOnAContext, BindingSwitchesTexturingAndTheAlphaTest) {
   EXPECT_TRUE(GL().glIsEnabled(GL_TEXTURE_2D));
   EXPECT_TRUE(GL().glIsEnabled(GL_ALPHA_TEST));
   drawQuad();
-  EXPECT_EQ(pixel(4, 16), (std::vector<int>{0, 255, 0}));  // textured
+  EXPECT_EQ(pixel(4, 16), (std::vector<int>{0, 255, 0}));   // textured
   EXPECT_EQ(pixel(28, 16), (std::vector<int>{0, 0, 255}));  // alpha 0 discarded: background
 
   manager.BindTexture("unknown");

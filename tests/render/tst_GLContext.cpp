@@ -60,7 +60,7 @@ TEST_F(TwoContexts, ActivationsNestAndOnlyTheOutermostSwitches) {
   EXPECT_EQ(CurrentGLContext(), nullptr);
   EXPECT_FALSE(IsGLContextActive(*a));
   EXPECT_EQ(GL().glGetString(GL_VERSION), nullptr);  // no context current any more
-  DeactivateGLContext();                              // nothing outstanding: no effect, no error
+  DeactivateGLContext();                             // nothing outstanding: no effect, no error
   EXPECT_EQ(ActivationCount(), 0);
 }
 

@@ -30,10 +30,10 @@ std::string FileBytes(std::initializer_list<int> values) {
 }  // namespace
 
 TEST(ImageWriters, Bmp24HasTheStandardLayoutWithPaddedRows) {
-  const std::string header = FileBytes({'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file
-                                    40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,
-                                    8, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0,
-                                    0, 0, 0});
+  const std::string header =
+      FileBytes({'B', 'M', 62, 0, 0,    0,    0, 0, 0,    0,    54, 0, 0, 0,  // file
+                 40,  0,   0,  0, 2,    0,    0, 0, 1,    0,    0,  0, 1, 0, 24, 0, 0, 0, 0, 0,
+                 8,   0,   0,  0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0});
   EXPECT_EQ(EncodeBmp24(TwoPixels()), header + FileBytes({0, 0, 255, 255, 0, 0, 0, 0}));
 }
 
@@ -42,17 +42,16 @@ TEST(ImageWriters, TgaStoresBlueGreenRedAndRunLengthPackets) {
   options.bitsPerPixel = 32;
   options.id = "x";
   EXPECT_EQ(EncodeTga(TwoPixels(), options),
-            FileBytes({1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 32, 8, 'x',  //
-                   0, 0, 255, 255, 255, 0, 0, 128}));
+            FileBytes({1, 0, 2,   0,   0,   0, 0, 0,  0, 0, 0, 0, 2, 0, 1, 0, 32, 8, 'x',  //
+                       0, 0, 255, 255, 255, 0, 0, 128}));
 
   PixelBuffer same = rendertest::MakePicture(3, 1);
   same.pixels = {1, 2, 3, 1, 2, 3, 9, 9, 9};
   options = {};
   options.runLength = true;
   options.topLeftOrigin = true;
-  EXPECT_EQ(EncodeTga(same, options).substr(18),
-            FileBytes({129, 3, 2, 1,   // run of two
-                   0, 9, 9, 9}));  // one raw pixel
+  EXPECT_EQ(EncodeTga(same, options).substr(18), FileBytes({129, 3, 2, 1,   // run of two
+                                                            0, 9, 9, 9}));  // one raw pixel
   EXPECT_EQ(EncodeTga(same, options)[17], 0x20);
 }
 

@@ -77,14 +77,18 @@ const MessageCase kMessageCases[] = {
     // The readers' own failure table.
     {"BmpPaletteShort", [] { return Patched(EncodeBmp24(kSmall), 46, 1000, 4); }, "bmp",
      "Error reading palette", "BMP Unit"},
-    {"BmpDataShort", [] { std::string f = EncodeBmp24(kSmall); f.pop_back(); return f; }, "bmp",
-     "Error reading bitmap data", "BMP Unit"},
+    {"BmpDataShort",
+     [] {
+       std::string f = EncodeBmp24(kSmall);
+       f.pop_back();
+       return f;
+     },
+     "bmp", "Error reading bitmap data", "BMP Unit"},
     {"BmpImageSizeBeyondData", [] { return Patched(EncodeBmp24(kSmall), 34, 4096, 4); }, "bmp",
      "Error reading bitmap data", "BMP Unit"},
     {"JpegHeaderInvalid", [] { return std::string("not a JPEG at all"); }, "jpg",
      "Couldn't load JPG - \"x.jpg\"", "BMP Unit"},
-    {"JpegEmpty", [] { return std::string(); }, "jpg", "Couldn't load JPG - \"x.jpg\"",
-     "BMP Unit"},
+    {"JpegEmpty", [] { return std::string(); }, "jpg", "Couldn't load JPG - \"x.jpg\"", "BMP Unit"},
     {"TgaImageType1", [] { return Patched(Tga(kSmall), 2, 1, 1); }, "tga",
      "Couldn't load \"x.tga\". Only 24 and 32bit TGA supported.", "TGA File Error"},
     {"TgaColourMapped", [] { return Patched(Tga(kSmall), 1, 1, 1); }, "tga",
@@ -95,19 +99,27 @@ const MessageCase kMessageCases[] = {
     {"TgaColourMappedType1",
      [] { return Patched(Patched(Patched(Tga(kSmall), 1, 1, 1), 2, 1, 1), 16, 8, 1); }, "tga",
      "Couldn't load \"x.tga\". Only 24 and 32bit TGA supported.", "TGA File Error"},
-    {"TgaDataShort", [] { std::string f = Tga(kSmall); f.pop_back(); return f; }, "tga",
-     "Couldn't read file \"x.tga\".", "TGA File Error"},
+    {"TgaDataShort",
+     [] {
+       std::string f = Tga(kSmall);
+       f.pop_back();
+       return f;
+     },
+     "tga", "Couldn't read file \"x.tga\".", "TGA File Error"},
     // Beyond the table: what the readers refuse instead of misreading.
     {"Tga40Bit", [] { return Patched(Tga(kSmall), 16, 40, 1); }, "tga",
      "Couldn't load \"x.tga\". Only 24 and 32 bit TGA files supported.", "TGA File Error"},
-    {"TgaRunPastImage",
-     [] { return Patched(Tga(kSmall, 24, true), 12, 3, 2); }, "tga",
+    {"TgaRunPastImage", [] { return Patched(Tga(kSmall, 24, true), 12, 3, 2); }, "tga",
      "Couldn't read file \"x.tga\".", "TGA File Error"},
     {"TgaRunLengthDataEnds",
-     [] { std::string f = Tga(kSmall, 24, true); f.resize(f.size() - 2); return f; },
+     [] {
+       std::string f = Tga(kSmall, 24, true);
+       f.resize(f.size() - 2);
+       return f;
+     },
      "tga", "Couldn't read file \"x.tga\".", "TGA File Error"},
-    {"TgaRunLengthFarTooShort", [] { return Patched(Tga(kSmall, 24, true), 12, 60000, 2); },
-     "tga", "Couldn't read file \"x.tga\".", "TGA File Error"},
+    {"TgaRunLengthFarTooShort", [] { return Patched(Tga(kSmall, 24, true), 12, 60000, 2); }, "tga",
+     "Couldn't read file \"x.tga\".", "TGA File Error"},
     {"BmpHeaderShort", [] { return EncodeBmp24(kSmall).substr(0, 40); }, "bmp",
      "Error reading bitmap header", "BMP Unit"},
     {"Bmp16Bit", [] { return Patched(EncodeBmp24(kSmall), 28, 16, 2); }, "bmp",
@@ -135,7 +147,8 @@ TEST_P(ReaderMessages, ShowTheReadersMessage) {
   testsupport::TempDir dir;
   const std::string path = dir.File(std::string("x.") + c.extension);
   testsupport::WriteFileBytes(path, c.file());
-  const std::optional<DecodeOutcome> outcome = ReadTextureFile(path, path.substr(path.rfind('/') + 1));
+  const std::optional<DecodeOutcome> outcome =
+      ReadTextureFile(path, path.substr(path.rfind('/') + 1));
   ASSERT_TRUE(outcome.has_value());
   const auto* message = std::get_if<ReaderMessage>(&*outcome);
   ASSERT_NE(message, nullptr) << "decoded instead of a message";
@@ -144,7 +157,9 @@ TEST_P(ReaderMessages, ShowTheReadersMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Textures, ReaderMessages, ::testing::ValuesIn(kMessageCases),
-                         [](const ::testing::TestParamInfo<MessageCase>& row) { return std::string(row.param.title); });
+                         [](const ::testing::TestParamInfo<MessageCase>& row) {
+                           return std::string(row.param.title);
+                         });
 
 TEST(Textures, MissingFilesGiveTheirReadersMessages) {
   struct Case {
@@ -207,7 +222,8 @@ TEST(Textures, TheSamePictureReadsTheSameFromEveryFormat) {
   EXPECT_EQ(Pixels(DecodeTga(AsBytes(Tga(picture)), "p.tga")), picture);
   EXPECT_EQ(Pixels(DecodeTga(AsBytes(Tga(picture, 24, true)), "p.tga")), picture);
   EXPECT_EQ(Pixels(DecodeTga(AsBytes(Tga(picture, 24, false, true)), "p.tga")), picture);
-  EXPECT_EQ(Pixels(DecodeTga(AsBytes(Tga(picture, 24, false, false, "made by a test")), "p.tga")), picture);
+  EXPECT_EQ(Pixels(DecodeTga(AsBytes(Tga(picture, 24, false, false, "made by a test")), "p.tga")),
+            picture);
 
   const PixelBuffer block = rendertest::MakeBlockPicture(64, 64);
   const PixelBuffer jpeg = Pixels(DecodeJpeg(AsBytes(Jpeg(block, 100, false, false)), "p.jpg"));
@@ -224,8 +240,8 @@ TEST(Textures, TheSamePictureReadsTheSameFromEveryFormat) {
 }
 
 TEST(Textures, AGreyscaleJpegGivesEqualChannels) {
-  const PixelBuffer image = Pixels(DecodeJpeg(
-      AsBytes(Jpeg(MakePicture(16, 8), 90, true, false)), "g.jpg"));
+  const PixelBuffer image =
+      Pixels(DecodeJpeg(AsBytes(Jpeg(MakePicture(16, 8), 90, true, false)), "g.jpg"));
   for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
     ASSERT_EQ(image.pixels[i], image.pixels[i + 1]);
     ASSERT_EQ(image.pixels[i], image.pixels[i + 2]);
@@ -235,14 +251,14 @@ TEST(Textures, AGreyscaleJpegGivesEqualChannels) {
 TEST(Textures, TgaAlphaIsKeptAndALast128PixelRunDecodes) {
   const PixelBuffer rgba = MakePicture(16, 4, GL_RGBA);
   EXPECT_EQ(Pixels(DecodeTga(AsBytes(Tga(rgba, 32)), "a.tga")), rgba);
-  EXPECT_EQ(Pixels(DecodeTga(AsBytes(Tga(rgba, 32, true)), "a.tga")),
-            rgba);
+  EXPECT_EQ(Pixels(DecodeTga(AsBytes(Tga(rgba, 32, true)), "a.tga")), rgba);
 
   PixelBuffer flat = MakePicture(128, 2);
   std::fill(flat.pixels.begin() + 128 * 3, flat.pixels.end(), std::uint8_t{9});
   const std::string rle = Tga(flat, 24, true);
   ASSERT_EQ(static_cast<unsigned char>(rle[rle.size() - 4]), 255);  // one run of 128 ends it
-  EXPECT_EQ(Pixels(DecodeTga(AsBytes(rle), "f.tga")), Pixels(DecodeTga(AsBytes(Tga(flat)), "f.tga")));
+  EXPECT_EQ(Pixels(DecodeTga(AsBytes(rle), "f.tga")),
+            Pixels(DecodeTga(AsBytes(Tga(flat)), "f.tga")));
 }
 
 TEST(Textures, BmpKindsBeyondThePlainOnesAreRead) {
@@ -280,9 +296,9 @@ TEST(Textures, TheExtensionChoosesTheReader) {
     TextureFileKind kind;
   };
   const Case cases[] = {
-      {"WALL.Jpg", TextureFileKind::Jpeg}, {"wall.JPG", TextureFileKind::Jpeg},
-      {"wall.jpg", TextureFileKind::Jpeg}, {"a.bmp", TextureFileKind::Bmp},
-      {"a.TGA", TextureFileKind::Tga},     {"wall.jpeg", TextureFileKind::NotRead},
+      {"WALL.Jpg", TextureFileKind::Jpeg},    {"wall.JPG", TextureFileKind::Jpeg},
+      {"wall.jpg", TextureFileKind::Jpeg},    {"a.bmp", TextureFileKind::Bmp},
+      {"a.TGA", TextureFileKind::Tga},        {"wall.jpeg", TextureFileKind::NotRead},
       {"wall.png", TextureFileKind::NotRead}, {"jpg", TextureFileKind::NotRead},
   };
   for (const Case& c : cases) {
@@ -314,5 +330,6 @@ TEST(Textures, FuzzSeeds) {
   testsupport::WriteFileBytes(root + "/tga/24rle.tga", Tga(MakePicture(130, 2), 24, true));
   testsupport::WriteFileBytes(root + "/jpeg/base.jpg", Jpeg(rgb, 75, false, false));
   testsupport::WriteFileBytes(root + "/jpeg/grey.jpg", Jpeg(rgb, 50, true, false));
-  testsupport::WriteFileBytes(root + "/jpeg/progressive.jpg", Jpeg(MakePicture(20, 12), 80, false, true));
+  testsupport::WriteFileBytes(root + "/jpeg/progressive.jpg",
+                              Jpeg(MakePicture(20, 12), 80, false, true));
 }

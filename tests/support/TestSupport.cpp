@@ -19,11 +19,11 @@ MessageRecorder::MessageRecorder() {
       return answer;
     }
     switch (request.buttons) {
-    case platform::MessageButtons::YesNo:
-    case platform::MessageButtons::YesNoCancel:
-      return platform::MessageResult::Yes;
-    default:
-      return platform::MessageResult::Ok;
+      case platform::MessageButtons::YesNo:
+      case platform::MessageButtons::YesNoCancel:
+        return platform::MessageResult::Yes;
+      default:
+        return platform::MessageResult::Ok;
     }
   });
   mPreviousBeep = platform::SetBeepHandler([this] { ++mBeeps; });

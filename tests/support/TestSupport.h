@@ -12,7 +12,7 @@ namespace testsupport {
 
 // Records every message box shown while it lives and answers from a queue (default: first button).
 class MessageRecorder {
-public:
+ public:
   MessageRecorder();
   ~MessageRecorder();
   MessageRecorder(const MessageRecorder&) = delete;
@@ -21,9 +21,12 @@ public:
   void QueueAnswer(platform::MessageResult answer) { mAnswers.push_back(answer); }
   const std::vector<platform::MessageRequest>& Shown() const { return mShown; }
   int Beeps() const { return mBeeps; }
-  void Clear() { mShown.clear(); mBeeps = 0; }
+  void Clear() {
+    mShown.clear();
+    mBeeps = 0;
+  }
 
-private:
+ private:
   std::vector<platform::MessageRequest> mShown;
   std::deque<platform::MessageResult> mAnswers;
   int mBeeps = 0;
@@ -33,7 +36,7 @@ private:
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
-public:
+ public:
   TempDir();
   ~TempDir();
   TempDir(const TempDir&) = delete;
@@ -42,7 +45,7 @@ public:
   const std::string& Path() const { return mPath; }
   std::string File(const std::string& name) const { return mPath + "/" + name; }
 
-private:
+ private:
   std::string mPath;
 };
 

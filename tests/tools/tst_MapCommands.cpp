@@ -67,12 +67,13 @@ TEST(MapCommandsTest, ErrorsPrintTheEditorsMessageAndExitOne) {
   } cases[] = {{"missing.vmp", "Datei nicht gefunden\n"},
                {"bad.vmp", "'ja' ist kein gültiger boolescher Wert\n"}};
   for (const auto& c : cases) {
-    const ToolRun dump = Vorttool({QStringLiteral("map"), QStringLiteral("dump"), Path(dir, c.file)});
+    const ToolRun dump =
+        Vorttool({QStringLiteral("map"), QStringLiteral("dump"), Path(dir, c.file)});
     EXPECT_EQ(dump.exitCode, 1);
     EXPECT_TRUE(dump.out.isEmpty());
     EXPECT_EQ(dump.err, c.message);
-    const ToolRun upgrade = Vorttool(
-        {QStringLiteral("map"), QStringLiteral("upgrade"), Path(dir, c.file), Path(dir, "out.vmp")});
+    const ToolRun upgrade = Vorttool({QStringLiteral("map"), QStringLiteral("upgrade"),
+                                      Path(dir, c.file), Path(dir, "out.vmp")});
     EXPECT_EQ(upgrade.exitCode, 1);
     EXPECT_EQ(upgrade.err, c.message);
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.vmp")));
@@ -83,8 +84,8 @@ TEST(MapCommandsTest, UpgradeRewritesOldLayoutAsVersion14) {
   testsupport::TempDir dir;
   // The oldest layout: three lines per cell, no objects.
   testsupport::WriteFileBytes(dir.File("old.vmp"), "1.0\r\n1\r\nsky.bmp\r\nwall.jpg\r\n1\r\n2\r\n");
-  const ToolRun run = Vorttool({QStringLiteral("map"), QStringLiteral("upgrade"), Path(dir, "old.vmp"),
-                            Path(dir, "new.vmp")});
+  const ToolRun run = Vorttool({QStringLiteral("map"), QStringLiteral("upgrade"),
+                                Path(dir, "old.vmp"), Path(dir, "new.vmp")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(testsupport::ReadFileBytes(dir.File("new.vmp")),
             "1.4\r\n\r\n1\r\nsky\r\nFALSE\r\nFALSE\r\nFALSE\r\nwall\r\n1\r\n2\r\n\r\n");

@@ -39,8 +39,12 @@ std::string Fixture(const testsupport::TempDir& dir) {
   Scene3DS scene;
   scene.fileVersion = 2;
   scene.meshVersion = std::nullopt;
-  scene.materials = {{.name = "Wood", .ambient = {1, 0, 0}, .diffuse = {0.2f, 0.4f, 0.6f},
-                      .shininess = 0.5f, .transparency = 0.25f, .texture = "holz.jpg"},
+  scene.materials = {{.name = "Wood",
+                      .ambient = {1, 0, 0},
+                      .diffuse = {0.2f, 0.4f, 0.6f},
+                      .shininess = 0.5f,
+                      .transparency = 0.25f,
+                      .texture = "holz.jpg"},
                      {.name = "Ap\xE9ro"}};
   Mesh3DS& quad = scene.meshes.emplace_back();
   quad.name = "Quad";
@@ -70,7 +74,8 @@ TEST(ModelInfo, DescribesMaterialsTableAndMeshes) {
   const QJsonObject wood = materials[0].toObject();
   EXPECT_EQ(wood[QStringLiteral("name")].toString(), QStringLiteral("Wood"));
   EXPECT_EQ(wood[QStringLiteral("ambient")].toArray(), (QJsonArray{1, 0, 0}));
-  EXPECT_EQ(wood[QStringLiteral("diffuse")].toArray()[1].toDouble(), static_cast<double>(102 / 255.0f));
+  EXPECT_EQ(wood[QStringLiteral("diffuse")].toArray()[1].toDouble(),
+            static_cast<double>(102 / 255.0f));
   EXPECT_EQ(wood[QStringLiteral("shininess")].toDouble(), 0.5);
   EXPECT_EQ(wood[QStringLiteral("transparency")].toDouble(), 0.25);
   EXPECT_EQ(wood[QStringLiteral("texture")].toString(), QStringLiteral("holz.jpg"));
@@ -112,8 +117,9 @@ TEST(ModelInfo, FullAddsTheBuiltArrays) {
   // Release 2 winding: the quad's normals point down.
   EXPECT_EQ(quad[QStringLiteral("normals")].toArray()[0].toArray(), (QJsonArray{0, 0, -1}));
   EXPECT_EQ(quad[QStringLiteral("texcoords")].toArray()[3].toArray(), (QJsonArray{0, 1}));
-  EXPECT_EQ(quad[QStringLiteral("groups")].toArray()[0].toObject()[QStringLiteral("indices")].toArray(),
-            (QJsonArray{0, 2, 3, 0, 1, 2}));
+  EXPECT_EQ(
+      quad[QStringLiteral("groups")].toArray()[0].toObject()[QStringLiteral("indices")].toArray(),
+      (QJsonArray{0, 2, 3, 0, 1, 2}));
   EXPECT_FALSE(Parse(result)[QStringLiteral("meshes")].toArray()[1].toObject().contains(
       QStringLiteral("texcoords")));
   // Floats that need them keep their digits: 0.4 as a float reads back as itself.

@@ -31,8 +31,8 @@ render::PixelBuffer Picture() {
   image.height = 3;
   image.format = GL_RGBA;
   for (int i = 0; i < 4 * 3; ++i) {
-    image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(i * 20), 7, 200,
-                                             static_cast<std::uint8_t>(i)});
+    image.pixels.insert(image.pixels.end(),
+                        {static_cast<std::uint8_t>(i * 20), 7, 200, static_cast<std::uint8_t>(i)});
   }
   return image;
 }
@@ -46,15 +46,16 @@ TEST(TextureInfo, DescribesTheDecodedPixels) {
   render::TgaOptions options;
   options.bitsPerPixel = 32;
   testsupport::WriteFileBytes(dir.File("a.tga"), render::EncodeTga(Picture(), options));
-  const ToolResult run = TextureInfo({Q(dir.File("a.tga")), QStringLiteral("--raw"), Q(dir.File("a.raw"))});
+  const ToolResult run =
+      TextureInfo({Q(dir.File("a.tga")), QStringLiteral("--raw"), Q(dir.File("a.raw"))});
   const std::vector<std::uint8_t>& pixels = Picture().pixels;
   const QByteArray bytes(reinterpret_cast<const char*>(pixels.data()),
                          static_cast<qsizetype>(pixels.size()));
   const std::string hash =
       QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out, "{\"width\": 4, \"height\": 3, \"format\": \"RGBA\", \"sha256\": \"" + hash +
-                         "\"}\n");
+  EXPECT_EQ(run.out,
+            "{\"width\": 4, \"height\": 3, \"format\": \"RGBA\", \"sha256\": \"" + hash + "\"}\n");
   EXPECT_EQ(testsupport::ReadFileBytes(dir.File("a.raw")), bytes.toStdString());
 
   testsupport::WriteFileBytes(dir.File("a.bmp"), render::EncodeBmp24(Picture()));

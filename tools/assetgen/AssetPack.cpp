@@ -1,10 +1,10 @@
 #include "tools/assetgen/AssetPack.h"
 
+#include "tools/assetgen/EffectTextures.h"
 #include "tools/assetgen/GroundTextures.h"
 #include "tools/assetgen/Models.h"
 #include "tools/assetgen/ObjectTextures.h"
 #include "tools/assetgen/SampleMaps.h"
-#include "tools/assetgen/EffectTextures.h"
 
 #include "game/FusewickMapFile.h"
 #include "models3ds/Writer3DS.h"

@@ -1,7 +1,7 @@
 // Moving things: water, the explosion sheet, snow and rain particles and the caustic light.
+#include "tools/assetgen/EffectTextures.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Noise.h"
-#include "tools/assetgen/EffectTextures.h"
 #include "tools/assetgen/TextureKit.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The editor's and the game's signs: start markers, the bombable overlay and the item boxes.
 #include "tools/assetgen/Canvas.h"
-#include "tools/assetgen/Noise.h"
 #include "tools/assetgen/EffectTextures.h"
+#include "tools/assetgen/Noise.h"
 #include "tools/assetgen/TextureKit.h"
 
 #include <cmath>

@@ -18,7 +18,7 @@ struct Command {
 };
 
 class CommandRegistration {
-public:
+ public:
   explicit CommandRegistration(const Command& command);
 };
 

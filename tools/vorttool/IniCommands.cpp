@@ -52,21 +52,21 @@ QJsonObject SettingsJson(const TConfigSettings& settings) {
       {QStringLiteral("frequency"), mode.frequency}};
 }
 
-const Command kDump{"ini", "dump", "FILE", [](const std::vector<std::string>& args) {
-                      if (args.size() != 1) {
-                        return UsageError(kDump);
-                      }
-                      return RunReportingErrors(
-                          [&] { PrintJson(SettingsJson(ReadConfigFile(args[0]))); });
-                    }};
+const Command kDump{
+    "ini", "dump", "FILE", [](const std::vector<std::string>& args) {
+      if (args.size() != 1) {
+        return UsageError(kDump);
+      }
+      return RunReportingErrors([&] { PrintJson(SettingsJson(ReadConfigFile(args[0]))); });
+    }};
 
-const Command kRewrite{"ini", "rewrite", "FILE", [](const std::vector<std::string>& args) {
-                         if (args.size() != 1) {
-                           return UsageError(kRewrite);
-                         }
-                         return RunReportingErrors(
-                             [&] { WriteConfigFile(args[0], ReadConfigFile(args[0])); });
-                       }};
+const Command kRewrite{
+    "ini", "rewrite", "FILE", [](const std::vector<std::string>& args) {
+      if (args.size() != 1) {
+        return UsageError(kRewrite);
+      }
+      return RunReportingErrors([&] { WriteConfigFile(args[0], ReadConfigFile(args[0])); });
+    }};
 
 const CommandRegistration kDumpRegistration(kDump);
 const CommandRegistration kRewriteRegistration(kRewrite);

@@ -1,4 +1,5 @@
-// vorttool: the content pipeline's command line. Subcommands register themselves in their own files.
+// vorttool: the content pipeline's command line. Subcommands register themselves in their own
+// files.
 #include "tools/vorttool/Command.h"
 
 #include "platform/ErrorReport.h"
