@@ -8,6 +8,7 @@ packages=(
   libgl1 libglu1-mesa libgl1-mesa-dri libegl1 libegl-mesa0 libegl-dev
   libx11-dev libxrandr-dev
   xvfb xauth binutils
+  clang-format clang-tidy
 )
 
 missing=()
