@@ -180,8 +180,7 @@ bool TForm1::ApplicationEvents1Message(QObject* receiver, QEvent* event) {
   const platform::KeyStroke stroke = StrokeOf(*static_cast<QKeyEvent*>(event));
   if (type == QEvent::ShortcutOverride) {
     // Claim the key so that no shortcut takes it and it arrives as a key-down.
-    const bool wanted =
-        !platform::IsSystemKey(stroke) && platform::VirtualKeyFromQt(stroke).code != 0;
+    const bool wanted = !platform::IsSystemKey(stroke);
     if (wanted) {
       event->accept();
     }
