@@ -5,8 +5,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QItemSelectionModel>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -25,17 +25,17 @@ int SelectedRow(const QListWidget* list) {
 // Qt lets Ctrl+click and Ctrl+Space take the selection of a single-selection list away, which
 // the lists of this dialog cannot show as a value: a list that had a selection keeps one.
 void KeepOneSelected(QListWidget* list) {
-  QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
-                   [list](const QItemSelection& selected, const QItemSelection& deselected) {
-                     if (!selected.isEmpty() || deselected.isEmpty() ||
-                         list->selectionModel()->hasSelection()) {
-                       return;
-                     }
-                     const QModelIndex last = deselected.indexes().value(0);
-                     if (last.isValid()) {
-                       list->selectionModel()->select(last, QItemSelectionModel::Select);
-                     }
-                   });
+  QObject::connect(
+      list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+      [list](const QItemSelection& selected, const QItemSelection& deselected) {
+        if (!selected.isEmpty() || deselected.isEmpty() || list->selectionModel()->hasSelection()) {
+          return;
+        }
+        const QModelIndex last = deselected.indexes().value(0);
+        if (last.isValid()) {
+          list->selectionModel()->select(last, QItemSelectionModel::Select);
+        }
+      });
 }
 
 void SelectRow(QListWidget* list, int row) {

@@ -67,8 +67,8 @@ std::optional<std::string> ToWindows1252Exactly(const QString& text) {
 
 std::optional<std::string> FileNameToWindows1252(std::string_view fileSystemName) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString name = decoder.decode(QByteArrayView(fileSystemName.data(),
-                                                     static_cast<qsizetype>(fileSystemName.size())));
+  const QString name = decoder.decode(
+      QByteArrayView(fileSystemName.data(), static_cast<qsizetype>(fileSystemName.size())));
   if (decoder.hasError()) {
     return std::nullopt;
   }

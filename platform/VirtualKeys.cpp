@@ -42,29 +42,21 @@ constexpr CodePair kNamedKeys[] = {
     {Qt::Key_Execute, vk::kExecute},   {Qt::Key_Help, vk::kHelp},
     {Qt::Key_Sleep, vk::kSleep},       {Qt::Key_Play, vk::kPlay},
     {Qt::Key_Zoom, vk::kZoom},
-    // Browser, volume, media and launch keys.
-    {Qt::Key_Back, vk::kBrowserBack},
-    {Qt::Key_Forward, vk::kBrowserForward},
-    {Qt::Key_Refresh, vk::kBrowserRefresh},
-    {Qt::Key_Stop, vk::kBrowserStop},
-    {Qt::Key_Search, vk::kBrowserSearch},
-    {Qt::Key_Favorites, vk::kBrowserFavorites},
-    {Qt::Key_HomePage, vk::kBrowserHome},
-    {Qt::Key_VolumeMute, vk::kVolumeMute},
-    {Qt::Key_VolumeDown, vk::kVolumeDown},
-    {Qt::Key_VolumeUp, vk::kVolumeUp},
-    {Qt::Key_MediaNext, vk::kMediaNextTrack},
-    {Qt::Key_MediaPrevious, vk::kMediaPrevTrack},
-    {Qt::Key_MediaStop, vk::kMediaStop},
-    {Qt::Key_MediaPlay, vk::kMediaPlayPause},
-    {Qt::Key_MediaPause, vk::kMediaPlayPause},
-    {Qt::Key_MediaTogglePlayPause, vk::kMediaPlayPause},
-    {Qt::Key_LaunchMail, vk::kLaunchMail},
-    {Qt::Key_LaunchMedia, vk::kLaunchMediaSelect},
-    {Qt::Key_Launch0, vk::kLaunchApp1},  // "My Computer"
-    {Qt::Key_Explorer, vk::kLaunchApp1},
-    {Qt::Key_Launch1, vk::kLaunchApp2},  // "Calculator"
-    {Qt::Key_Calculator, vk::kLaunchApp2},
+};
+
+// Browser, volume, media and launch keys; Qt names "My Computer" and "Calculator" two ways.
+constexpr CodePair kMediaKeys[] = {
+    {Qt::Key_Back, vk::kBrowserBack},          {Qt::Key_Forward, vk::kBrowserForward},
+    {Qt::Key_Refresh, vk::kBrowserRefresh},    {Qt::Key_Stop, vk::kBrowserStop},
+    {Qt::Key_Search, vk::kBrowserSearch},      {Qt::Key_Favorites, vk::kBrowserFavorites},
+    {Qt::Key_HomePage, vk::kBrowserHome},      {Qt::Key_VolumeMute, vk::kVolumeMute},
+    {Qt::Key_VolumeDown, vk::kVolumeDown},     {Qt::Key_VolumeUp, vk::kVolumeUp},
+    {Qt::Key_MediaNext, vk::kMediaNextTrack},  {Qt::Key_MediaPrevious, vk::kMediaPrevTrack},
+    {Qt::Key_MediaStop, vk::kMediaStop},       {Qt::Key_MediaPlay, vk::kMediaPlayPause},
+    {Qt::Key_MediaPause, vk::kMediaPlayPause}, {Qt::Key_MediaTogglePlayPause, vk::kMediaPlayPause},
+    {Qt::Key_LaunchMail, vk::kLaunchMail},     {Qt::Key_LaunchMedia, vk::kLaunchMediaSelect},
+    {Qt::Key_Launch0, vk::kLaunchApp1},        {Qt::Key_Explorer, vk::kLaunchApp1},
+    {Qt::Key_Launch1, vk::kLaunchApp2},        {Qt::Key_Calculator, vk::kLaunchApp2},
 };
 
 // Keys of the numeric keypad, with Num Lock on and off.
@@ -325,6 +317,9 @@ VirtualKey VirtualKeyFromQt(const KeyStroke& stroke) {
     const bool sided = code == vk::kShift || code == vk::kControl || code == vk::kMenu;
     return VirtualKey{code, sided && right ? KeyPlace::Right : KeyPlace::Main};
   }
+  if (const uint16_t code = Lookup(kMediaKeys, key)) {
+    return VirtualKey{code, KeyPlace::Main};
+  }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
     return VirtualKey{static_cast<uint16_t>(vk::kF1 + (key - Qt::Key_F1)), KeyPlace::Main};
   }
@@ -347,7 +342,8 @@ VirtualKey VirtualKeyFromQt(const KeyStroke& stroke) {
   if (punctuation.code == 0) {
     // The name shows the layout's character where Windows-1252 holds it, else the key's own.
     const bool plain = !stroke.modifiers.testFlag(Qt::ShiftModifier);
-    punctuation = VirtualKey{CodeByPlace(scan), KeyPlace::Main, plain ? PunctuationLabel(key) : '\0'};
+    punctuation =
+        VirtualKey{CodeByPlace(scan), KeyPlace::Main, plain ? PunctuationLabel(key) : '\0'};
   }
   return punctuation;
 }

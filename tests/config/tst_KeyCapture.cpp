@@ -29,8 +29,8 @@ TEST(KeyCapture, SystemKeysLeaveTheWaitArmed) {
   TPlayerControls player;
   TKeyCapture capture;
   capture.Arm(player, TKeyAction::Drop);
-  for (const platform::KeyStroke& stroke : {Key(Qt::Key_Alt, Qt::AltModifier),
-                                            Key(Qt::Key_X, Qt::AltModifier), Key(Qt::Key_F10)}) {
+  for (const platform::KeyStroke& stroke :
+       {Key(Qt::Key_Alt, Qt::AltModifier), Key(Qt::Key_X, Qt::AltModifier), Key(Qt::Key_F10)}) {
     EXPECT_FALSE(capture.OfferKeyDown(stroke));
   }
   EXPECT_TRUE(capture.WaitingForKey());

@@ -233,8 +233,9 @@ TEST_F(DialogTest, ListsKeepTheirSelectionAgainstCtrlClickAndCtrlSpace) {
 }
 
 TEST_F(DialogTest, OkWritesKeyNamesThatHeldALoneCarriageReturn) {
-  testsupport::WriteFileBytes(mPath, "[player1]\nleft=37\nname_left=Le\rft\n[player4]\n"
-                                     "name_drop=Sp\rac\re\n");
+  testsupport::WriteFileBytes(mPath,
+                              "[player1]\nleft=37\nname_left=Le\rft\n[player4]\n"
+                              "name_drop=Sp\rac\re\n");
   const auto form = Open();
   EXPECT_EQ(form->LeftKey->text(), u"Left");
   QTest::mouseClick(form->Button1, Qt::LeftButton);

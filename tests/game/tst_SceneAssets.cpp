@@ -90,18 +90,21 @@ TEST_F(SceneAssets, AccentedFileNamesMeetTheWindows1252NamesOfAMap) {
 
 TEST_F(SceneAssets, NamesThatWindows1252CannotHoldAreSkippedWithOneMessage) {
   WriteTexture("textures/\xCE\xA9mega.jpg");  // "Ωmega.jpg": no Windows-1252 letter for Ω
-  WriteTexture("textures/\xFC" "ber.jpg");      // Windows-1252 bytes on disk: not a UTF-8 name
+  WriteTexture(
+      "textures/\xFC"
+      "ber.jpg");  // Windows-1252 bytes on disk: not a UTF-8 name
   WriteTexture("textures/plain.jpg");
   WriteModel("3ds/objekte/\xE2\x82\xAC.3ds");  // "€.3ds" can be held: € is 0x80
   ASSERT_TRUE(LoadSceneAssets(mDir.Path(), false));
   EXPECT_EQ(render::TextureManager->Names(), (std::vector<std::string>{"plain"}));
   EXPECT_EQ(ModelNames, (std::vector<std::string>{"\x80.3ds"}));
   const QString folder = QString::fromStdString(mDir.File("textures"));
-  EXPECT_EQ(Messages(),
-            (std::vector<QString>{QStringLiteral("Files skipped in %1 - their names hold characters "
-                                                 "that Windows-1252 cannot hold:\n"
-                                                 "\u03A9mega.jpg\n\uFFFDber.jpg")
-                                      .arg(folder)}));
+  EXPECT_EQ(
+      Messages(),
+      (std::vector<QString>{QStringLiteral("Files skipped in %1 - their names hold characters "
+                                           "that Windows-1252 cannot hold:\n"
+                                           "\u03A9mega.jpg\n\uFFFDber.jpg")
+                                .arg(folder)}));
 }
 
 TEST_F(SceneAssets, FoldersThatCannotBeReadAreSkippedWithOneMessageEach) {
