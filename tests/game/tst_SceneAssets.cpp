@@ -4,7 +4,6 @@
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
 #include "models3ds/FusewickLoad3DS.h"
-#include "models3ds/Writer3DS.h"
 #include "render/FusewickTextureManager.h"
 #include "render/ImageWriters.h"
 #include "render/OpenGLRecorder.h"
@@ -18,15 +17,6 @@ namespace {
 
 class SceneAssets : public testing::Test {
  protected:
-  void SetUp() override {
-    Models.clear();
-    ModelNames.clear();
-  }
-  void TearDown() override {
-    Models.clear();
-    ModelNames.clear();
-  }
-
   // A file under the asset folder; `relative` is as the file system names it (UTF-8).
   void Write(const std::string& relative, const std::string& bytes) {
     const std::filesystem::path path = mDir.File(relative);
@@ -43,12 +33,8 @@ class SceneAssets : public testing::Test {
   }
 
   void WriteModel(const std::string& relative) {
-    Scene3DS scene;
-    Mesh3DS& mesh = scene.meshes.emplace_back();
-    mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    mesh.faces = {{0, 1, 2}};
     std::filesystem::create_directories(std::filesystem::path(mDir.File(relative)).parent_path());
-    ASSERT_TRUE(Save3DS(mDir.File(relative), scene));
+    ASSERT_TRUE(scenetest::WriteTriangleModel(mDir.File(relative)));
   }
 
   std::vector<QString> Messages() const {
@@ -59,6 +45,7 @@ class SceneAssets : public testing::Test {
     return texts;
   }
 
+  scenetest::ModelListReset mModels;
   render::GLRecorder mRecorder;
   scenetest::SceneGlobals mGlobals;
   testsupport::MessageRecorder mMessages;
