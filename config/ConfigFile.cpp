@@ -17,6 +17,13 @@ std::string PlayerSection(int index) { return "player" + std::to_string(index + 
 
 uint16_t KeyCode(int32_t value) { return static_cast<uint16_t>(static_cast<uint32_t>(value)); }
 
+// A line break cannot be written back as part of a value, and OK must be able to write every value
+// it read: a lone CR (or LF) in a key name is dropped on reading.
+std::string KeyName(std::string name) {
+  std::erase_if(name, [](char c) { return c == '\r' || c == '\n'; });
+  return name;
+}
+
 // The five keys of a player in file order, with their code and name fields.
 struct KeyFields {
   const char* codeKey;
@@ -51,7 +58,7 @@ TConfigSettings ReadConfigFile(const std::string& path) {
       player.*field.code = KeyCode(ini.ReadInteger(section, field.codeKey, 0));
     }
     for (const KeyFields& field : kKeyFields) {
-      player.*field.name = ini.ReadString(section, field.nameKey, kNoKey);
+      player.*field.name = KeyName(ini.ReadString(section, field.nameKey, kNoKey));
     }
     player.joystick = ini.ReadInteger(section, "joystick", 0);
   }

@@ -34,8 +34,9 @@ void LoadObjectFolder(const std::string& folder) {
   if (!platform::DirectoryExists(path)) {
     return;
   }
-  for (const platform::DirectoryEntry& entry : platform::ListDirectory(path, "*.3ds")) {
+  for (const platform::DirectoryEntry& entry : platform::ListAssetFolder(path, "*.3ds")) {
     ModelSlot slot;
-    LoadModel(slot.Model(), platform::JoinPath(path, entry.name));
+    // Registered under the Windows-1252 name that maps store; opened under the name on disk.
+    LoadModel(slot.Model(), platform::JoinPath(path, entry.diskName), entry.name);
   }
 }

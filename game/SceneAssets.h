@@ -8,6 +8,7 @@
 #include <string>
 
 // Registers the textures in TextureManager and loads the models into the object library. A
-// sub-folder that is missing is skipped; a folder that exists but cannot be read, and reader
-// errors, raise. Needs a current context. Returns false when `folder` itself does not exist.
+// sub-folder that is missing is skipped; one that exists but cannot be read is skipped with a
+// message; reader errors raise. Needs a current context. Returns false when `folder` itself does
+// not exist.
 bool LoadSceneAssets(const std::string& folder, bool compressTextures);

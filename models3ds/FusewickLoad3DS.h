@@ -21,7 +21,7 @@ class TMaterialList;
 struct TModel3DS {
   uint32_t DisplayList = 0;  // 0 when the file holds no mesh
   uint32_t ShadowList = 0;   // 0 when the file holds no mesh
-  std::string Name;          // file name without folder, letter case as passed to LoadModel
+  std::string Name;          // file name without folder, letter case as listed
 };
 
 struct TFaceGroup {
@@ -77,7 +77,8 @@ extern const TMaterial DefaultMaterial;  // "Default" when a file has no materia
 // --- OpenGL part (needs a current context) ---
 
 // Fills Model with both lists and appends its name to ModelNames. A missing file is skipped.
-void LoadModel(TModel3DS& Model, const std::string& FileName);
+// The name is `Name`, or the file's name without folder when `Name` is empty.
+void LoadModel(TModel3DS& Model, const std::string& FileName, std::string_view Name = {});
 // Draws the loaded model called Name (letter case ignored, ".3ds" added to a name without a
 // dot) at the current transformation; an unknown name draws nothing.
 void DrawModel(std::string_view Name, bool Shadow);

@@ -109,7 +109,7 @@ uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha) {
   return modelList;
 }
 
-void LoadModel(TModel3DS& Model, const std::string& FileName) {
+void LoadModel(TModel3DS& Model, const std::string& FileName, std::string_view Name) {
   if (!platform::FileExists(FileName)) {
     return;
   }
@@ -119,7 +119,7 @@ void LoadModel(TModel3DS& Model, const std::string& FileName) {
     displayList = BuildModelLists(reader, false, 1.0f);
   }
   Model.DisplayList = displayList;
-  Model.Name = FileNamePart(FileName);
+  Model.Name = Name.empty() ? FileNamePart(FileName) : std::string(Name);
   ModelNames.push_back(Model.Name);
   // A fresh reader: the first build rewrote the face corners of the mesh records.
   TFile3DS reader(FileName);

@@ -23,12 +23,12 @@ TTextureManager::~TTextureManager() {
 
 void TTextureManager::AddTextureFolder(const std::string& folder, std::string_view mask,
                                        bool compress) {
-  // Listing first: an unreadable folder raises before anything is registered.
-  const std::vector<platform::DirectoryEntry> entries = platform::ListDirectory(folder, mask);
+  // Listing first: a missing folder raises before anything is registered.
+  const std::vector<platform::DirectoryEntry> entries = platform::ListAssetFolder(folder, mask);
   for (const platform::DirectoryEntry& entry : entries) {
     const std::string name = entry.name.substr(0, entry.name.find('.'));
     // Messages quote the entry's own name, as a reader run inside the folder would.
-    Register(platform::JoinPath(folder, entry.name), entry.name, name, compress);
+    Register(platform::JoinPath(folder, entry.diskName), entry.diskName, name, compress);
   }
 }
 
@@ -66,7 +66,7 @@ std::optional<std::size_t> TTextureManager::Find(std::string_view name) const {
   return found->second;
 }
 
-void TTextureManager::BindTexture(std::string_view name) {
+bool TTextureManager::BindTexture(std::string_view name) {
   std::optional<std::size_t> entry = Find(name);
   if (!entry && name.find('.') != std::string_view::npos) {
     entry = Find(name.substr(0, name.find('.')));
@@ -74,12 +74,13 @@ void TTextureManager::BindTexture(std::string_view name) {
   const GLApi& gl = GL();
   if (!entry) {
     gl.glDisable(GL_TEXTURE_2D);
-    return;
+    return false;
   }
   gl.glBindTexture(GL_TEXTURE_2D, mTextureIds[*entry]);
   gl.glEnable(GL_ALPHA_TEST);
   gl.glAlphaFunc(GL_GREATER, 0.1f);
   gl.glEnable(GL_TEXTURE_2D);
+  return true;
 }
 
 }  // namespace render

@@ -29,17 +29,18 @@ class TTextureManager {
   TTextureManager& operator=(const TTextureManager&) = delete;
 
   // Registers every entry of `folder` matching `mask` (e.g. "*.jpg"), in the platform's listing
-  // order, under its name up to the first ".". The folder is joined to each entry's name; the
-  // process's current folder is not changed. A folder that cannot be read raises EInOutError and
-  // registers nothing.
+  // order, under its Windows-1252 name up to the first ".". The folder is joined to each entry's
+  // name; the process's current folder is not changed. A missing folder raises EInOutError and
+  // registers nothing; one that cannot be read, and files whose names Windows-1252 cannot hold,
+  // are skipped with a message.
   void AddTextureFolder(const std::string& folder, std::string_view mask, bool compress);
   // Registers one file under `name`. A missing file registers nothing and shows nothing; a file
   // the readers cannot make a texture of is registered with texture 0 after the reader's message.
   void AddTexture(const std::string& fileName, const std::string& name, bool compress);
   // Binds the named texture, enables texturing and the alpha test (GL_GREATER 0.1); a name not
   // registered disables texturing. Case is ignored; the last registered of equal names wins; a
-  // name not registered as given is cut before its first ".".
-  void BindTexture(std::string_view name);
+  // name not registered as given is cut before its first ".". Returns whether texturing is on.
+  bool BindTexture(std::string_view name);
 
   // Index of the entry a lookup finds, if any.
   std::optional<std::size_t> Find(std::string_view name) const;

@@ -103,6 +103,22 @@ TEST_F(ScenePixels, PickedCellIsUntexturedWhite) {
   EXPECT_EQ(SelectedZ, 2);
 }
 
+// The picked cell switches texturing on again after itself; the cells after it with the same
+// unknown name must not take whatever texture was bound last (the background's here).
+TEST_F(ScenePixels, CellsWithoutARegisteredTextureStayUntexturedAfterThePickedCell) {
+  for (const char* texture : {"", "gone"}) {
+    MakeMap(3, fieldtype::kFloor, texture);
+    Map.Background = "sky";
+    PickedName = scene::CellSelectionName(3, 2, 2);  // the first cell drawn
+    Render();
+    for (const double x : {0.5, 1.5, 2.5}) {
+      for (const double z : {0.5, 1.5, 2.5}) {
+        ExpectNear(At(x, 0, z), {255, 255, 255}, 2, texture);
+      }
+    }
+  }
+}
+
 // Block (0,0) throws its shadow towards -x onto the background, block (1,1) onto floor (0,1).
 // The stencil square of a 2 x 2 map runs from -0.5 to 2.5.
 TEST_F(ScenePixels, ShadowsDarkenOnlyInsideTheStencilSquare) {

@@ -7,6 +7,11 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -47,6 +52,45 @@ TempDir::~TempDir() {
   std::filesystem::permissions(mPath, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(mPath, ignored);
+}
+
+namespace {
+
+// The first 32 capabilities of this thread: effective and permitted sets.
+std::pair<unsigned, unsigned> Capabilities() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2]{};
+  if (syscall(SYS_capget, &header, data) != 0) {
+    return {0, 0};
+  }
+  return {data[0].effective, data[0].permitted};
+}
+
+void SetEffectiveCapabilities(unsigned effective) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2]{};
+  if (syscall(SYS_capget, &header, data) != 0) {
+    return;
+  }
+  data[0].effective = effective & data[0].permitted;
+  syscall(SYS_capset, &header, data);
+}
+
+constexpr unsigned kFileOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+}  // namespace
+
+UnreadableFolder::UnreadableFolder(std::string path) : mPath(std::move(path)) {
+  std::filesystem::create_directories(mPath);
+  std::filesystem::permissions(mPath, std::filesystem::perms::none);
+  mSavedEffective = Capabilities().first;
+  SetEffectiveCapabilities(mSavedEffective & ~kFileOverrides);
+}
+
+UnreadableFolder::~UnreadableFolder() {
+  SetEffectiveCapabilities(mSavedEffective);
+  std::error_code ignored;
+  std::filesystem::permissions(mPath, std::filesystem::perms::owner_all, ignored);
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -49,6 +49,20 @@ class TempDir {
   std::string mPath;
 };
 
+// A folder that exists but cannot be read, while this lives. Root reads any folder, so the
+// capabilities that let it do so are taken out of effect for this thread meanwhile.
+class UnreadableFolder {
+ public:
+  explicit UnreadableFolder(std::string path);
+  ~UnreadableFolder();
+  UnreadableFolder(const UnreadableFolder&) = delete;
+  UnreadableFolder& operator=(const UnreadableFolder&) = delete;
+
+ private:
+  std::string mPath;
+  unsigned mSavedEffective = 0;
+};
+
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 

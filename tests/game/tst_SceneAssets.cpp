@@ -1,0 +1,118 @@
+// An asset folder as made on the machines the maps come from, loaded as the editor loads it.
+#include "game/SceneAssets.h"
+
+#include "game/FusewickMapFile.h"
+#include "game/FusewickMapOps.h"
+#include "models3ds/FusewickLoad3DS.h"
+#include "render/FusewickTextureManager.h"
+#include "render/ImageWriters.h"
+#include "render/OpenGLRecorder.h"
+#include "tests/game/SceneTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class SceneAssets : public testing::Test {
+ protected:
+  // A file under the asset folder; `relative` is as the file system names it (UTF-8).
+  void Write(const std::string& relative, const std::string& bytes) {
+    const std::filesystem::path path = mDir.File(relative);
+    std::filesystem::create_directories(path.parent_path());
+    testsupport::WriteFileBytes(path.string(), bytes);
+  }
+
+  void WriteTexture(const std::string& relative) {
+    render::PixelBuffer image;
+    image.width = 4;
+    image.height = 4;
+    image.pixels.assign(4 * 4 * 3, 90);
+    Write(relative, render::EncodeJpeg(image));
+  }
+
+  void WriteModel(const std::string& relative) {
+    std::filesystem::create_directories(std::filesystem::path(mDir.File(relative)).parent_path());
+    ASSERT_TRUE(scenetest::WriteTriangleModel(mDir.File(relative)));
+  }
+
+  std::vector<QString> Messages() const {
+    std::vector<QString> texts;
+    for (const platform::MessageRequest& request : mMessages.Shown()) {
+      texts.push_back(request.text);
+    }
+    return texts;
+  }
+
+  scenetest::ModelListReset mModels;
+  render::GLRecorder mRecorder;
+  scenetest::SceneGlobals mGlobals;
+  testsupport::MessageRecorder mMessages;
+  testsupport::TempDir mDir;
+};
+
+TEST_F(SceneAssets, AccentedFileNamesMeetTheWindows1252NamesOfAMap) {
+  WriteTexture("textures/Geb\xC3\xA4ude.jpg");  // "Gebäude.jpg" in UTF-8
+  WriteTexture("textures/w\xC3\xBCrfel.jpg");
+  WriteModel("3ds/objekte/T\xC3\xBCr.3ds");
+  ASSERT_TRUE(LoadSceneAssets(mDir.Path(), false));
+  EXPECT_EQ(render::TextureManager->Names(), (std::vector<std::string>{"Geb\xE4ude", "w\xFCrfel"}));
+  EXPECT_EQ(ModelNames, (std::vector<std::string>{"T\xFCr.3ds"}));
+  EXPECT_TRUE(Messages().empty());
+
+  // A map made on Windows names them in Windows-1252, in any letter case.
+  TMap written;
+  SetMapSize(written, 2);
+  written.Fields[0][0].Texture = "geb\xE4ude";
+  written.Fields[0][1].Texture = "W\xDCRFEL";
+  written.Fields[1][0].Object = "t\xFCr";
+  SaveMap(written, mDir.File("map.vmp"));
+  TMap read;
+  LoadMap(read, mDir.File("map.vmp"));
+  EXPECT_EQ(render::TextureManager->Find(read.Fields[0][0].Texture), 0u);
+  EXPECT_EQ(render::TextureManager->Find(read.Fields[0][1].Texture), 1u);
+  EXPECT_EQ(FindModel(read.Fields[1][0].Object), 0);
+}
+
+TEST_F(SceneAssets, NamesThatWindows1252CannotHoldAreSkippedWithOneMessage) {
+  WriteTexture("textures/\xCE\xA9mega.jpg");  // "Ωmega.jpg": no Windows-1252 letter for Ω
+  WriteTexture(
+      "textures/\xFC"
+      "ber.jpg");  // Windows-1252 bytes on disk: not a UTF-8 name
+  WriteTexture("textures/plain.jpg");
+  WriteModel("3ds/objekte/\xE2\x82\xAC.3ds");  // "€.3ds" can be held: € is 0x80
+  ASSERT_TRUE(LoadSceneAssets(mDir.Path(), false));
+  EXPECT_EQ(render::TextureManager->Names(), (std::vector<std::string>{"plain"}));
+  EXPECT_EQ(ModelNames, (std::vector<std::string>{"\x80.3ds"}));
+  const QString folder = QString::fromStdString(mDir.File("textures"));
+  EXPECT_EQ(
+      Messages(),
+      (std::vector<QString>{QStringLiteral("Files skipped in %1 - their names hold characters "
+                                           "that Windows-1252 cannot hold:\n"
+                                           "\u03A9mega.jpg\n\uFFFDber.jpg")
+                                .arg(folder)}));
+}
+
+TEST_F(SceneAssets, FoldersThatCannotBeReadAreSkippedWithOneMessageEach) {
+  WriteTexture("textures/plain.jpg");
+  WriteTexture("textures/special/caustics/caust0.jpg");
+  const std::string objects = mDir.File("textures/objekte");
+  const std::string models = mDir.File("3ds/objekte");
+  {
+    // The objects folder is scanned once for each of its three masks.
+    const testsupport::UnreadableFolder lockedTextures(objects);
+    const testsupport::UnreadableFolder lockedModels(models);
+    ASSERT_TRUE(LoadSceneAssets(mDir.Path(), false));
+  }
+  EXPECT_EQ(render::TextureManager->Names(), (std::vector<std::string>{"plain", "caust0"}));
+  EXPECT_TRUE(ModelNames.empty());
+  EXPECT_EQ(Messages(), (std::vector<QString>{
+                            QStringLiteral("Folder skipped - %1: Zugriff verweigert")
+                                .arg(QString::fromStdString(objects)),
+                            QStringLiteral("Folder skipped - %1: Zugriff verweigert")
+                                .arg(QString::fromStdString(models)),
+                        }));
+}
+
+}  // namespace
