@@ -182,7 +182,7 @@ const CheckCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Maps, MapCheckTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 std::vector<const TMapFinding*> WithCode(const std::vector<TMapFinding>& all,
                                          std::string_view code) {
