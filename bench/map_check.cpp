@@ -84,8 +84,7 @@ void ReadCellsFloor512(benchmark::State& state) {
   }
 }
 
-void CheckPlayableMap512(benchmark::State& state) {
-  const TMap map = PlayableMap();
+void RunCheck(benchmark::State& state, const TMap& map) {
   std::size_t findings = 0;
   for (auto _ : state) {
     findings = CheckMap(map, Pack()).size();
@@ -94,15 +93,9 @@ void CheckPlayableMap512(benchmark::State& state) {
   state.counters["findings"] = static_cast<double>(findings);
 }
 
-void CheckBrokenMap512(benchmark::State& state) {
-  const TMap map = BrokenMap();
-  std::size_t findings = 0;
-  for (auto _ : state) {
-    findings = CheckMap(map, Pack()).size();
-    benchmark::DoNotOptimize(findings);
-  }
-  state.counters["findings"] = static_cast<double>(findings);
-}
+void CheckPlayableMap512(benchmark::State& state) { RunCheck(state, PlayableMap()); }
+
+void CheckBrokenMap512(benchmark::State& state) { RunCheck(state, BrokenMap()); }
 
 BENCHMARK(ReadCellsFloor512)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckPlayableMap512)->Unit(benchmark::kMillisecond);

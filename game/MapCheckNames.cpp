@@ -46,6 +46,14 @@ QString Quoted(std::string_view name) {
   return QLatin1Char('"') + platform::FromWindows1252(name) + QLatin1Char('"');
 }
 
+// One error a name the pack lacks, at its first cell, with the number of its cells.
+void AddMissing(const NameUse& use, std::string_view code, const QString& german,
+                const QString& english, FindingList& findings) {
+  findings.Add(TFindingSeverity::Error, use.first, code,
+               QString(german).arg(Quoted(use.name), GermanCells(use.cells)),
+               QString(english).arg(Quoted(use.name), EnglishCells(use.cells)));
+}
+
 void CheckTextures(const NameUses& uses, const TAssetPack& assets, FindingList& findings) {
   for (const NameUse& use : uses.Uses()) {
     if (assets.HasTexture(use.name)) {
@@ -56,11 +64,8 @@ void CheckTextures(const NameUses& uses, const TAssetPack& assets, FindingList& 
                    QStringLiteral("keine Textur gesetzt (%1)").arg(GermanCells(use.cells)),
                    QStringLiteral("no texture is set (%1)").arg(EnglishCells(use.cells)));
     } else {
-      findings.Add(
-          TFindingSeverity::Error, use.first, kMissingTexture,
-          QStringLiteral("Textur %1 fehlt (%2)").arg(Quoted(use.name), GermanCells(use.cells)),
-          QStringLiteral("texture %1 is missing (%2)")
-              .arg(Quoted(use.name), EnglishCells(use.cells)));
+      AddMissing(use, kMissingTexture, QStringLiteral("Textur %1 fehlt (%2)"),
+                 QStringLiteral("texture %1 is missing (%2)"), findings);
     }
   }
 }
@@ -68,11 +73,8 @@ void CheckTextures(const NameUses& uses, const TAssetPack& assets, FindingList& 
 void CheckObjects(const NameUses& uses, const TAssetPack& assets, FindingList& findings) {
   for (const NameUse& use : uses.Uses()) {
     if (!assets.HasModel(use.name)) {
-      findings.Add(
-          TFindingSeverity::Error, use.first, kMissingObject,
-          QStringLiteral("Objekt %1 fehlt (%2)").arg(Quoted(use.name), GermanCells(use.cells)),
-          QStringLiteral("object %1 is missing (%2)")
-              .arg(Quoted(use.name), EnglishCells(use.cells)));
+      AddMissing(use, kMissingObject, QStringLiteral("Objekt %1 fehlt (%2)"),
+                 QStringLiteral("object %1 is missing (%2)"), findings);
     }
   }
 }
