@@ -252,12 +252,15 @@ TEST(MapCheckAssets, TheSampleMapsHaveNoErrors) {
   const std::optional<TAssetNames> names = ListSceneAssetNames(folder);
   ASSERT_TRUE(names.has_value());
   const TAssetPack pack(*names);
-  for (const char* name : {"arena.vmp", "lagoon.vmp", "winter.vmp"}) {
+  const std::string maps = platform::JoinPath(folder, "maps");
+  const std::vector<platform::DirectoryEntry> files = platform::ListDirectory(maps, "*.vmp");
+  EXPECT_EQ(files.size(), 3u);
+  for (const platform::DirectoryEntry& file : files) {
     TMap map;
-    LoadMap(map, platform::JoinPath(folder, std::string("maps/") + name));
+    LoadMap(map, platform::JoinPath(maps, file.name));
     for (const TMapFinding& finding : CheckMap(map, pack)) {
       EXPECT_NE(finding.Severity, TFindingSeverity::Error)
-          << name << ": " << finding.English.toStdString();
+          << file.name << ": " << finding.English.toStdString();
     }
   }
 }
