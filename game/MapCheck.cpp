@@ -37,9 +37,14 @@ QString GermanCells(std::int64_t count) {
 }
 
 void FindingList::Add(TFindingSeverity severity, std::optional<TMapCell> cell,
-                      std::string_view code, QString german, QString english) {
+                      std::string_view code, QString german, QString english,
+                      std::optional<qint64> number) {
   if (cell && ++mCellFindings[code] > kMaxCellFindingsPerCode) {
     return;
+  }
+  if (number) {
+    german = german.arg(*number);
+    english = english.arg(*number);
   }
   mFindings.push_back({severity, cell, code, std::move(german), std::move(english)});
 }

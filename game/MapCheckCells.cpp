@@ -58,15 +58,14 @@ void CheckCells(const TMap& map, FindingList& findings) {
       }
     } else {
       findings.Add(TFindingSeverity::Error, cell, kUnknownFieldType,
-                   QStringLiteral("Feldtyp %1 kennt das Spiel nicht; die Zelle zeichnet nichts")
-                       .arg(field.FieldType),
-                   QStringLiteral("field type %1 is unknown to the game; the cell draws nothing")
-                       .arg(field.FieldType));
+                   QStringLiteral("Feldtyp %1 kennt das Spiel nicht; die Zelle zeichnet nichts"),
+                   QStringLiteral("field type %1 is unknown to the game; the cell draws nothing"),
+                   field.FieldType);
     }
     if (field.Special > special::kItemSkull) {
       findings.Add(TFindingSeverity::Error, cell, kUnknownSpecial,
-                   QStringLiteral("Sondercode %1 kennt das Spiel nicht").arg(field.Special),
-                   QStringLiteral("special code %1 is unknown to the game").arg(field.Special));
+                   QStringLiteral("Sondercode %1 kennt das Spiel nicht"),
+                   QStringLiteral("special code %1 is unknown to the game"), field.Special);
     }
   });
 }

@@ -46,8 +46,10 @@ QString GermanCells(std::int64_t count);
 // Collects findings; cell findings of one code beyond kMaxCellFindingsPerCode are only counted.
 class FindingList {
  public:
+  // A number fills "%1" of both texts, only when the finding is shown: a broken map asks for
+  // many more findings than are shown, and their texts would cost most of the check's time.
   void Add(TFindingSeverity severity, std::optional<TMapCell> cell, std::string_view code,
-           QString german, QString english);
+           QString german, QString english, std::optional<qint64> number = std::nullopt);
   // The findings, errors first, with a summary after the last shown finding of a capped code.
   std::vector<TMapFinding> Take();
 

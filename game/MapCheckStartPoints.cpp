@@ -35,41 +35,43 @@ std::vector<StartPoint> FindStartPoints(const TMap& map) {
 // size however many start points there are.
 class Regions {
  public:
-  explicit Regions(const TMap& map) : mMap(map) {
+  explicit Regions(const TMap& map) {
     std::size_t cells = 0;
     for (const std::vector<TFieldType>& column : map.Fields) {
       mColumnStart.push_back(cells);
+      mColumnSize.push_back(column.size());
       cells += column.size();
     }
-    mLabel.assign(cells, kUnlabelled);
+    // One pass that settles which cells can be crossed; the fill then reads only this.
+    mLabel.reserve(cells);
+    ForEachCell(map, [&](TMapCell, const TFieldType& field) {
+      const FieldRule* rule = RuleOf(field.FieldType);
+      const bool open = IsStartPoint(field) || (rule != nullptr && rule->walkable);
+      mLabel.push_back(open ? kUnlabelled : kBlocked);
+    });
   }
 
-  std::size_t Of(TMapCell cell) {
-    if (mLabel[Index(cell)] == kUnlabelled) {
-      Fill(cell, mRegions++);
+  // The region of a start point.
+  std::size_t Of(TMapCell start) {
+    if (mLabel[Index(start)] == kUnlabelled) {
+      Fill(start, mRegions++);
     }
-    return mLabel[Index(cell)];
+    return mLabel[Index(start)];
   }
 
   std::size_t Count() const { return mRegions; }
 
  private:
   static constexpr std::size_t kUnlabelled = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kBlocked = static_cast<std::size_t>(-2);
 
   std::size_t Index(TMapCell cell) const {
     return mColumnStart[static_cast<std::size_t>(cell.X)] + static_cast<std::size_t>(cell.Z);
   }
 
-  bool Inside(std::int32_t x, std::int32_t z) const {
-    return x >= 0 && static_cast<std::size_t>(x) < mMap.Fields.size() && z >= 0 &&
-           static_cast<std::size_t>(z) < mMap.Fields[static_cast<std::size_t>(x)].size();
-  }
-
-  bool Passable(TMapCell cell) const {
-    const TFieldType& field =
-        mMap.Fields[static_cast<std::size_t>(cell.X)][static_cast<std::size_t>(cell.Z)];
-    const FieldRule* rule = RuleOf(field.FieldType);
-    return IsStartPoint(field) || (rule != nullptr && rule->walkable);
+  bool Inside(TMapCell cell) const {
+    return cell.X >= 0 && static_cast<std::size_t>(cell.X) < mColumnSize.size() && cell.Z >= 0 &&
+           static_cast<std::size_t>(cell.Z) < mColumnSize[static_cast<std::size_t>(cell.X)];
   }
 
   void Fill(TMapCell start, std::size_t label) {
@@ -81,7 +83,7 @@ class Regions {
       const TMapCell neighbours[] = {
           {cell.X - 1, cell.Z}, {cell.X + 1, cell.Z}, {cell.X, cell.Z - 1}, {cell.X, cell.Z + 1}};
       for (const TMapCell next : neighbours) {
-        if (Inside(next.X, next.Z) && mLabel[Index(next)] == kUnlabelled && Passable(next)) {
+        if (Inside(next) && mLabel[Index(next)] == kUnlabelled) {
           mLabel[Index(next)] = label;
           pending.push_back(next);
         }
@@ -89,9 +91,9 @@ class Regions {
     }
   }
 
-  const TMap& mMap;
   std::vector<std::size_t> mColumnStart;
-  std::vector<std::size_t> mLabel;
+  std::vector<std::size_t> mColumnSize;
+  std::vector<std::size_t> mLabel;  // region, or kUnlabelled / kBlocked
   std::size_t mRegions = 0;
 };
 
@@ -110,11 +112,10 @@ void CheckReach(const TMap& map, const std::vector<StartPoint>& starts, FindingL
   for (std::size_t i = 0; i < starts.size(); ++i) {
     const auto own = static_cast<std::uint8_t>(1u << (starts[i].player - 1));
     if ((players[regionOf[i]] & ~own) == 0) {
-      findings.Add(
-          TFindingSeverity::Error, starts[i].cell, kUnreachableStart,
-          QStringLiteral("Spieler %1 kann keinen anderen Startpunkt erreichen")
-              .arg(starts[i].player),
-          QStringLiteral("player %1 cannot reach any other start point").arg(starts[i].player));
+      findings.Add(TFindingSeverity::Error, starts[i].cell, kUnreachableStart,
+                   QStringLiteral("Spieler %1 kann keinen anderen Startpunkt erreichen"),
+                   QStringLiteral("player %1 cannot reach any other start point"),
+                   starts[i].player);
     }
   }
 }
@@ -140,24 +141,22 @@ void CheckStartPoints(const TMap& map, FindingList& findings) {
       continue;
     }
     findings.Add(TFindingSeverity::Warning, std::nullopt, kMissingStartPoint,
-                 QStringLiteral("Spieler %1 hat keinen Startpunkt").arg(player),
-                 QStringLiteral("player %1 has no start point").arg(player));
+                 QStringLiteral("Spieler %1 hat keinen Startpunkt"),
+                 QStringLiteral("player %1 has no start point"), player);
   }
   std::array<int, kPlayers> counted{};
   for (const StartPoint& start : starts) {
     if (++counted[static_cast<std::size_t>(start.player - 1)] > 1) {
-      findings.Add(
-          TFindingSeverity::Warning, start.cell, kDuplicateStartPoint,
-          QStringLiteral("Spieler %1 hat hier einen weiteren Startpunkt").arg(start.player),
-          QStringLiteral("player %1 has another start point here").arg(start.player));
+      findings.Add(TFindingSeverity::Warning, start.cell, kDuplicateStartPoint,
+                   QStringLiteral("Spieler %1 hat hier einen weiteren Startpunkt"),
+                   QStringLiteral("player %1 has another start point here"), start.player);
     }
     const TFieldType& field =
         map.Fields[static_cast<std::size_t>(start.cell.X)][static_cast<std::size_t>(start.cell.Z)];
     if (field.FieldType != fieldtype::kFloor) {
-      findings.Add(
-          TFindingSeverity::Error, start.cell, kStartNotFloor,
-          QStringLiteral("der Startpunkt von Spieler %1 liegt nicht auf Boden").arg(start.player),
-          QStringLiteral("the start point of player %1 is not on floor").arg(start.player));
+      findings.Add(TFindingSeverity::Error, start.cell, kStartNotFloor,
+                   QStringLiteral("der Startpunkt von Spieler %1 liegt nicht auf Boden"),
+                   QStringLiteral("the start point of player %1 is not on floor"), start.player);
     }
   }
   // With one player alone there is no other start point to reach; the missing ones are reported.
