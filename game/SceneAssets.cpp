@@ -3,6 +3,7 @@
 #include "game/ObjectLibrary.h"
 #include "platform/Directory.h"
 #include "render/FusewickTextureManager.h"
+#include "render/TextureNames.h"
 
 #include <memory>
 
@@ -43,4 +44,30 @@ bool LoadSceneAssets(const std::string& folder, bool compressTextures) {
   }
   LoadObjectFolder(platform::JoinPath(folder, kObjectFolder));
   return true;
+}
+
+std::optional<TAssetNames> ListSceneAssetNames(const std::string& folder) {
+  if (!platform::DirectoryExists(folder)) {
+    return std::nullopt;
+  }
+  // Only regular files register, as in the registry and the model loader.
+  auto files = [](const std::string& path, const char* mask) {
+    std::vector<std::string> names;
+    if (platform::DirectoryExists(path)) {
+      for (const platform::DirectoryEntry& entry : platform::ListDirectory(path, mask)) {
+        if (platform::FileExists(platform::JoinPath(path, entry.diskName))) {
+          names.push_back(entry.name);
+        }
+      }
+    }
+    return names;
+  };
+  TAssetNames names;
+  for (const TextureScan& scan : kTextureScans) {
+    for (const std::string& file : files(platform::JoinPath(folder, scan.folder), scan.mask)) {
+      names.Textures.push_back(render::TextureShortName(file));
+    }
+  }
+  names.Models = files(platform::JoinPath(folder, kObjectFolder), "*.3ds");
+  return names;
 }

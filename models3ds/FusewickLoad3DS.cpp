@@ -275,7 +275,7 @@ TModelMeshes BuildModelMeshes(TFile3DS& Reader) {
   return build;
 }
 
-int FindModel(std::string_view Name) {
+int FindModelName(const std::vector<std::string>& names, std::string_view Name) {
   if (Name.empty()) {
     return -1;
   }
@@ -283,10 +283,16 @@ int FindModel(std::string_view Name) {
   if (key.find('.') == std::string::npos) {
     key += ".3ds";
   }
-  for (size_t i = 0; i < ModelNames.size() && i < Models.size(); ++i) {
-    if (CompareText(ModelNames[i], key) == 0) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (CompareText(names[i], key) == 0) {
       return static_cast<int>(i);
     }
   }
   return -1;
+}
+
+int FindModel(std::string_view Name) {
+  // A name registered without its model (never the case after LoadModel) draws nothing.
+  const int index = FindModelName(ModelNames, Name);
+  return index < static_cast<int>(Models.size()) ? index : -1;
 }

@@ -104,3 +104,6 @@ TModelMeshes BuildModelMeshes(TFile3DS& Reader);
 
 // Index in Models of the model DrawModel draws for Name, or -1.
 int FindModel(std::string_view Name);
+// The same lookup on any list of registered model names: the first name equal to Name without
+// regard to case, ".3ds" added to a Name without a dot; -1 when none is.
+int FindModelName(const std::vector<std::string>& names, std::string_view Name);

@@ -4,7 +4,6 @@
 #include "render/GLLibraries.h"
 #include "render/Textures.h"
 
-#include "platform/Codepage.h"
 #include "platform/Directory.h"
 
 namespace render {
@@ -26,7 +25,7 @@ void TTextureManager::AddTextureFolder(const std::string& folder, std::string_vi
   // Listing first: a missing folder raises before anything is registered.
   const std::vector<platform::DirectoryEntry> entries = platform::ListAssetFolder(folder, mask);
   for (const platform::DirectoryEntry& entry : entries) {
-    const std::string name = entry.name.substr(0, entry.name.find('.'));
+    const std::string name = TextureShortName(entry.name);
     // Messages quote the entry's own name, as a reader run inside the folder would.
     Register(platform::JoinPath(folder, entry.diskName), entry.diskName, name, compress);
   }
@@ -51,26 +50,20 @@ void TTextureManager::Register(const std::string& path, std::string_view shownNa
   mTextureIds.back() = texture;
 }
 
-std::optional<std::size_t> TTextureManager::Find(std::string_view name) const {
+const TTextureNameIndex& TTextureManager::Index() const {
   if (!mIndexValid) {
-    mIndex.clear();
-    for (std::size_t i = 0; i < mNames.size(); ++i) {
-      mIndex[platform::UpperWindows1252(mNames[i])] = i;  // later entries overwrite: last wins
-    }
+    mIndex.Rebuild(mNames);
     mIndexValid = true;
   }
-  const auto found = mIndex.find(platform::UpperWindows1252(name));
-  if (found == mIndex.end()) {
-    return std::nullopt;
-  }
-  return found->second;
+  return mIndex;
+}
+
+std::optional<std::size_t> TTextureManager::Find(std::string_view name) const {
+  return Index().Find(name);
 }
 
 bool TTextureManager::BindTexture(std::string_view name) {
-  std::optional<std::size_t> entry = Find(name);
-  if (!entry && name.find('.') != std::string_view::npos) {
-    entry = Find(name.substr(0, name.find('.')));
-  }
+  const std::optional<std::size_t> entry = Index().Resolve(name);
   const GLApi& gl = GL();
   if (!entry) {
     gl.glDisable(GL_TEXTURE_2D);

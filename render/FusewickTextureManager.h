@@ -9,13 +9,13 @@
 // work) and lives to the end. All operations but construction need the context current.
 
 #include "render/OpenGL.h"
+#include "render/TextureNames.h"
 
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace render {
@@ -52,11 +52,12 @@ class TTextureManager {
  private:
   void Register(const std::string& path, std::string_view shownName, const std::string& name,
                 bool compress);
+  const TTextureNameIndex& Index() const;
 
   std::vector<GLuint> mTextureIds;
   std::vector<std::string> mNames;
-  // Upper-cased names to the last entry holding them; rebuilt on the first lookup after a change.
-  mutable std::unordered_map<std::string, std::size_t> mIndex;
+  // Rebuilt on the first lookup after a change.
+  mutable TTextureNameIndex mIndex;
   mutable bool mIndexValid = false;
 };
 
