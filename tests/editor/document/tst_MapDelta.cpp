@@ -3,7 +3,7 @@
 
 #include "editor/MapDelta.h"
 
-#include "tests/editor/EditorTestSupport.h"
+#include "tests/editor/document/MapFixtures.h"
 
 #include "game/FusewickMapOps.h"
 
