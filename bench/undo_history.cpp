@@ -1,9 +1,12 @@
 // What the editor's undo history costs: the memory it holds after 1000 paint strokes on a
 // 256 x 256 map, the time one painted cell takes to record (merged into its stroke), and a whole
-// map step (a playfield fill) recorded by comparing the maps.
+// map step (a playfield fill) recorded by comparing the maps. Each is measured twice: recorded by
+// hand into the undo stack, and as the document's operation, which finds out itself what changed.
+#include "editor/MapDocument.h"
 #include "editor/MapHistory.h"
 #include "game/FusewickMapOps.h"
 
+#include <QDir>
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
@@ -30,9 +33,10 @@ TMap StartMap() {
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
-// Paints `strokes` drags of `length` cells each as the editor's edit step does: every cell is a
-// step of its own that merges into the stroke's first one.
-void PaintStrokes(TMap& map, QUndoStack& history, int strokes, int length) {
+// Calls `paint`(x, z, texture, stroke) for `strokes` drags of `length` cells each, as the
+// editor's edit step does.
+template <class Paint>
+void PaintStrokes(int strokes, int length, Paint&& paint) {
   static const std::vector<std::string> kTextures = {"03_sand", "04_dirt",  "05_snow", "06_ice",
                                                      "07_lava", "08_metal", "09_wood", "10_tiles",
                                                      "11_moss", "12_rock"};
@@ -46,21 +50,37 @@ void PaintStrokes(TMap& map, QUndoStack& history, int strokes, int length) {
     const std::int32_t fixed = 1 + next(kSize - 2);
     const std::int32_t from = 1 + next(kSize - 1 - length);
     for (int i = 0; i < length; ++i) {
-      const std::int32_t x = across ? from + i : fixed;
-      const std::int32_t z = across ? fixed : from + i;
-      TFieldType& cell = FieldAt(map, x, z);
-      const TFieldType before = cell;
-      cell.Texture = texture;
-      cell.FieldType = 3;
-      TMapDelta step;
-      step.RecordCell(x, z, before, cell);
-      if (!step.Empty()) {
-        history.push(new TMapChangeCommand(
-            map, std::move(step), [](const TMapDelta&) {}, TMergeKind::PaintStroke,
-            static_cast<std::uint64_t>(stroke)));
-      }
+      paint(across ? from + i : fixed, across ? fixed : from + i, texture,
+            static_cast<std::uint64_t>(stroke));
     }
   }
+}
+
+// Every cell recorded by hand as a step of its own that merges into the stroke's first one.
+void PaintStrokesByHand(TMap& map, QUndoStack& history, int strokes, int length) {
+  PaintStrokes(
+      strokes, length,
+      [&](std::int32_t x, std::int32_t z, const std::string& texture, std::uint64_t stroke) {
+        TFieldType& cell = FieldAt(map, x, z);
+        const TFieldType before = cell;
+        cell.Texture = texture;
+        cell.FieldType = 3;
+        TMapDelta step;
+        step.RecordCell(x, z, before, cell);
+        if (!step.Empty()) {
+          history.push(new TMapChangeCommand(
+              map, std::move(step), [](const TMapDelta&, TMapDelta::Direction) {},
+              TMergeKind::PaintStroke, stroke));
+        }
+      });
+}
+
+// A document on the map; its settings file is only read.
+std::unique_ptr<TMapDocument> MakeDocument(TMap& map, QString& fileName) {
+  return std::make_unique<TMapDocument>(
+      map, fileName,
+      TMapDocument::Places{QDir::tempPath(),
+                           QDir::temp().filePath(QStringLiteral("bench_undo_history.ini"))});
 }
 
 void HistoryAfter1000Strokes(benchmark::State& state) {
@@ -74,11 +94,46 @@ void HistoryAfter1000Strokes(benchmark::State& state) {
     history->setUndoLimit(0);  // the editor keeps every step
     const std::size_t heapBefore = HeapInUse();
     state.ResumeTiming();
-    PaintStrokes(map, *history, kStrokes, length);
+    PaintStrokesByHand(map, *history, kStrokes, length);
     state.PauseTiming();
     held = HeapInUse() - heapBefore;
     steps = history->count();
     history.reset();
+    state.ResumeTiming();
+  }
+  state.counters["steps"] = steps;
+  state.counters["history_MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
+  state.counters["bytes_per_cell"] = static_cast<double>(held) / (kStrokes * length);
+  state.counters["cells_per_s"] = benchmark::Counter(static_cast<double>(kStrokes * length),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void DocumentAfter1000Strokes(benchmark::State& state) {
+  const int length = static_cast<int>(state.range(0));
+  std::size_t held = 0;
+  int steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TMap map = StartMap();
+    QString fileName;
+    auto document = MakeDocument(map, fileName);
+    const std::size_t heapBefore = HeapInUse();
+    state.ResumeTiming();
+    std::uint64_t stroke = 0;
+    std::uint64_t documentStroke = 0;
+    PaintStrokes(kStrokes, length,
+                 [&](std::int32_t x, std::int32_t z, const std::string& texture,
+                     std::uint64_t strokeNumber) {
+                   if (strokeNumber != stroke || documentStroke == 0) {
+                     stroke = strokeNumber;
+                     documentStroke = document->BeginStroke();
+                   }
+                   document->PaintCell(x, z, texture, 3, documentStroke);
+                 });
+    state.PauseTiming();
+    held = HeapInUse() - heapBefore;
+    steps = document->StepCount();
+    document.reset();
     state.ResumeTiming();
   }
   state.counters["steps"] = steps;
@@ -103,8 +158,27 @@ void FillStepByComparison(benchmark::State& state) {
   state.counters["step_KiB"] = static_cast<double>(held) / 1024.0;
 }
 
+void FillStepOfTheDocument(benchmark::State& state) {
+  TMap map = StartMap();
+  QString fileName;
+  auto document = MakeDocument(map, fileName);
+  for (auto _ : state) {
+    document->FillPlayfield("03_sand", 0);
+    // Undone, the step goes with the next one, so the history stays one step long.
+    state.PauseTiming();
+    document->Undo();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(HistoryAfter1000Strokes)->Arg(40)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(DocumentAfter1000Strokes)
+    ->Arg(40)
+    ->Arg(250)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(FillStepByComparison)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillStepOfTheDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
