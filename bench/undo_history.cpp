@@ -33,10 +33,10 @@ TMap StartMap() {
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
-// Calls `paint`(x, z, texture, stroke) for `strokes` drags of `length` cells each, as the
-// editor's edit step does.
-template <class Paint>
-void PaintStrokes(int strokes, int length, Paint&& paint) {
+// Paints `strokes` drags of `length` cells each through the recorder, as the editor's edit step
+// does: every cell is a step of its own that merges into the stroke's first one.
+template <class Recorder>
+void PaintStrokes(Recorder& recorder, int strokes, int length) {
   static const std::vector<std::string> kTextures = {"03_sand", "04_dirt",  "05_snow", "06_ice",
                                                      "07_lava", "08_metal", "09_wood", "10_tiles",
                                                      "11_moss", "12_rock"};
@@ -49,40 +49,62 @@ void PaintStrokes(int strokes, int length, Paint&& paint) {
     const bool across = stroke % 2 == 0;
     const std::int32_t fixed = 1 + next(kSize - 2);
     const std::int32_t from = 1 + next(kSize - 1 - length);
+    recorder.BeginStroke();
     for (int i = 0; i < length; ++i) {
-      paint(across ? from + i : fixed, across ? fixed : from + i, texture,
-            static_cast<std::uint64_t>(stroke));
+      recorder.Paint(across ? from + i : fixed, across ? fixed : from + i, texture);
     }
   }
 }
 
-// Every cell recorded by hand as a step of its own that merges into the stroke's first one.
-void PaintStrokesByHand(TMap& map, QUndoStack& history, int strokes, int length) {
-  PaintStrokes(
-      strokes, length,
-      [&](std::int32_t x, std::int32_t z, const std::string& texture, std::uint64_t stroke) {
-        TFieldType& cell = FieldAt(map, x, z);
-        const TFieldType before = cell;
-        cell.Texture = texture;
-        cell.FieldType = 3;
-        TMapDelta step;
-        step.RecordCell(x, z, before, cell);
-        if (!step.Empty()) {
-          history.push(new TMapChangeCommand(
-              map, std::move(step), [](const TMapDelta&, TMapDelta::Direction) {},
-              TMergeKind::PaintStroke, stroke));
-        }
-      });
-}
+// Each cell recorded by hand: the caller names the cell it changes.
+class THandRecorder {
+ public:
+  explicit THandRecorder(TMap& map) : mMap(map) {
+    mHistory.setUndoLimit(0);  // the editor keeps every step
+  }
+  void BeginStroke() { ++mStroke; }
+  void Paint(std::int32_t x, std::int32_t z, const std::string& texture) {
+    TFieldType& cell = FieldAt(mMap, x, z);
+    const TFieldType before = cell;
+    cell.Texture = texture;
+    cell.FieldType = 3;
+    TMapDelta step;
+    step.RecordCell(x, z, before, cell);
+    if (!step.Empty()) {
+      mHistory.push(new TMapChangeCommand(
+          mMap, std::move(step), [](const TMapDelta&, TMapDelta::Direction) {},
+          TMergeKind::PaintStroke, mStroke));
+    }
+  }
+  int Steps() const { return mHistory.count(); }
 
-// A document on the map; its settings file is only read.
-std::unique_ptr<TMapDocument> MakeDocument(TMap& map, QString& fileName) {
-  return std::make_unique<TMapDocument>(
-      map, fileName,
-      TMapDocument::Places{QDir::tempPath(),
-                           QDir::temp().filePath(QStringLiteral("bench_undo_history.ini"))});
-}
+ private:
+  TMap& mMap;
+  QUndoStack mHistory;
+  std::uint64_t mStroke = 0;
+};
 
+// Each cell painted by the document's operation, which finds out itself what changed.
+class TDocumentRecorder {
+ public:
+  explicit TDocumentRecorder(TMap& map)
+      : mDocument(map, mFileName,
+                  TMapDocument::Places{QDir::tempPath(), QDir::temp().filePath(QStringLiteral(
+                                                             "bench_undo_history.ini"))}) {}
+  void BeginStroke() { mStroke = mDocument.BeginStroke(); }
+  void Paint(std::int32_t x, std::int32_t z, const std::string& texture) {
+    mDocument.PaintCell(x, z, texture, 3, mStroke);
+  }
+  int Steps() const { return mDocument.StepCount(); }
+  TMapDocument& Document() { return mDocument; }
+
+ private:
+  QString mFileName;
+  TMapDocument mDocument;
+  std::uint64_t mStroke = 0;
+};
+
+template <class Recorder>
 void HistoryAfter1000Strokes(benchmark::State& state) {
   const int length = static_cast<int>(state.range(0));
   std::size_t held = 0;
@@ -90,50 +112,14 @@ void HistoryAfter1000Strokes(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     TMap map = StartMap();
-    auto history = std::make_unique<QUndoStack>();
-    history->setUndoLimit(0);  // the editor keeps every step
     const std::size_t heapBefore = HeapInUse();
+    auto recorder = std::make_unique<Recorder>(map);
     state.ResumeTiming();
-    PaintStrokesByHand(map, *history, kStrokes, length);
+    PaintStrokes(*recorder, kStrokes, length);
     state.PauseTiming();
     held = HeapInUse() - heapBefore;
-    steps = history->count();
-    history.reset();
-    state.ResumeTiming();
-  }
-  state.counters["steps"] = steps;
-  state.counters["history_MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
-  state.counters["bytes_per_cell"] = static_cast<double>(held) / (kStrokes * length);
-  state.counters["cells_per_s"] = benchmark::Counter(static_cast<double>(kStrokes * length),
-                                                     benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void DocumentAfter1000Strokes(benchmark::State& state) {
-  const int length = static_cast<int>(state.range(0));
-  std::size_t held = 0;
-  int steps = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    TMap map = StartMap();
-    QString fileName;
-    auto document = MakeDocument(map, fileName);
-    const std::size_t heapBefore = HeapInUse();
-    state.ResumeTiming();
-    std::uint64_t stroke = 0;
-    std::uint64_t documentStroke = 0;
-    PaintStrokes(kStrokes, length,
-                 [&](std::int32_t x, std::int32_t z, const std::string& texture,
-                     std::uint64_t strokeNumber) {
-                   if (strokeNumber != stroke || documentStroke == 0) {
-                     stroke = strokeNumber;
-                     documentStroke = document->BeginStroke();
-                   }
-                   document->PaintCell(x, z, texture, 3, documentStroke);
-                 });
-    state.PauseTiming();
-    held = HeapInUse() - heapBefore;
-    steps = document->StepCount();
-    document.reset();
+    steps = recorder->Steps();
+    recorder.reset();
     state.ResumeTiming();
   }
   state.counters["steps"] = steps;
@@ -160,21 +146,24 @@ void FillStepByComparison(benchmark::State& state) {
 
 void FillStepOfTheDocument(benchmark::State& state) {
   TMap map = StartMap();
-  QString fileName;
-  auto document = MakeDocument(map, fileName);
+  TDocumentRecorder recorder(map);
   for (auto _ : state) {
-    document->FillPlayfield("03_sand", 0);
+    recorder.Document().FillPlayfield("03_sand", 0);
     // Undone, the step goes with the next one, so the history stays one step long.
     state.PauseTiming();
-    document->Undo();
+    recorder.Document().Undo();
     state.ResumeTiming();
   }
 }
 
 }  // namespace
 
-BENCHMARK(HistoryAfter1000Strokes)->Arg(40)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(DocumentAfter1000Strokes)
+BENCHMARK_TEMPLATE(HistoryAfter1000Strokes, THandRecorder)
+    ->Arg(40)
+    ->Arg(250)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_TEMPLATE(HistoryAfter1000Strokes, TDocumentRecorder)
     ->Arg(40)
     ->Arg(250)
     ->Unit(benchmark::kMillisecond)

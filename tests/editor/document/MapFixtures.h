@@ -2,8 +2,11 @@
 
 // Maps made by code for the editor's tests, with and without a window.
 
+#include "editor/MapDelta.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
@@ -24,6 +27,15 @@ inline TMap Still(TMap map) {
   map.WaterPhase = 0;
   map.CausticFrame = 0;
   return map;
+}
+
+// The step taken back from `after` gives exactly `before`, and made again exactly `after`.
+inline void ExpectRoundTrip(const TMap& before, const TMap& after, const TMapDelta& step) {
+  TMap map = after;
+  step.Apply(map, TMapDelta::Direction::Undo);
+  EXPECT_EQ(map, before);
+  step.Apply(map, TMapDelta::Direction::Redo);
+  EXPECT_EQ(map, after);
 }
 
 }  // namespace editortest

@@ -10,19 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using editortest::ExpectRoundTrip;
 using editortest::StartMap;
-
-namespace {
-
-void ExpectRoundTrip(const TMap& before, const TMap& after, const TMapDelta& step) {
-  TMap map = after;
-  step.Apply(map, TMapDelta::Direction::Undo);
-  EXPECT_EQ(map, before);
-  step.Apply(map, TMapDelta::Direction::Redo);
-  EXPECT_EQ(map, after);
-}
-
-}  // namespace
 
 TEST(MapEdit, HoldsTheCellsThatChangedInAnyOrder) {
   const TMap before = StartMap(9);
