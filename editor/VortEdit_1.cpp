@@ -114,8 +114,8 @@ TVortEditor::~TVortEditor() {
   ApplicationEvents1->stop();
   MouseScroll->stop();
   mDocument->SetAutoSaveInterval(0);
-  // The document goes with the widgets, by which time this window no longer follows it.
-  mDocument->disconnect(this);
+  // The document goes with the widgets, by which time nothing of this window follows it.
+  mDocument->disconnect();
   platform::RunGuarded([this] { FormDestroy(); });
 }
 
