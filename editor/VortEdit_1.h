@@ -248,8 +248,10 @@ class TVortEditor : public QMainWindow {
   // The window as the document's view (VortEdit_1_DocumentView.cpp): caption, menu state and the
   // controls of the map page follow the document.
   void BindDocument();
-  // The controls that show the map's size and settings follow a change the window did not make.
+  // The controls that show the map's size and settings follow every change of the map; their
+  // handlers do not run, as the map already holds what they show.
   void FollowMap(const TMapChange& change);
+  // An opened map is shown from the start camera distance, without scrolling.
   void FollowOpenedMap();
   void UpdateCaption();
 
