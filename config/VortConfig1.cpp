@@ -1,6 +1,7 @@
 #include "config/VortConfig1.h"
 
 #include "platform/Codepage.h"
+#include "platform/EventGuard.h"
 #include "platform/MessageBox.h"
 
 #include <QButtonGroup>
@@ -200,7 +201,7 @@ void TForm1::ConnectEvents() {
       });
   const auto bind = [this](QPushButton* button, void (TForm1::*handler)()) {
     connect(button, &QPushButton::clicked, this,
-            [this, handler] { CallReported([&] { (this->*handler)(); }); });
+            [this, handler] { platform::RunGuarded([&] { (this->*handler)(); }); });
   };
   bind(Button1, &TForm1::Button1Click);
   bind(Button2, &TForm1::Button2Click);
@@ -212,7 +213,7 @@ void TForm1::ConnectEvents() {
   KeepOneSelected(ZDepthList);
   // "activated" comes from the user only, as the change events of the form library do.
   connect(PlayerIndex, &QComboBox::activated, this,
-          [this] { CallReported([this] { PlayerIndexChange(); }); });
+          [this] { platform::RunGuarded([this] { PlayerIndexChange(); }); });
   connect(Joystick, &QComboBox::activated, this,
-          [this] { CallReported([this] { JoystickChange(); }); });
+          [this] { platform::RunGuarded([this] { JoystickChange(); }); });
 }

@@ -1,11 +1,13 @@
 // The frame loop: the main view, the edit step and the object preview, drawn back to back.
 
 #include "editor/VortEdit_1.h"
-#include "editor/VortEdit_Guard.h"
+
+#include "editor/MapDocument.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/ViewFrame.h"
 #include "models3ds/FusewickLoad3DS.h"
+#include "platform/EventGuard.h"
 #include "platform/PerformanceCounter.h"
 #include "render/OpenGL.h"
 
@@ -30,10 +32,10 @@ constexpr float kPreviewGrey = 0.6f;
 void TVortEditor::RunFrame() {
   // An error box of a frame is modal; the frames wait until it is closed, so that one failing
   // frame shows one box and not a box per frame.
-  if (ErrorReportOpen()) {
+  if (platform::ErrorReportOpen()) {
     return;
   }
-  RunGuarded([this] {
+  platform::RunGuarded([this] {
     bool done = true;
     ApplicationEvents1Idle(done);
   });
@@ -61,27 +63,19 @@ void TVortEditor::EditStep() {
   if (!PaintActive || SelectedField == nullptr) {
     return;
   }
-  TFieldType& cell = *SelectedField;
-  const std::vector<QPoint> cells{QPoint(SelectedX, SelectedZ)};
   if (!ObjectMode) {
     // Painting needs a texture of the palette; without one the tool does nothing.
     const std::string texture = SelectedTexture();
     if (!texture.empty()) {
-      const auto fieldType = static_cast<std::uint8_t>(SelectedFieldType());
       // Every cell of one press of the button joins the same undo step.
-      RecordCellsChange(
-          cells,
-          [&] {
-            cell.Texture = texture;
-            cell.FieldType = fieldType;
-          },
-          TMergeKind::PaintStroke);
+      mDocument->PaintCell(SelectedX, SelectedZ, texture,
+                           static_cast<std::uint8_t>(SelectedFieldType()), mStroke);
     }
     return;
   }
   const std::string object = SelectedObject();
   if (!object.empty()) {
-    RecordCellsChange(cells, [&] { cell.Object = object; });
+    mDocument->PlaceObject(SelectedX, SelectedZ, object);
   }
   PaintActive = false;
 }
@@ -119,7 +113,7 @@ void TVortEditor::DrawObjectPreview() {
   try {
     DrawPreviewScene();
   } catch (...) {
-    RunGuarded([] {
+    platform::RunGuarded([] {
       render::DeactivateGLContext();
       render::ActivateGLContext(*ViewDC, *ViewRC);
     });

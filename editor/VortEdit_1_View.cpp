@@ -2,6 +2,8 @@
 
 #include "editor/VortEdit_1.h"
 
+#include "editor/MapDocument.h"
+
 #include "game/FusewickGlobal.h"
 #include "game/ViewPick.h"
 
@@ -105,7 +107,7 @@ void TVortEditor::FormMouseWheelUp(Qt::KeyboardModifiers, QPoint mousePos, bool&
 void TVortEditor::OpenGLViewMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
   if (button == Qt::LeftButton) {
     PaintActive = true;
-    ++mStrokeSerial;
+    mStroke = mDocument->BeginStroke();
   } else if (button == Qt::RightButton) {
     RightButtonDown = true;
   }

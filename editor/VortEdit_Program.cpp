@@ -2,13 +2,13 @@
 
 #include "editor/VortEdit_1.h"
 #include "editor/VortEdit_About.h"
-#include "editor/VortEdit_Application.h"
-#include "editor/VortEdit_Guard.h"
 #include "editor/VortEdit_Splash.h"
 
 #include "game/FusewickModules.h"
 #include "platform/Directory.h"
 #include "platform/ErrorReport.h"
+#include "platform/EventGuard.h"
+#include "platform/widgets/GuardedApplication.h"
 #include "platform/widgets/QtBinding.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ int RunVortEdit(int argc, char** argv) {
   // The modules start before any window and end, in reverse order, after the last one is gone.
   const TModuleLifetime modules;
 
-  TVortEditApplication application(argc, argv);
+  platform::TGuardedApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("VortEdit"));
   platform::SetErrorReportCaption(QStringLiteral("VortEdit"));
   platform::BindToQtWidgets();
@@ -34,7 +34,7 @@ int RunVortEdit(int argc, char** argv) {
   splash->repaint();
 
   std::unique_ptr<TVortEditor> editor;
-  RunGuarded([&] {
+  platform::RunGuarded([&] {
     // The map argument is looked for after Qt has taken out the options it knows.
     TVortEditor::StartOptions options{platform::ProgramFolder(), arguments};
     options.MapFile = TVortEditor::MapFileArgument(QCoreApplication::arguments().mid(1));

@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "render/FusewickFX.h"
+#include "render/Weather.h"
 
 #include <cstddef>
 #include <memory>
@@ -27,18 +28,11 @@ std::string WithoutExtension(std::string_view name) {
 
 std::unique_ptr<TParticleSystem> MakeWeather(bool snow, bool rain) {
   auto weather = std::make_unique<TParticleSystem>();
-  // The z bounds come in the order 16, -16: only their distance matters.
-  weather->SetEmitterBox(-16, 16, 20, 0, 16, -16);
-  weather->SetParticleSize(0.15f, 0.15f);
-  weather->ClearParticles();
-  if (snow) {
-    weather->TextureName = "snow.tga";
-    weather->AddParticles(500, particlekind::kSnow);
-  }
-  if (rain) {
-    weather->TextureName = "rain.tga";
-    weather->AddParticles(500, particlekind::kRain);
-  }
+  SetUpWeather(*weather,
+               snow   ? particlekind::kSnow
+               : rain ? particlekind::kRain
+                      : 0,
+               TWeatherZBounds::Descending);
   return weather;
 }
 

@@ -1,11 +1,10 @@
 #include "tests/editor/EditorTestSupport.h"
 
-#include "editor/VortEdit_Application.h"
-
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 #include "game/FusewickModules.h"
 #include "models3ds/FusewickLoad3DS.h"
+#include "platform/widgets/GuardedApplication.h"
 #include "render/FusewickTextureManager.h"
 #include "tests/support/TestSupport.h"
 
@@ -38,7 +37,7 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "test_editor";
   static char* argv[] = {name, nullptr};
-  static TVortEditApplication* application = new TVortEditApplication(argc, argv);
+  static auto* application = new platform::TGuardedApplication(argc, argv);
   (void)application;
 }
 
@@ -163,20 +162,5 @@ DialogAnswers::DialogAnswers() {
 }
 
 DialogAnswers::~DialogAnswers() { SetFileDialogHandler(std::move(mPrevious)); }
-
-TMap StartMap(std::int32_t n) {
-  TMap map;
-  SetMapSize(map, n);
-  FillPlayfield(map, "boden", fieldtype::kFloor);
-  FillBorder(map, "rand", fieldtype::kBlock);
-  map.Background = "himmel";
-  return map;
-}
-
-TMap Still(TMap map) {
-  map.WaterPhase = 0;
-  map.CausticFrame = 0;
-  return map;
-}
 
 }  // namespace editortest
