@@ -158,6 +158,7 @@ void TVortEditor::BuildLayout() {
   BuildMenus();
   BuildPopUps();
   BuildDialogs();
+  BuildCaptionTable();
   UpdateCaption();
 }
 
@@ -257,8 +258,6 @@ void TVortEditor::BuildMenus() {
   ffnen1 = MakeAction(Karte1, "ffnen1", QStringLiteral("&Öffnen"));
   Speichern1 = MakeAction(Karte1, "Speichern1", QStringLiteral("&Speichern"));
   Speichernunter1 = MakeAction(Karte1, "Speichernunter1", QStringLiteral("Speichern &unter"));
-  Programmbeenden1 = MakeAction(Karte1, "Programmbeenden1", QStringLiteral("&Programm beenden"));
-  // Items beyond the first five follow them, so the language table finds those by place.
   Karte1->addSeparator();
   UndoAction = MakeAction(Karte1, "UndoAction", QStringLiteral("Rückgängig"));
   RedoAction = MakeAction(Karte1, "RedoAction", QStringLiteral("Wiederherstellen"));
@@ -266,6 +265,9 @@ void TVortEditor::BuildMenus() {
   RecentMapsMenu = Karte1->addMenu(QStringLiteral("Zuletzt geöffnet"));
   RecentMapsMenu->setObjectName(QStringLiteral("RecentMapsMenu"));
   RecentMapsMenu->setEnabled(false);
+  // Quit stays last.
+  QuitSeparator = Karte1->addSeparator();
+  Programmbeenden1 = MakeAction(Karte1, "Programmbeenden1", QStringLiteral("&Programm beenden"));
 
   Neu1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   ffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));

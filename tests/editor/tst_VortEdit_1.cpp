@@ -148,6 +148,7 @@ TEST(VortEditStart, OpensOnTheStartMapWithGermanCaptions) {
   for (const auto& [shown, expected] : captions) {
     EXPECT_EQ(shown.toStdString(), expected.toStdString());
   }
+  EXPECT_EQ(editor->Karte1->actions().last(), editor->Programmbeenden1);
   // The author box shows a placeholder that is not the map's author.
   EXPECT_FALSE(editor->MapAuthor->text().isEmpty());
   EXPECT_TRUE(Map.Author.empty());
