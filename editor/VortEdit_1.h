@@ -260,6 +260,8 @@ class TVortEditor : public QMainWindow {
   void FollowMap(const TMapChange& change);
   // An opened map is shown from the start camera distance, without scrolling.
   void FollowOpenedMap();
+  // The author box's text at start; it stands for an empty author and never enters the map.
+  static QString AuthorPlaceholder();
   void UpdateCaption();
 
   // The document's commands (VortEdit_1_MapCommands.cpp, VortEdit_1_Document.cpp): the dialogs

@@ -571,6 +571,15 @@ TEST_F(VortEditCommands, LanguageSwitchesBothWaysAndChoosesTheManual) {
   EXPECT_EQ(shell.Opened().size(), opened);
 }
 
+TEST_F(VortEditCommands, SizeBoxShowsTheLargestSizeWhole) {
+  QLineEdit* box = editor().MapSizeEdit;
+  box->setText(QString::number(kMaxMapSize));
+  // Painting scrolls a text that does not fit so that the cursor at its end shows.
+  box->grab();
+  EXPECT_EQ(box->cursorPositionAt(QPoint(0, box->height() / 2)), 0);
+  EXPECT_LT(box->geometry().right(), editor().Button4->x());
+}
+
 TEST(VortEditAboutBox, ExtensionWordsOneLineEach) {
   const struct {
     const char* text;
@@ -611,10 +620,13 @@ TEST_F(VortEditCommands, AboutBoxListsTheExtensionsOnceEachTime) {
   }
   EXPECT_EQ(VortEditAbout->windowTitle(), QStringLiteral("Über VortEdit"));
   EXPECT_EQ(VortEditAbout->Button1->text(), QStringLiteral("Schliessen"));
+  // The web address stands whole beside the credit line and opens as one.
+  EXPECT_LT(VortEditAbout->Label1->geometry().right(), VortEditAbout->Label2->x());
+  EXPECT_LE(VortEditAbout->Label2->geometry().right(), VortEditAbout->width());
   ShellRecorder shell;
   QTest::mouseClick(VortEditAbout->Label2, Qt::LeftButton);
   ASSERT_EQ(shell.Opened().size(), 1u);
-  EXPECT_EQ(shell.Opened()[0], platform::ShellTargetUrl(VortEditAbout->Label2->text()));
+  EXPECT_EQ(shell.Opened()[0], QUrl(u"https://"_s + VortEditAbout->Label2->text()));
   delete VortEditAbout;
   EXPECT_EQ(VortEditAbout, nullptr);
 }

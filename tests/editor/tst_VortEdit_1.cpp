@@ -152,6 +152,13 @@ TEST(VortEditStart, OpensOnTheStartMapWithGermanCaptions) {
   // The author box shows a placeholder that is not the map's author.
   EXPECT_FALSE(editor->MapAuthor->text().isEmpty());
   EXPECT_TRUE(Map.Author.empty());
+  // It stays when a change of the effects is undone.
+  const QString placeholder = editor->MapAuthor->text();
+  editor->WaterPlaneCheckBox->click();
+  editor->UndoAction->trigger();
+  EXPECT_FALSE(Map.WaterPlane);
+  EXPECT_EQ(editor->MapAuthor->text().toStdString(), placeholder.toStdString());
+  EXPECT_TRUE(Map.Author.empty());
 }
 
 TEST(VortEditStart, SplashShowsEachStartStep) {
