@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -131,6 +132,10 @@ void SharedEditorTest::SetUp() {
   e.TextureListView->setCurrentRow(0);
   e.ObjectList->setCurrentRow(0);
   e.FieldTypeButtons->button(0)->setChecked(true);
+  // A text box focused by an earlier case would keep the keys from the view.
+  if (QWidget* focus = QApplication::focusWidget()) {
+    focus->clearFocus();
+  }
   SetUpCase();
   if (HasFatalFailure()) {
     return;
