@@ -2,6 +2,7 @@
 
 #include "models3ds/FusewickLoad3DS.h"
 #include "platform/Directory.h"
+#include "platform/GameFolder.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ class ModelSlot {
   size_t mNamesBefore;
 };
 
+void LoadModelFile(const std::string& path) {
+  ModelSlot slot;
+  LoadModel(slot.Model(), path);
+}
+
 }  // namespace
 
 void LoadObjectFolder(const std::string& folder) {
@@ -34,8 +40,15 @@ void LoadObjectFolder(const std::string& folder) {
   if (!platform::DirectoryExists(path)) {
     return;
   }
-  for (const platform::DirectoryEntry& entry : platform::ListDirectory(path, "*.3ds")) {
-    ModelSlot slot;
-    LoadModel(slot.Model(), platform::JoinPath(path, entry.name));
+  for (const platform::DirectoryEntry& entry :
+       platform::ListDirectory(path, platform::kObjectMask)) {
+    LoadModelFile(platform::JoinPath(path, entry.name));
+  }
+}
+
+void LoadObjectFolders(const std::vector<std::string>& folders) {
+  for (const std::string& file :
+       platform::MergedListing(folders, platform::kObjectFolder, platform::kObjectMask)) {
+    LoadModelFile(file);
   }
 }

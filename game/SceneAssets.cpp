@@ -2,45 +2,31 @@
 
 #include "game/ObjectLibrary.h"
 #include "platform/Directory.h"
+#include "platform/GameFolder.h"
 #include "render/FusewickTextureManager.h"
 
+#include <algorithm>
 #include <memory>
 
-namespace {
-
-struct TextureScan {
-  const char* folder;
-  const char* mask;
-};
-
-// The editor's start-up order: the palette textures first, then objects, specials and caustics.
-constexpr TextureScan kTextureScans[] = {
-    {"textures", "*.jpg"},
-    {"textures/objekte", "*.tga"},
-    {"textures/objekte", "*.bmp"},
-    {"textures/objekte", "*.jpg"},
-    {"textures/special", "*.tga"},
-    {"textures/special", "*.jpg"},
-    {"textures/special/caustics", "*.jpg"},
-};
-
-constexpr const char* kObjectFolder = "3ds/objekte";
-
-}  // namespace
-
-bool LoadSceneAssets(const std::string& folder, bool compressTextures) {
-  if (!platform::DirectoryExists(folder)) {
+bool LoadSceneAssets(const std::vector<std::string>& folders, bool compressTextures) {
+  std::vector<std::string> existing;
+  std::copy_if(folders.begin(), folders.end(), std::back_inserter(existing),
+               [](const std::string& folder) { return platform::DirectoryExists(folder); });
+  if (existing.empty()) {
     return false;
   }
   if (!render::TextureManager) {
     render::TextureManager = std::make_unique<render::TTextureManager>();
   }
-  for (const TextureScan& scan : kTextureScans) {
-    const std::string path = platform::JoinPath(folder, scan.folder);
-    if (platform::DirectoryExists(path)) {
-      render::TextureManager->AddTextureFolder(path, scan.mask, compressTextures);
+  // The texture registry finds the last texture of a name, so the later folder is scanned later.
+  for (const std::string& folder : existing) {
+    for (const platform::TextureScan& scan : platform::kTextureScans) {
+      const std::string path = platform::JoinPath(folder, scan.folder);
+      if (platform::DirectoryExists(path)) {
+        render::TextureManager->AddTextureFolder(path, scan.mask, compressTextures);
+      }
     }
   }
-  LoadObjectFolder(platform::JoinPath(folder, kObjectFolder));
+  LoadObjectFolders(existing);
   return true;
 }
