@@ -11,19 +11,14 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 
-scratch=$(mktemp -d)
+# shellcheck source=tests/install/testlib.sh
+source "$(dirname "$0")/testlib.sh"
 editor_pid=""
-cleanup() {
+on_exit() {
   if [ -n "$editor_pid" ]; then
     kill "$editor_pid" 2>/dev/null || true
     wait "$editor_pid" 2>/dev/null || true
   fi
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
 }
 
 prefix=$scratch/prefix

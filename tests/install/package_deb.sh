@@ -6,12 +6,9 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/install/testlib.sh
+source "$(dirname "$0")/testlib.sh"
+out=$scratch
 
 if ! (cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1); then
   cat "$out/cpack.log" >&2

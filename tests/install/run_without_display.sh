@@ -6,12 +6,9 @@
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/install/testlib.sh
+source "$(dirname "$0")/testlib.sh"
+tree=$scratch
 mkdir -p "$tree/scripts" "$tree/stubs" "$tree/build/release/bin"
 cp "$source_dir/scripts/run.sh" "$tree/scripts/"
 for stub in scripts/setup-deps.sh stubs/cmake; do
