@@ -32,8 +32,8 @@ mkdir -p "$scratch/home"
 run_installed() {
   (cd / && env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$scratch/home" \
     XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$scratch}" \
-    DISPLAY="$DISPLAY" ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
-    UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$@")
+    DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+    LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$@")
 }
 
 # Width and height of a PNG, from its header.

@@ -124,11 +124,11 @@ TEST(DesktopIntegration, MapTypeIsFoundByNameAndByFirstLine) {
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data.File("mime/packages"))));
   ASSERT_TRUE(QFile::copy(SourceFile(QStringLiteral("dist/vortblast3d-map.xml")),
                           QString::fromStdString(data.File("mime/packages/vortblast3d-map.xml"))));
+  setenv("XDG_DATA_DIRS", (data.Path() + ":/usr/share").c_str(), 1);
   const ToolResult update =
       RunTool(QStringLiteral("update-mime-database"), {QString::fromStdString(data.File("mime"))});
   ASSERT_EQ(update.exitCode, 0) << update.output.toStdString();
   ASSERT_EQ(update.output.trimmed(), QString()) << update.output.toStdString();
-  setenv("XDG_DATA_DIRS", (data.Path() + ":/usr/share").c_str(), 1);
 
   struct Case {
     const char* name;
