@@ -39,9 +39,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Vortblast 3D")
 set(CPACK_PACKAGE_CONTACT "Vortblast 3D tools team <tools@vortblast3d.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Map editor and settings dialog of the 3D arena game Vortblast 3D")
-set(CPACK_PACKAGE_DESCRIPTION
-  "VortEdit builds the game's maps in a live OpenGL view, VortConfig edits the game's settings\n"
-  "file and vorttool is the content command line; with the default textures, models and sample\n"
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "VortEdit builds the game's maps in a live OpenGL view, VortConfig edits the game's settings "
+  "file and vorttool is the content command line; with the default textures, models and sample "
   "maps.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
