@@ -8,10 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +21,10 @@ extern char** environ;
 
 namespace {
 
-// Runs the command with its output discarded; returns its exit status, or -1.
-int RunQuietly(const std::vector<std::string>& command) {
+// Runs the command with its output discarded; returns its exit status, or -1. Adds the CPU time
+// the command used (user and system) to `cpuSeconds`: on a shared machine that figure moves less
+// than the wall-clock one.
+int RunQuietly(const std::vector<std::string>& command, double& cpuSeconds) {
   std::vector<char*> argv;
   for (const std::string& word : command) {
     argv.push_back(const_cast<char*>(word.c_str()));
@@ -34,33 +38,52 @@ int RunQuietly(const std::vector<std::string>& command) {
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+  rusage usage{};
+  if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) {
     return -1;
   }
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
   return WEXITSTATUS(status);
 }
 
-std::string Vorttool() { return platform::JoinPath(platform::ProgramFolder(), "vorttool"); }
+// The vorttool beside the benchmark, or VORT_BENCH_VORTTOOL (another build, to compare with; it
+// finds the sample maps' assets through VORTBLAST3D_DIR when they are not beside it).
+std::string Vorttool() {
+  const char* other = std::getenv("VORT_BENCH_VORTTOOL");
+  return other != nullptr ? other : platform::JoinPath(platform::ProgramFolder(), "vorttool");
+}
+
+void ReportCommandCpu(benchmark::State& state, double cpuSeconds) {
+  state.counters["command_cpu_ms"] =
+      benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
 
 void BM_StartOnly(benchmark::State& state) {
+  double cpu = 0;
   for (auto _ : state) {
-    if (RunQuietly({Vorttool()}) != 2) {
+    if (RunQuietly({Vorttool()}, cpu) != 2) {
       state.SkipWithError("vorttool did not start");
       return;
     }
   }
+  ReportCommandCpu(state, cpu);
 }
 BENCHMARK(BM_StartOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 void BM_Thumbnail(benchmark::State& state, const std::string& map) {
   const std::string out = "/tmp/vort_bench_thumbnail_" + std::to_string(getpid()) + ".png";
   const std::string size = std::to_string(state.range(0));
+  double cpu = 0;
   for (auto _ : state) {
-    if (RunQuietly({Vorttool(), "map", "render", map, out, "--thumbnail", size}) != 0) {
+    if (RunQuietly({Vorttool(), "map", "render", map, out, "--thumbnail", size}, cpu) != 0) {
       state.SkipWithError("the thumbnail was not made");
       break;
     }
   }
+  ReportCommandCpu(state, cpu);
   std::remove(out.c_str());
 }
 

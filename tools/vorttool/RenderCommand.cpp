@@ -167,7 +167,9 @@ void Render(const RenderOptions& options) {
   const std::vector<std::string> folders = options.assets.empty()
                                                ? GameFoldersOfThisRun().AssetFolders()
                                                : std::vector<std::string>{options.assets};
-  if (!LoadSceneAssets(folders, true)) {
+  // A thumbnail is made once and thrown away: compressing every texture first would cost a
+  // third of its time for memory it never needs.
+  if (!LoadSceneAssets(folders, !options.fitWholeMap)) {
     throw platform::Exception(QStringLiteral("asset folder not found: ") +
                               QString::fromLocal8Bit(folders.front().c_str()));
   }
