@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeDatabase>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -36,15 +34,11 @@ struct ToolResult {
   QString output;
 };
 
+// The validators and the type database's tool; their output is what they found wrong.
 ToolResult RunTool(const QString& program, const QStringList& args) {
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(program, args);
-  if (!process.waitForFinished(120000)) {
-    return {-1, program + QStringLiteral(" did not finish")};
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAll())};
+  const testsupport::VorttoolRun run =
+      testsupport::RunWithoutDisplay(program, args, QProcessEnvironment::systemEnvironment());
+  return {run.exitCode, QString::fromUtf8(run.out + run.err)};
 }
 
 // The keys of a freedesktop key file's first group, "Key[lang]" kept as it stands.
