@@ -39,7 +39,7 @@ std::string EnvironmentValue(const char* name) {
 // $XDG_DATA_HOME when it is an absolute path (the base directory rules ignore a relative one),
 // else ~/.local/share.
 std::string UserDataHome() {
-  const std::string dataHome = EnvironmentValue("XDG_DATA_HOME");
+  std::string dataHome = EnvironmentValue("XDG_DATA_HOME");
   if (!dataHome.empty() && dataHome.front() == '/') {
     return dataHome;
   }
@@ -56,7 +56,7 @@ std::string UserDataHome() {
 std::string NamedFolder(const std::string& folder, const char* namedBy) {
   std::error_code error;
   const fs::path absolute = fs::absolute(fs::path(folder), error).lexically_normal();
-  const std::string path = error ? folder : absolute.string();
+  std::string path = error ? folder : absolute.string();
   if (!DirectoryExists(path)) {
     throw Exception(QStringLiteral("Der Spielordner \"%1\" (%2) existiert nicht.")
                         .arg(Shown(folder), QLatin1String(namedBy)));

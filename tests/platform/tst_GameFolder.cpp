@@ -214,6 +214,7 @@ TEST(TakeGameDirArgument, TakesTheOptionOutOfTheCommandLine) {
   for (const Case& c : cases) {
     std::vector<std::string> storage = c.args;
     std::vector<char*> argv;
+    argv.reserve(storage.size() + 1);
     for (std::string& arg : storage) {
       argv.push_back(arg.data());
     }
