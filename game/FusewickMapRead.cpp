@@ -1,12 +1,16 @@
 #include "game/FusewickMapFile.h"
 
 #include "game/FusewickMapOps.h"
+#include "platform/Files.h"
+#include "platform/InputLimits.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "render/FusewickFX.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -21,9 +25,7 @@ int VersionNumber(std::string_view line) {
 }
 
 // Texture names are held without extension: everything from the first "." is dropped.
-std::string WithoutExtension(std::string_view name) {
-  return std::string(name.substr(0, name.find('.')));
-}
+std::string_view WithoutExtension(std::string_view name) { return name.substr(0, name.find('.')); }
 
 std::unique_ptr<TParticleSystem> MakeWeather(bool snow, bool rain) {
   auto weather = std::make_unique<TParticleSystem>();
@@ -42,50 +44,76 @@ std::unique_ptr<TParticleSystem> MakeWeather(bool snow, bool rain) {
   return weather;
 }
 
-// Reads the file into `map`, which starts as a copy of the map being replaced so that everything
-// a file does not hold stays as it was. Returns the new weather for "1.3" and "1.4" files.
-std::unique_ptr<TParticleSystem> ReadMap(TMap& map, platform::TextFile& file) {
+// The grid of a load: zeroed cells of the new size, which keep the values the file does not hold
+// (the animation state) where they lie inside the old grid too, as a resize would keep them.
+void MakeGrid(TMap& loaded, std::int32_t n, const TMap& old) {
+  SetMapSize(loaded, n);
+  const std::size_t columns = std::min(loaded.Fields.size(), old.Fields.size());
+  for (std::size_t x = 0; x < columns; ++x) {
+    const std::vector<TFieldType>& from = old.Fields[x];
+    std::vector<TFieldType>& to = loaded.Fields[x];
+    for (std::size_t z = 0; z < std::min(from.size(), to.size()); ++z) {
+      to[z].Explosion = from[z].Explosion;
+      to[z].ItemAnimation1 = from[z].ItemAnimation1;
+      to[z].ItemAnimation2 = from[z].ItemAnimation2;
+    }
+  }
+}
+
+// Reads the file into `loaded`, which holds everything of `old` but its grid, so that what a file
+// does not hold stays as it was. Returns the new weather for "1.3" and "1.4" files.
+std::unique_ptr<TParticleSystem> ReadMap(TMap& loaded, const TMap& old, platform::TextFile& file) {
   const int version = VersionNumber(file.ReadLineView());
   if (version >= 3) {
-    map.Author = file.ReadLine();
+    loaded.Author = file.ReadLineView();
   }
   const std::int32_t n = file.ReadInteger();
-  map.Background = WithoutExtension(file.ReadLineView());
-  map.WaterPlane = version >= 2 ? file.ReadBoolean() : false;
-  map.Snow = false;
-  map.Rain = false;
+  loaded.Background = WithoutExtension(file.ReadLineView());
+  loaded.WaterPlane = version >= 2 ? file.ReadBoolean() : false;
+  loaded.Snow = false;
+  loaded.Rain = false;
   std::unique_ptr<TParticleSystem> weather;
   if (version >= 3) {
     const std::string_view line = file.ReadLineView();
-    map.Snow = line == "snow";
-    map.Rain = line == "rain";
-    weather = MakeWeather(map.Snow, map.Rain);
+    loaded.Snow = line == "snow";
+    loaded.Rain = line == "rain";
+    weather = MakeWeather(loaded.Snow, loaded.Rain);
   }
-  map.UnderWater = version == 4 ? file.ReadBoolean() : false;
-  SetMapSize(map, n);
-  for (std::vector<TFieldType>& column : map.Fields) {
+  loaded.UnderWater = version == 4 ? file.ReadBoolean() : false;
+  MakeGrid(loaded, n, old);
+  for (std::vector<TFieldType>& column : loaded.Fields) {
     for (TFieldType& cell : column) {
       cell.Texture = WithoutExtension(file.ReadLineView());
       cell.FieldType = static_cast<std::uint8_t>(file.ReadInteger());
       cell.Special = static_cast<std::uint8_t>(file.ReadInteger());
       if (version >= 1) {
         cell.Object = file.ReadLineView();
-      } else {
-        cell.Object.clear();
       }
     }
   }
   return weather;
 }
 
+// A copy of everything of the map but its grid.
+TMap WithoutGrid(TMap& map) {
+  struct GridAside {
+    TMap& map;
+    std::vector<std::vector<TFieldType>> grid;
+    ~GridAside() { map.Fields.swap(grid); }
+  } aside{map, {}};
+  aside.grid.swap(map.Fields);
+  return map;
+}
+
 // Builds the loaded map aside and commits it only when the whole file has been read, so that a
-// broken file leaves the map being edited and its weather untouched.
+// broken file leaves the map being edited and its weather untouched. Only the map's own fields are
+// copied for that, never its grid.
 template <typename OpenFile>
 void LoadMapWith(TMap& map, OpenFile&& open) {
-  TMap loaded = map;
+  TMap loaded = WithoutGrid(map);
   loaded.WaterPhase = static_cast<float>(platform::Random(360));
   platform::TextFile file = open();
-  std::unique_ptr<TParticleSystem> weather = ReadMap(loaded, file);
+  std::unique_ptr<TParticleSystem> weather = ReadMap(loaded, map, file);
   map = std::move(loaded);
   if (&map == &Map) {
     SelectedField = nullptr;
@@ -98,7 +126,9 @@ void LoadMapWith(TMap& map, OpenFile&& open) {
 }  // namespace
 
 void LoadMap(TMap& map, const std::string& path) {
-  LoadMapWith(map, [&] { return platform::TextFile::Open(path); });
+  LoadMapWith(map, [&] {
+    return platform::TextFile(platform::ReadFile(path, platform::limits::kMaxMapFileBytes));
+  });
 }
 
 void LoadMapFromBytes(TMap& map, std::string bytes) {

@@ -8,6 +8,7 @@
 #include "platform/Directory.h"
 #include "platform/ErrorReport.h"
 #include "platform/Exceptions.h"
+#include "platform/Integers.h"
 #include "platform/MessageBox.h"
 #include "render/GLContext.h"
 #include "render/OpenGL.h"
@@ -16,7 +17,6 @@
 #include <QImage>
 #include <QString>
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -39,10 +39,8 @@ struct RenderOptions {
 };
 
 std::optional<int> ParseInt(const std::string& text, int low, int high) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end || value < low || value > high) {
+  const std::optional<std::int32_t> value = platform::ParseInteger(text, {.plusSign = false});
+  if (!value || *value < low || *value > high) {
     return std::nullopt;
   }
   return value;
