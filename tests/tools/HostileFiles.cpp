@@ -34,16 +34,14 @@ std::string LargeSettings(const std::string& filler) {
   return text + "[player1]\r\nleft=37\r\n[displaymode]\r\nzdepth=16\r\n";
 }
 
-std::string BigPicture() {
+// A flat picture: each of its scans is a few bytes that a decoder still applies to every block.
+std::string ManyScans() {
   render::PixelBuffer picture;
-  picture.width = 1024;
-  picture.height = 1024;
+  picture.width = 2048;
+  picture.height = 2048;
   picture.format = GL_RGB;
-  picture.pixels.resize(std::size_t{1024} * 1024 * 3);
-  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-    picture.pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
-  }
-  return render::EncodeJpeg(picture, {.progressive = true, .repeatLastScan = 5000});
+  picture.pixels.assign(std::size_t{2048} * 2048 * 3, 128);
+  return render::EncodeJpeg(picture, {.progressive = true, .repeatLastScan = 20000});
 }
 
 }  // namespace
@@ -60,7 +58,7 @@ std::vector<HostileFile> HostileFiles() {
       {"blanklines.ini", iniDump, LargeSettings("\r\n")},
       {"shortkeys.ini", iniDump, LargeSettings("k=v\r\n")},
       {"rewrite.ini", iniRewrite, LargeSettings("\r\n")},
-      {"scans.jpg", {"texture", "info"}, BigPicture()},
+      {"scans.jpg", {"texture", "info"}, ManyScans()},
   };
 }
 

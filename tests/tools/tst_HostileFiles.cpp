@@ -24,9 +24,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::seconds kTimeLimit{40};
-// Above the program's own memory; the declared 2048 x 2048 map holds 4 million cells.
+constexpr std::chrono::seconds kTimeLimit{120};
+// Above the program's own memory: the declared 2048 x 2048 map holds 4 million cells, the model's
+// 100000 materials make a JSON document of 30 MB; the rest need next to nothing.
 constexpr long kMemoryLimitMb = 768;
+constexpr long kModelMemoryLimitMb = 512;
+constexpr long kSmallMemoryLimitMb = 128;
 
 struct BoundedRun {
   bool finished = false;
@@ -48,8 +51,8 @@ BoundedRun RunBounded(const std::vector<std::string>& args, long memoryMb,
   argv.push_back(nullptr);
   // A sanitizer's own finding exits with a code of its own; freed memory is not held back for
   // long, so that the peak is the tool's own.
-  std::string asan =
-      "ASAN_OPTIONS=hard_rss_limit_mb=" + std::to_string(memoryMb) + ":detect_leaks=0:exitcode=66:quarantine_size_mb=16";
+  std::string asan = "ASAN_OPTIONS=hard_rss_limit_mb=" + std::to_string(memoryMb) +
+                     ":detect_leaks=0:exitcode=66:quarantine_size_mb=16";
   std::vector<char*> environment{asan.data()};
   for (char** variable = environ; *variable != nullptr; ++variable) {
     if (std::string_view(*variable).rfind("ASAN_OPTIONS=", 0) != 0) {
@@ -129,7 +132,9 @@ TEST_F(HostileFilesTest, EveryReaderEndsInTimeAndMemory) {
     testsupport::WriteFileBytes(mDir.File(file.name), file.bytes);
     std::vector<std::string> args = file.command;
     args.push_back(mDir.File(file.name));
-    ExpectBounded(args, file.name == "declared.vmp" ? kMemoryLimitMb : 256);
+    ExpectBounded(args, file.name == "declared.vmp"    ? kMemoryLimitMb
+                        : file.name == "materials.3ds" ? kModelMemoryLimitMb
+                                                       : kSmallMemoryLimitMb);
   }
 }
 
