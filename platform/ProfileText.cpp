@@ -148,6 +148,19 @@ bool IsWritableName(std::string_view name, std::string_view forbidden) {
 
 // What one pass over the text finds for a set of sections and keys: for each section the first
 // section of that name, where a key would be added to it, and the first line of each key in it.
+// The entry of that name (letter case ignored), added when there is none.
+template <typename Entry>
+Entry& Named(std::vector<Entry>& entries, std::string_view name) {
+  for (Entry& entry : entries) {
+    if (SameName(entry.name, name)) {
+      return entry;
+    }
+  }
+  Entry added;
+  added.name = name;
+  return entries.emplace_back(std::move(added));
+}
+
 struct KeyInText {
   std::string_view name;
   bool found = false;
@@ -163,30 +176,12 @@ struct SectionInText {
   bool endTerminated = false;
   std::vector<KeyInText> keys;
 
-  KeyInText& Key(std::string_view key) {
-    for (KeyInText& k : keys) {
-      if (SameName(k.name, key)) {
-        return k;
-      }
-    }
-    KeyInText added;
-    added.name = key;
-    return keys.emplace_back(added);
-  }
+  KeyInText& Key(std::string_view key) { return Named(keys, key); }
 };
 
 class SectionScan {
  public:
-  SectionInText& Section(std::string_view name) {
-    for (SectionInText& s : mSections) {
-      if (SameName(s.name, name)) {
-        return s;
-      }
-    }
-    SectionInText added;
-    added.name = name;
-    return mSections.emplace_back(std::move(added));
-  }
+  SectionInText& Section(std::string_view name) { return Named(mSections, name); }
 
   void Run(std::string_view text) {
     LineReader reader(text);
