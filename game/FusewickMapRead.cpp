@@ -44,25 +44,9 @@ std::unique_ptr<TParticleSystem> MakeWeather(bool snow, bool rain) {
   return weather;
 }
 
-// The grid of a load: zeroed cells of the new size, which keep the values the file does not hold
-// (the animation state) where they lie inside the old grid too, as a resize would keep them.
-void MakeGrid(TMap& loaded, std::int32_t n, const TMap& old) {
-  SetMapSize(loaded, n);
-  const std::size_t columns = std::min(loaded.Fields.size(), old.Fields.size());
-  for (std::size_t x = 0; x < columns; ++x) {
-    const std::vector<TFieldType>& from = old.Fields[x];
-    std::vector<TFieldType>& to = loaded.Fields[x];
-    for (std::size_t z = 0; z < std::min(from.size(), to.size()); ++z) {
-      to[z].Explosion = from[z].Explosion;
-      to[z].ItemAnimation1 = from[z].ItemAnimation1;
-      to[z].ItemAnimation2 = from[z].ItemAnimation2;
-    }
-  }
-}
-
-// Reads the file into `loaded`, which holds everything of `old` but its grid, so that what a file
-// does not hold stays as it was. Returns the new weather for "1.3" and "1.4" files.
-std::unique_ptr<TParticleSystem> ReadMap(TMap& loaded, const TMap& old, platform::TextFile& file) {
+// Reads the file into `loaded`, which starts as a copy of the map being replaced so that everything
+// a file does not hold stays as it was. Returns the new weather for "1.3" and "1.4" files.
+std::unique_ptr<TParticleSystem> ReadMap(TMap& loaded, platform::TextFile& file) {
   const int version = VersionNumber(file.ReadLineView());
   if (version >= 3) {
     loaded.Author = file.ReadLineView();
@@ -80,7 +64,9 @@ std::unique_ptr<TParticleSystem> ReadMap(TMap& loaded, const TMap& old, platform
     weather = MakeWeather(loaded.Snow, loaded.Rain);
   }
   loaded.UnderWater = version == 4 ? file.ReadBoolean() : false;
-  MakeGrid(loaded, n, old);
+  // Resized in place: the cells keep what the file does not hold (their animation state), and
+  // their strings' storage is reused.
+  SetMapSize(loaded, n);
   for (std::vector<TFieldType>& column : loaded.Fields) {
     for (TFieldType& cell : column) {
       cell.Texture = WithoutExtension(file.ReadLineView());
@@ -88,32 +74,22 @@ std::unique_ptr<TParticleSystem> ReadMap(TMap& loaded, const TMap& old, platform
       cell.Special = static_cast<std::uint8_t>(file.ReadInteger());
       if (version >= 1) {
         cell.Object = file.ReadLineView();
+      } else {
+        cell.Object.clear();
       }
     }
   }
   return weather;
 }
 
-// A copy of everything of the map but its grid.
-TMap WithoutGrid(TMap& map) {
-  struct GridAside {
-    TMap& map;
-    std::vector<std::vector<TFieldType>> grid;
-    ~GridAside() { map.Fields.swap(grid); }
-  } aside{map, {}};
-  aside.grid.swap(map.Fields);
-  return map;
-}
-
 // Builds the loaded map aside and commits it only when the whole file has been read, so that a
-// broken file leaves the map being edited and its weather untouched. Only the map's own fields are
-// copied for that, never its grid.
+// broken file leaves the map being edited and its weather untouched.
 template <typename OpenFile>
 void LoadMapWith(TMap& map, OpenFile&& open) {
-  TMap loaded = WithoutGrid(map);
+  TMap loaded = map;
   loaded.WaterPhase = static_cast<float>(platform::Random(360));
   platform::TextFile file = open();
-  std::unique_ptr<TParticleSystem> weather = ReadMap(loaded, map, file);
+  std::unique_ptr<TParticleSystem> weather = ReadMap(loaded, file);
   map = std::move(loaded);
   if (&map == &Map) {
     SelectedField = nullptr;
