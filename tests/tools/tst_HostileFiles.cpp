@@ -25,10 +25,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kTimeLimit{120};
-// Above the program's own memory: the declared 2048 x 2048 map holds 4 million cells, the model's
-// 100000 materials make a JSON document of 30 MB; the rest need next to nothing.
+// Above the program's own memory: the declared 2048 x 2048 map holds 4 million cells; model info
+// holds its whole JSON document, which for 100000 materials takes about 300 MB in a plain build
+// (far more with a sanitizer); the rest need next to nothing.
 constexpr long kMemoryLimitMb = 768;
-constexpr long kModelMemoryLimitMb = 512;
+constexpr long kModelMemoryLimitMb = 1536;
 constexpr long kSmallMemoryLimitMb = 128;
 
 struct BoundedRun {
