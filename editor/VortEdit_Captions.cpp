@@ -10,6 +10,9 @@
 void TCaptionTable::Add(QObject* control, Setter setText, const char* german, const char* english) {
   mEntries.push_back(
       Entry{control, std::move(setText), QString::fromUtf8(german), QString::fromUtf8(english)});
+  if (mApplied) {
+    mEntries.back().setText(mEntries.back().In(*mApplied));
+  }
 }
 
 void TCaptionTable::Add(QAction* item, const char* german, const char* english) {
@@ -49,10 +52,11 @@ void TCaptionTable::AddTab(QTabWidget* tabs, QWidget* page, const char* german,
       german, english);
 }
 
-void TCaptionTable::Apply(TCaptionLanguage language) const {
+void TCaptionTable::Apply(TCaptionLanguage language) {
+  mApplied = language;
   for (const Entry& entry : mEntries) {
     if (!entry.control.isNull()) {
-      entry.setText(language == TCaptionLanguage::German ? entry.german : entry.english);
+      entry.setText(entry.In(language));
     }
   }
 }

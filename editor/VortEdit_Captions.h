@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -32,11 +33,12 @@ class TCaptionTable {
   void Add(QGroupBox* box, const char* german, const char* english);  // its title
   void Add(QLabel* label, const char* german, const char* english);   // sized to its text
   void AddTab(QTabWidget* tabs, QWidget* page, const char* german, const char* english);
-  // Any other control: `setText` shows a text on it. Skipped once `control` is gone.
+  // Any other control: `setText` shows a text on it. Skipped once `control` is gone. A control
+  // added after a language was applied shows that language's text at once.
   void Add(QObject* control, Setter setText, const char* german, const char* english);
 
   // Gives every control that still exists its text in `language`, in the order of adding.
-  void Apply(TCaptionLanguage language) const;
+  void Apply(TCaptionLanguage language);
 
  private:
   struct Entry {
@@ -44,6 +46,10 @@ class TCaptionTable {
     Setter setText;
     QString german;
     QString english;
+    const QString& In(TCaptionLanguage language) const {
+      return language == TCaptionLanguage::German ? german : english;
+    }
   };
   std::vector<Entry> mEntries;
+  std::optional<TCaptionLanguage> mApplied;
 };
