@@ -121,6 +121,7 @@ void TVortEditor::SetLanguage(const QString& name) {
   for (const Caption& caption : table) {
     caption.apply(QString::fromUtf8(german ? caption.german : caption.english));
   }
+  ApplyToolLanguage();
 }
 
 void TVortEditor::Deutsch1Click() { SetLanguage(QStringLiteral("GER")); }
