@@ -22,6 +22,9 @@ enum TParts : std::uint8_t {
   kAllParts = kTexture | kFieldType | kObject | kSpecial,
 };
 
+// A change that reaches at least one cell in this many is recorded by comparing the whole map.
+constexpr std::size_t kWholeMapShare = 8;
+
 bool IsPlayer(std::uint8_t special) {
   return special >= special::kPlayer1 && special <= special::kPlayer4;
 }
@@ -31,12 +34,19 @@ bool IsPlayer(std::uint8_t special) {
 // written keeps exactly that one start point.
 class TSymmetricWriter {
  public:
-  TSymmetricWriter(TMapEdit& edit, TSymmetry symmetry)
+  // `cells`: about how many cells the tool writes itself.
+  TSymmetricWriter(TMapEdit& edit, TSymmetry symmetry, std::size_t cells)
       : mEdit(edit),
         mSymmetry(symmetry),
         mMappings(MappingsOf(symmetry)),
         mSize(static_cast<std::int32_t>(edit.Current().Fields.size())),
-        mWritten(static_cast<std::size_t>(mSize) * static_cast<std::size_t>(mSize), false) {}
+        mWritten(static_cast<std::size_t>(mSize) * static_cast<std::size_t>(mSize), false) {
+    // Noting each cell's "before" one by one costs more than comparing the whole map once when a
+    // large part of it changes.
+    if (cells * mMappings.size() * kWholeMapShare >= mWritten.size() && cells > 0) {
+      mEdit.WholeMap();
+    }
+  }
 
   bool OnMap(TCellPos at) const { return at.X >= 0 && at.X < mSize && at.Z >= 0 && at.Z < mSize; }
   std::int32_t Size() const { return mSize; }
@@ -192,7 +202,7 @@ std::vector<TCellPos> LineCells(TCellPos from, TCellPos to) {
 
 void PaintLine(TMapEdit& edit, TSymmetry symmetry, TCellPos from, TCellPos to,
                std::int32_t brushSize, const TPaint& paint) {
-  TSymmetricWriter writer(edit, symmetry);
+  TSymmetricWriter writer(edit, symmetry, 0);
   const TFieldType content = PaintContent(paint);
   const std::int32_t half = std::clamp(brushSize, 1, writer.Size() + 1) / 2;
   // Ends far beside the map are drawn in, so that the line stays as long as the map allows.
@@ -208,8 +218,17 @@ void PaintLine(TMapEdit& edit, TSymmetry symmetry, TCellPos from, TCellPos to,
   writer.Finish();
 }
 
+namespace {
+
+std::size_t CellCount(TCellRect area, const TMapEdit& edit) {
+  const TCellRect on = area.ClippedTo(static_cast<std::int32_t>(edit.Current().Fields.size()));
+  return static_cast<std::size_t>(on.Width()) * static_cast<std::size_t>(on.Height());
+}
+
+}  // namespace
+
 void PaintRectangle(TMapEdit& edit, TSymmetry symmetry, TCellRect area, const TPaint& paint) {
-  TSymmetricWriter writer(edit, symmetry);
+  TSymmetricWriter writer(edit, symmetry, CellCount(area, edit));
   const TFieldType content = PaintContent(paint);
   WriteArea(writer, area, content, kPaintParts);
   writer.Finish();
@@ -222,35 +241,60 @@ void BucketFill(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const TPaint& p
   if (match == paint) {
     return;
   }
-  TSymmetricWriter writer(edit, symmetry);
-  const std::int32_t size = writer.Size();
-  const auto matches = [&](TCellPos cell) {
-    const TFieldType& field =
-        map.Fields[static_cast<std::size_t>(cell.X)][static_cast<std::size_t>(cell.Z)];
+  const auto size = static_cast<std::int32_t>(map.Fields.size());
+  const auto matches = [&](std::int32_t x, std::int32_t z) {
+    const TFieldType& field = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
     return field.FieldType == match.FieldType && field.Texture == match.Texture;
   };
-  // The region is found on the map as it was, before any of it (or its images) is painted.
+  // The region is found on the map as it was, before any of it (or its images) is painted. It is
+  // walked in runs along z, which lie together in memory, so a large fill stays fast.
   std::vector<bool> seen(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), false);
-  const auto index = [size](TCellPos cell) {
-    return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(size) +
-           static_cast<std::size_t>(cell.Z);
+  const auto isSeen = [&](std::int32_t x, std::int32_t z) {
+    return seen[static_cast<std::size_t>(x) * static_cast<std::size_t>(size) +
+                static_cast<std::size_t>(z)];
   };
-  std::vector<TCellPos> region{at};
-  seen[index(at)] = true;
-  for (std::size_t next = 0; next < region.size(); ++next) {
-    const TCellPos cell = region[next];
-    const TCellPos neighbours[] = {
-        {cell.X - 1, cell.Z}, {cell.X + 1, cell.Z}, {cell.X, cell.Z - 1}, {cell.X, cell.Z + 1}};
-    for (const TCellPos neighbour : neighbours) {
-      if (writer.OnMap(neighbour) && !seen[index(neighbour)] && matches(neighbour)) {
-        seen[index(neighbour)] = true;
-        region.push_back(neighbour);
+  struct TRun {
+    std::int32_t X, Top, Bottom;
+  };
+  std::vector<TRun> runs;
+  std::size_t cells = 0;
+  std::vector<TCellPos> seeds{at};
+  while (!seeds.empty()) {
+    const TCellPos seed = seeds.back();
+    seeds.pop_back();
+    if (isSeen(seed.X, seed.Z)) {
+      continue;
+    }
+    TRun run{seed.X, seed.Z, seed.Z};
+    while (run.Top > 0 && matches(run.X, run.Top - 1)) --run.Top;
+    while (run.Bottom < size - 1 && matches(run.X, run.Bottom + 1)) ++run.Bottom;
+    for (std::int32_t z = run.Top; z <= run.Bottom; ++z) {
+      seen[static_cast<std::size_t>(run.X) * static_cast<std::size_t>(size) +
+           static_cast<std::size_t>(z)] = true;
+    }
+    runs.push_back(run);
+    cells += static_cast<std::size_t>(run.Bottom - run.Top + 1);
+    // A seed for every stretch of matching cells beside the run, in both neighbouring columns.
+    for (const std::int32_t x : {run.X - 1, run.X + 1}) {
+      if (x < 0 || x >= size) {
+        continue;
+      }
+      bool inStretch = false;
+      for (std::int32_t z = run.Top; z <= run.Bottom; ++z) {
+        const bool open = !isSeen(x, z) && matches(x, z);
+        if (open && !inStretch) {
+          seeds.push_back({x, z});
+        }
+        inStretch = open;
       }
     }
   }
+  TSymmetricWriter writer(edit, symmetry, cells);
   const TFieldType content = PaintContent(paint);
-  for (const TCellPos cell : region) {
-    writer.Write(cell, content, kPaintParts);
+  for (const TRun& run : runs) {
+    for (std::int32_t z = run.Top; z <= run.Bottom; ++z) {
+      writer.Write({run.X, z}, content, kPaintParts);
+    }
   }
   writer.Finish();
 }
@@ -261,8 +305,8 @@ TPaint TakePaint(const TMap& map, TCellPos at) {
 }
 
 void Paste(TMapEdit& edit, TSymmetry symmetry, const TCellClipboard& clipboard, TCellPos pointer) {
-  TSymmetricWriter writer(edit, symmetry);
   const TCellRect placed = clipboard.PlacedAt(pointer);
+  TSymmetricWriter writer(edit, symmetry, CellCount(placed, edit));
   for (std::int32_t dz = 0; dz < clipboard.Height(); ++dz) {
     for (std::int32_t dx = 0; dx < clipboard.Width(); ++dx) {
       writer.Write({placed.Left + dx, placed.Top + dz}, clipboard.At(dx, dz), kAllParts);
@@ -272,7 +316,7 @@ void Paste(TMapEdit& edit, TSymmetry symmetry, const TCellClipboard& clipboard, 
 }
 
 void ClearCells(TMapEdit& edit, TSymmetry symmetry, TCellRect area) {
-  TSymmetricWriter writer(edit, symmetry);
+  TSymmetricWriter writer(edit, symmetry, CellCount(area, edit));
   TFieldType empty;
   empty.FieldType = fieldtype::kEmpty;
   WriteArea(writer, area, empty, kFieldType | kObject | kSpecial);
@@ -280,7 +324,7 @@ void ClearCells(TMapEdit& edit, TSymmetry symmetry, TCellRect area) {
 }
 
 void DeleteObjects(TMapEdit& edit, TSymmetry symmetry, TCellRect area) {
-  TSymmetricWriter writer(edit, symmetry);
+  TSymmetricWriter writer(edit, symmetry, CellCount(area, edit));
   const TFieldType none;
   WriteArea(writer, area, none, kObject);
   writer.Finish();
@@ -288,7 +332,7 @@ void DeleteObjects(TMapEdit& edit, TSymmetry symmetry, TCellRect area) {
 
 void PlaceObject(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const std::string& object) {
   (void)FieldAt(edit.Current(), at.X, at.Z);
-  TSymmetricWriter writer(edit, symmetry);
+  TSymmetricWriter writer(edit, symmetry, 1);
   TFieldType content;
   content.Object = object;
   writer.Write(at, content, kObject);
@@ -297,7 +341,7 @@ void PlaceObject(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const std::str
 
 void PlaceStartPoint(TMapEdit& edit, TSymmetry symmetry, TCellPos at, std::uint8_t player) {
   (void)FieldAt(edit.Current(), at.X, at.Z);
-  TSymmetricWriter writer(edit, symmetry);
+  TSymmetricWriter writer(edit, symmetry, 1);
   TFieldType content;
   content.Special = player;
   writer.Write(at, content, kSpecial);
