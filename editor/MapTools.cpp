@@ -330,22 +330,29 @@ void DeleteObjects(TMapEdit& edit, TSymmetry symmetry, TCellRect area) {
   writer.Finish();
 }
 
-void PlaceObject(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const std::string& object) {
+namespace {
+
+// One cell the user pointed at, refused beside the map before anything changes.
+void WriteCell(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const TFieldType& content,
+               std::uint8_t parts) {
   (void)FieldAt(edit.Current(), at.X, at.Z);
   TSymmetricWriter writer(edit, symmetry, 1);
-  TFieldType content;
-  content.Object = object;
-  writer.Write(at, content, kObject);
+  writer.Write(at, content, parts);
   writer.Finish();
 }
 
+}  // namespace
+
+void PlaceObject(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const std::string& object) {
+  TFieldType content;
+  content.Object = object;
+  WriteCell(edit, symmetry, at, content, kObject);
+}
+
 void PlaceStartPoint(TMapEdit& edit, TSymmetry symmetry, TCellPos at, std::uint8_t player) {
-  (void)FieldAt(edit.Current(), at.X, at.Z);
-  TSymmetricWriter writer(edit, symmetry, 1);
   TFieldType content;
   content.Special = player;
-  writer.Write(at, content, kSpecial);
-  writer.Finish();
+  WriteCell(edit, symmetry, at, content, kSpecial);
 }
 
 }  // namespace maptools

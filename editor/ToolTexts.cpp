@@ -14,12 +14,16 @@ struct Words {
 };
 
 QString Say(const Words& words, TLanguage language) {
-  return QString::fromUtf8(language == TLanguage::German ? words.german : words.english);
+  return Say(words.german, words.english, language);
 }
 
 QString Bytes(const std::string& name) { return platform::FromWindows1252(name); }
 
 }  // namespace
+
+QString Say(const char* german, const char* english, TLanguage language) {
+  return QString::fromUtf8(language == TLanguage::German ? german : english);
+}
 
 TLanguage LanguageOf(const QString& code) {
   return code == QLatin1String("ENG") ? TLanguage::English : TLanguage::German;

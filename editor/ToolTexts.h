@@ -19,6 +19,9 @@ enum class TLanguage { German, English };
 // "ENG" is English; the window is German otherwise, as it was designed.
 TLanguage LanguageOf(const QString& code);
 
+// One of a text's two languages, each given as UTF-8.
+QString Say(const char* german, const char* english, TLanguage language);
+
 QString ToolName(maptools::TTool tool, TLanguage language);
 // What the tool does, for its tooltip.
 QString ToolHint(maptools::TTool tool, TLanguage language);

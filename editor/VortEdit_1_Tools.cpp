@@ -35,7 +35,7 @@ struct Caption {
 };
 
 QString Say(const Caption& caption, TLanguage language) {
-  return QString::fromUtf8(language == TLanguage::German ? caption.german : caption.english);
+  return tooltexts::Say(caption.german, caption.english, language);
 }
 
 const QKeySequence kToolKeys[] = {QKeySequence(Qt::Key_B), QKeySequence(Qt::Key_U),
@@ -119,7 +119,6 @@ void TVortEditor::BuildTools() {
   for (QAction* action : {t.CopyAction, t.CutAction, t.PasteAction, t.RotateAction, t.FlipAction}) {
     t.Menu->addAction(action);
   }
-  t.Bar->addActions({t.CopyAction, t.CutAction, t.PasteAction});
 
   t.Menu->addSeparator();
   t.SymmetryMenu = t.Menu->addMenu(QStringLiteral("Symmetrie"));
@@ -241,6 +240,8 @@ void TVortEditor::ApplyToolLanguage() {
     const QString text =
         Say({"Pinsel %1 × %1", "Brush %1 × %1"}, language).arg(maptools::kBrushSizes[i]);
     describe(t.SizeActions[i], text, text);
+    // The bar is short of room; the menu says what the numbers are.
+    t.SizeActions[i]->setIconText(QStringLiteral("%1 × %1").arg(maptools::kBrushSizes[i]));
   }
   const struct {
     QAction* action;
