@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,7 +32,7 @@ TEST(ViewOverlay, TheGridOutlinesEveryCellOverTheFloor) {
   }
   EXPECT_EQ(recorder.CountOf("glPushAttrib"), 1);
   EXPECT_EQ(recorder.CountOf("glPopAttrib"), 1);
-  EXPECT_EQ(recorder.Calls().back().name, "glPopAttrib");
+  EXPECT_EQ(std::string(recorder.Calls().back().name), "glPopAttrib");
 
   recorder.Clear();
   overlay::DrawCellGrid(0);
