@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The object library: every ".3ds" model of one folder, loaded once at start into the model
 // list (Models and ModelNames of models3ds/FusewickLoad3DS.h). Each model is registered under its
@@ -13,3 +14,8 @@
 // cannot hold, are skipped with a message. Needs the main context current. A reader error ends the
 // load and reaches the caller; the models loaded before it stay.
 void LoadObjectFolder(const std::string& folder);
+
+// Loads the models of the object folder ("3ds/objekte") of every one of `folders`, each name once:
+// a model in a later folder wins over one of the same name (letter case ignored). Names load in
+// the platform's listing order.
+void LoadObjectFolders(const std::vector<std::string>& folders);

@@ -2,72 +2,70 @@
 
 #include "game/ObjectLibrary.h"
 #include "platform/Directory.h"
+#include "platform/GameFolder.h"
 #include "render/FusewickTextureManager.h"
 #include "render/TextureNames.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-struct TextureScan {
-  const char* folder;
-  const char* mask;
-};
-
-// The editor's start-up order: the palette textures first, then objects, specials and caustics.
-constexpr TextureScan kTextureScans[] = {
-    {"textures", "*.jpg"},
-    {"textures/objekte", "*.tga"},
-    {"textures/objekte", "*.bmp"},
-    {"textures/objekte", "*.jpg"},
-    {"textures/special", "*.tga"},
-    {"textures/special", "*.jpg"},
-    {"textures/special/caustics", "*.jpg"},
-};
-
-constexpr const char* kObjectFolder = "3ds/objekte";
+std::vector<std::string> ExistingFolders(const std::vector<std::string>& folders) {
+  std::vector<std::string> existing;
+  std::copy_if(folders.begin(), folders.end(), std::back_inserter(existing),
+               [](const std::string& folder) { return platform::DirectoryExists(folder); });
+  return existing;
+}
 
 }  // namespace
 
-bool LoadSceneAssets(const std::string& folder, bool compressTextures) {
-  if (!platform::DirectoryExists(folder)) {
+bool LoadSceneAssets(const std::vector<std::string>& folders, bool compressTextures) {
+  const std::vector<std::string> existing = ExistingFolders(folders);
+  if (existing.empty()) {
     return false;
   }
   if (!render::TextureManager) {
     render::TextureManager = std::make_unique<render::TTextureManager>();
   }
-  for (const TextureScan& scan : kTextureScans) {
-    const std::string path = platform::JoinPath(folder, scan.folder);
-    if (platform::DirectoryExists(path)) {
-      render::TextureManager->AddTextureFolder(path, scan.mask, compressTextures);
+  // The texture registry finds the last texture of a name, so the later folder is scanned later.
+  for (const std::string& folder : existing) {
+    for (const platform::TextureScan& scan : platform::kTextureScans) {
+      const std::string path = platform::JoinPath(folder, scan.folder);
+      if (platform::DirectoryExists(path)) {
+        render::TextureManager->AddTextureFolder(path, scan.mask, compressTextures);
+      }
     }
   }
-  LoadObjectFolder(platform::JoinPath(folder, kObjectFolder));
+  LoadObjectFolders(existing);
   return true;
 }
 
-std::optional<TAssetNames> ListSceneAssetNames(const std::string& folder) {
-  if (!platform::DirectoryExists(folder)) {
+std::optional<TAssetNames> ListSceneAssetNames(const std::vector<std::string>& folders) {
+  const std::vector<std::string> existing = ExistingFolders(folders);
+  if (existing.empty()) {
     return std::nullopt;
   }
   // Only regular files register, as in the registry and the model loader.
-  auto files = [](const std::string& path, const char* mask) {
-    std::vector<std::string> names;
-    if (platform::DirectoryExists(path)) {
-      for (const platform::DirectoryEntry& entry : platform::ListDirectory(path, mask)) {
+  TAssetNames names;
+  for (const std::string& folder : existing) {
+    for (const platform::TextureScan& scan : platform::kTextureScans) {
+      const std::string path = platform::JoinPath(folder, scan.folder);
+      if (!platform::DirectoryExists(path)) {
+        continue;
+      }
+      for (const platform::DirectoryEntry& entry : platform::ListAssetFolder(path, scan.mask)) {
         if (platform::FileExists(platform::JoinPath(path, entry.diskName))) {
-          names.push_back(entry.name);
+          names.Textures.push_back(render::TextureShortName(entry.name));
         }
       }
     }
-    return names;
-  };
-  TAssetNames names;
-  for (const TextureScan& scan : kTextureScans) {
-    for (const std::string& file : files(platform::JoinPath(folder, scan.folder), scan.mask)) {
-      names.Textures.push_back(render::TextureShortName(file));
+  }
+  for (const platform::ListedFile& file :
+       platform::MergedListing(existing, platform::kObjectFolder, platform::kObjectMask)) {
+    if (platform::FileExists(file.Path)) {
+      names.Models.push_back(file.Name);
     }
   }
-  names.Models = files(platform::JoinPath(folder, kObjectFolder), "*.3ds");
   return names;
 }

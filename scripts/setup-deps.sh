@@ -9,6 +9,9 @@ packages=(
   libx11-dev libxrandr-dev
   xvfb xauth binutils
   clang-format clang-tidy
+  # Packaging and the desktop files' checks: dpkg-shlibdeps, the validators, the type database,
+  # and xdotool to watch the installed editor's window.
+  dpkg-dev desktop-file-utils appstream shared-mime-info xdotool
 )
 
 missing=()

@@ -239,17 +239,17 @@ TEST(MapCheckAssets, ListsTheNamesThePackRegistersWithoutReadingFiles) {
   touch("textures/special/caustics/caust0.jpg");
   touch("3ds/objekte/Tree.3ds");
   touch("3ds/objekte/rock.obj");
-  const std::optional<TAssetNames> names = ListSceneAssetNames(dir.Path());
+  const std::optional<TAssetNames> names = ListSceneAssetNames({dir.Path()});
   ASSERT_TRUE(names.has_value());
   EXPECT_EQ(names->Textures, (std::vector<std::string>{"grass", "Stone", "barrel", "caust0"}));
   EXPECT_EQ(names->Models, (std::vector<std::string>{"Tree.3ds"}));
-  EXPECT_FALSE(ListSceneAssetNames(dir.File("nowhere")).has_value());
+  EXPECT_FALSE(ListSceneAssetNames({dir.File("nowhere")}).has_value());
 }
 
 TEST(MapCheckAssets, TheSampleMapsHaveNoErrors) {
   const char* folder = std::getenv("VORT_ASSET_DIR");
   if (folder == nullptr) GTEST_SKIP() << "VORT_ASSET_DIR is not set";
-  const std::optional<TAssetNames> names = ListSceneAssetNames(folder);
+  const std::optional<TAssetNames> names = ListSceneAssetNames({folder});
   ASSERT_TRUE(names.has_value());
   const TAssetPack pack(*names);
   const std::string maps = platform::JoinPath(folder, "maps");

@@ -56,7 +56,7 @@ TEST_F(SceneAssets, AccentedFileNamesMeetTheWindows1252NamesOfAMap) {
   WriteTexture("textures/Geb\xC3\xA4ude.jpg");  // "Gebäude.jpg" in UTF-8
   WriteTexture("textures/w\xC3\xBCrfel.jpg");
   WriteModel("3ds/objekte/T\xC3\xBCr.3ds");
-  ASSERT_TRUE(LoadSceneAssets(mDir.Path(), false));
+  ASSERT_TRUE(LoadSceneAssets({mDir.Path()}, false));
   EXPECT_EQ(render::TextureManager->Names(), (std::vector<std::string>{"Geb\xE4ude", "w\xFCrfel"}));
   EXPECT_EQ(ModelNames, (std::vector<std::string>{"T\xFCr.3ds"}));
   EXPECT_TRUE(Messages().empty());
@@ -82,7 +82,7 @@ TEST_F(SceneAssets, NamesThatWindows1252CannotHoldAreSkippedWithOneMessage) {
       "ber.jpg");  // Windows-1252 bytes on disk: not a UTF-8 name
   WriteTexture("textures/plain.jpg");
   WriteModel("3ds/objekte/\xE2\x82\xAC.3ds");  // "€.3ds" can be held: € is 0x80
-  ASSERT_TRUE(LoadSceneAssets(mDir.Path(), false));
+  ASSERT_TRUE(LoadSceneAssets({mDir.Path()}, false));
   EXPECT_EQ(render::TextureManager->Names(), (std::vector<std::string>{"plain"}));
   EXPECT_EQ(ModelNames, (std::vector<std::string>{"\x80.3ds"}));
   const QString folder = QString::fromStdString(mDir.File("textures"));
@@ -103,7 +103,7 @@ TEST_F(SceneAssets, FoldersThatCannotBeReadAreSkippedWithOneMessageEach) {
     // The objects folder is scanned once for each of its three masks.
     const testsupport::UnreadableFolder lockedTextures(objects);
     const testsupport::UnreadableFolder lockedModels(models);
-    ASSERT_TRUE(LoadSceneAssets(mDir.Path(), false));
+    ASSERT_TRUE(LoadSceneAssets({mDir.Path()}, false));
   }
   EXPECT_EQ(render::TextureManager->Names(), (std::vector<std::string>{"plain", "caust0"}));
   EXPECT_TRUE(ModelNames.empty());

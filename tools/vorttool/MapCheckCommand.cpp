@@ -52,9 +52,6 @@ std::optional<CheckOptions> ParseOptions(const std::vector<std::string>& args) {
   if (options.files.empty()) {
     return std::nullopt;
   }
-  if (options.assets.empty()) {
-    options.assets = platform::ProgramFolder();  // the built pack lies beside the programs
-  }
   return options;
 }
 
@@ -171,16 +168,22 @@ class Report {
   qint64 mWarnings = 0;
 };
 
+// The folders named by --assets, else those of the game folder of this run.
+std::vector<std::string> AssetFolders(const CheckOptions& options) {
+  return options.assets.empty() ? GameFoldersOfThisRun().AssetFolders()
+                                : std::vector<std::string>{options.assets};
+}
+
 int Check(const CheckOptions& options) {
   std::optional<TAssetNames> names;
   try {
-    names = ListSceneAssetNames(options.assets);
+    names = ListSceneAssetNames(AssetFolders(options));
   } catch (...) {
     ReportError(std::current_exception());
     return kExitUnreadable;
   }
   if (!names) {
-    std::fprintf(stderr, "asset folder not found: %s\n", options.assets.c_str());
+    std::fprintf(stderr, "asset folder not found: %s\n", AssetFolders(options).back().c_str());
     return kExitUnreadable;
   }
   const TAssetPack assets(std::move(*names));
