@@ -90,11 +90,16 @@ TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
   EXPECT_EQ(Rows(), QStringList());
   EXPECT_EQ(Summary(), u"Keine Fehler und keine Warnungen"_s);
 
-  // A floor cell in the border lets players walk off; a second edit in a row is checked once
-  // with the first.
+  // A floor cell in the border lets players walk off. Edits in a row are checked once, after the
+  // last.
+  int checks = 0;
+  const QObject counter;  // the count goes with the test
+  QObject::connect(panel.FindingView->model(), &QAbstractItemModel::modelReset, &counter,
+                   [&checks] { ++checks; });
   e.Document().PaintCell(0, 5, e.TextureCaption(0), fieldtype::kFloor, e.Document().BeginStroke());
   e.Document().PlaceStartPoint(18, 18, 1);
   Settle();
+  EXPECT_EQ(checks, 1);
   EXPECT_EQ(Rows(),
             (QStringList{u"Fehler | 0, 5 | der äußere Ring ist offen: Spieler können hier die "
                          u"Karte verlassen"_s,
@@ -129,9 +134,12 @@ TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
 TEST_F(VortEditMapCheck, DoubleClickTakesTheViewToTheCellAndMarksItUntilUndoFixesIt) {
   TVortEditor& e = editor();
   TMapCheckPanel& panel = *e.MapCheckPanel;
+  const int distance = TVortEditorTestAccess::CameraDistance(e);
   e.Document().PaintCell(20, 13, e.TextureCaption(0), fieldtype::kWater,
                          e.Document().BeginStroke());
   panel.CheckAction()->trigger();
+  // The view has become narrower; the pick needs a frame drawn at the new size.
+  Settle();
   ASSERT_EQ(Rows().size(), 1);
   EXPECT_EQ(panel.MarkedCell(), std::nullopt);
 
@@ -146,7 +154,7 @@ TEST_F(VortEditMapCheck, DoubleClickTakesTheViewToTheCellAndMarksItUntilUndoFixe
   QTest::mouseMove(view(), middle);
   ASSERT_TRUE(editortest::WaitFrames(e, 2));
   EXPECT_EQ(SelectedField, &FieldAt(Map, 20, 13));
-  EXPECT_EQ(TVortEditorTestAccess::CameraDistance(e), 40) << "the distance stays";
+  EXPECT_EQ(TVortEditorTestAccess::CameraDistance(e), distance);
 
   // Other edits keep the mark; undoing the water fixes the finding and the mark goes with it.
   e.Document().SetAuthor("Bert");
