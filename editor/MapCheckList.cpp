@@ -86,7 +86,9 @@ int TMapCheckList::columnCount(const QModelIndex& parent) const {
 
 QVariant TMapCheckList::data(const QModelIndex& index, int role) const {
   const TMapFinding* finding = FindingAt(index.row());
-  if (finding == nullptr || role != Qt::DisplayRole) {
+  // A narrow list cuts long messages; the tip shows them whole.
+  const bool messageTip = role == Qt::ToolTipRole && index.column() == MessageColumn;
+  if (finding == nullptr || (role != Qt::DisplayRole && !messageTip)) {
     return {};
   }
   switch (index.column()) {

@@ -11,7 +11,6 @@
 #include "game/FusewickMapOps.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -28,11 +27,7 @@ class VortEditMapCheck : public editortest::SharedEditorTest {
   void SetUpCase() override {
     // A map without findings, opened from its file: every player has a start point.
     TVortEditor& e = editor();
-    TMap start;
-    SetMapSize(start, 21);
-    FillPlayfield(start, e.TextureCaption(0), fieldtype::kFloor);
-    FillBorder(start, e.TextureCaption(1), fieldtype::kBlock);
-    start.Background = e.TextureCaption(0);
+    TMap start = editortest::PaletteStartMap(e);
     start.Author = "Anna";
     start.Fields[2][2].Special = 1;
     start.Fields[18][2].Special = 2;

@@ -58,6 +58,7 @@ TEST(MapCheckList, RowsAndHeadersFollowTheLanguage) {
   EXPECT_EQ(Headers(list), (QStringList{u"Kind"_s, u"Cell"_s, u"Message"_s}));
   EXPECT_EQ(Row(list, 0), (QStringList{u"Error"_s, u"3, 7"_s, u"no way"_s}));
   EXPECT_EQ(Row(list, 1), (QStringList{u"Warning"_s, u""_s, u"no author"_s}));
+  EXPECT_EQ(list.data(list.index(0, 2), Qt::ToolTipRole).toString(), u"no way"_s);
   EXPECT_FALSE(list.data(list.index(2, 0)).isValid()) << "no row 2";
 }
 
