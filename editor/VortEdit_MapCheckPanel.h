@@ -3,7 +3,7 @@
 // "Karte prüfen": a dockable list of what the map check finds in the map being edited. It checks
 // again after every change of the map, once the events in hand are done, and only while it can
 // be seen. Activating a finding with a cell (double click, Enter) asks the view to go there and
-// marks the cell until another finding is chosen, the finding goes or the list closes.
+// marks the cell while the list is shown, until another finding is chosen or the finding goes.
 
 #include "editor/MapCheckList.h"
 #include "game/MapCheck.h"
