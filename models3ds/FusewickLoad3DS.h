@@ -57,6 +57,9 @@ class TMaterialTable {
   void Clear() { mItems.clear(); }
   // False, and nothing added, when the name is already present.
   bool Add(const std::string& name, const TMaterial& material);
+  // Replaces the table with the materials as Add would leave them one by one: sorted once, the
+  // first material of each name kept.
+  void Assign(std::vector<std::pair<std::string, TMaterial>> items);
   // Position of the name, letter case ignored; -1 when absent.
   int IndexOf(std::string_view name) const;
   int Count() const { return static_cast<int>(mItems.size()); }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ class UnreadableFolder {
 };
 
 std::string ReadFileBytes(const std::string& path);
+
+// Runs `action` as an ordinary user and returns what it returns. Root, whom no permission bit
+// refuses, runs it in a child process that has dropped to the user "nobody"; the text reports a
+// child that could not drop root or died.
+std::string AsOrdinaryUser(const std::function<std::string()>& action);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Exceptions.h"
 #include "platform/GameFolder.h"
+#include "platform/Integers.h"
 #include "platform/MessageBox.h"
 #include "render/GLContext.h"
 #include "render/OpenGL.h"
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <QString>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -54,10 +54,8 @@ int DistanceShowingWholeMap(std::size_t size) {
 }
 
 std::optional<int> ParseInt(const std::string& text, int low, int high) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end || value < low || value > high) {
+  const std::optional<std::int32_t> value = platform::ParseInteger(text, {.plusSign = false});
+  if (!value || *value < low || *value > high) {
     return std::nullopt;
   }
   return value;
