@@ -81,6 +81,7 @@ void TVortEditor::RenderMapView() {
     gl.glPopMatrix();
   }
   if (!selecting) {
+    DrawMarkedCell();
     ViewDC->SwapBuffers();
   }
 }
