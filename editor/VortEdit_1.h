@@ -33,9 +33,12 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 
+class TMapCheckPanel;
 class TMapDocument;
 class TSplashScreen;
 struct TMapChange;
+struct TToolState;
+struct TCellPos;
 struct TVortEditorTestAccess;
 
 // Globals of the editor, touched only on the user-interface thread.
@@ -96,6 +99,8 @@ class TVortEditor : public QMainWindow {
 
   // The map being edited, with its history and file; the window is its view.
   TMapDocument& Document() const { return *mDocument; }
+  // The tool choice, the clipboard and the tool bar (VortEdit_1_Tools.cpp).
+  TToolState& Tools() const { return *mTools; }
 
   // --- Components, named as the window's design names them. Qt parents own them. ---
   QWidget* TexManagerPanel = nullptr;
@@ -137,6 +142,8 @@ class TVortEditor : public QMainWindow {
   QMenu* TexturePopUp = nullptr;
   QFileDialog* MapOpenDialog = nullptr;
   QFileDialog* MapSaveDialog = nullptr;
+
+  TMapCheckPanel* MapCheckPanel = nullptr;  // docked beside the view; hidden until asked for
 
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
@@ -239,13 +246,29 @@ class TVortEditor : public QMainWindow {
   void BuildMapPage();
   void BindEvents();
 
+  // The tools (VortEdit_1_Tools.cpp): their bar, menu and status bar, the left button's press,
+  // drag and release in the view, and the marks they draw over the map.
+  void BuildTools();
+  void BindTools();
+  void ApplyToolLanguage();
+  void ToolPress(Qt::KeyboardModifiers shift);
+  void ToolMove();
+  void ToolRelease();
+  void DrawToolOverlay();
+  void UpdateStatusBar();
+  // The palettes take the cell's texture and field type.
+  void TakePaintOf(TCellPos cell);
+  // Ctrl+wheel; false when the pointer is not over the view.
+  bool ZoomAtPointer(QPoint mousePos, bool nearer);
+  void FitMap();
+  void DeleteSelectedObjects();
+
   void CreateContexts();
   void ReportProgress(const QString& text);
   void CompleteFailedStart();
   void BuildStartMap();
   void ReportMissingObjects();
   void RunFrame();
-  void EditStep();
   void DrawObjectPreview();
   void DrawPreviewScene();
   void DeleteKeyDown();
@@ -263,6 +286,12 @@ class TVortEditor : public QMainWindow {
   // The author box's text at start; it stands for an empty author and never enters the map.
   static QString AuthorPlaceholder();
   void UpdateCaption();
+
+  // The map check's list (VortEdit_1_MapCheck.cpp): its menu item, and the view going to and
+  // marking the cell of a finding.
+  void BuildMapCheckPanel();
+  void ShowCell(std::int32_t x, std::int32_t z);
+  void DrawMarkedCell();
 
   // The document's commands (VortEdit_1_MapCommands.cpp, VortEdit_1_Document.cpp): the dialogs
   // and questions around opening and saving, recent maps, the recovery offer at start.
@@ -296,5 +325,6 @@ class TVortEditor : public QMainWindow {
   bool mDestroyed = false;
 
   TMapDocument* mDocument = nullptr;  // a child: goes with the window
-  std::uint64_t mStroke = 0;          // the document's stroke of the last press of the left button
+  std::unique_ptr<TToolState> mTools;
+  std::uint64_t mStroke = 0;  // the document's stroke of the last press of the left button
 };

@@ -3,6 +3,7 @@
 #include "editor/VortEdit_1.h"
 
 #include "editor/VortEdit_About.h"
+#include "editor/VortEdit_MapCheckPanel.h"
 #include "platform/Shell.h"
 #include "render/GLContext.h"
 #include "render/OpenGL.h"
@@ -67,6 +68,8 @@ void TVortEditor::SetLanguage(const QString& name) {
   } else if (name == QLatin1String("ENG")) {
     mCaptions.Apply(TCaptionLanguage::English);
   }
+  ApplyToolLanguage();
+  MapCheckPanel->SetLanguage(name);
 }
 
 void TVortEditor::Deutsch1Click() { SetLanguage(QStringLiteral("GER")); }

@@ -180,6 +180,7 @@ void TVortEditor::BuildLayout() {
   BuildPopUps();
   BuildDialogs();
   BuildCaptionTable();
+  BuildMapCheckPanel();
   UpdateCaption();
 }
 

@@ -1,5 +1,7 @@
 #include "tests/editor/EditorTestSupport.h"
 
+#include "editor/VortEdit_Tools.h"
+
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 #include "game/FusewickModules.h"
@@ -83,6 +85,15 @@ std::unique_ptr<TVortEditor> OpenEditor(TVortEditor::StartOptions options, QSize
   return editor;
 }
 
+TMap PaletteStartMap(const TVortEditor& editor, std::int32_t n) {
+  TMap map;
+  SetMapSize(map, n);
+  FillPlayfield(map, editor.TextureCaption(0), fieldtype::kFloor);
+  FillBorder(map, editor.TextureCaption(1), fieldtype::kBlock);
+  map.Background = editor.TextureCaption(0);
+  return map;
+}
+
 bool WaitFrames(TVortEditor& editor, int frames, int timeoutMs) {
   const std::int64_t target = editor.FrameCount() + frames;
   return QTest::qWaitFor([&] { return editor.FrameCount() >= target; }, timeoutMs);
@@ -135,6 +146,15 @@ void SharedEditorTest::SetUp() {
   // A text box focused by an earlier case would keep the keys from the view.
   if (QWidget* focus = QApplication::focusWidget()) {
     focus->clearFocus();
+  }
+  // The brush of one cell, no symmetry, no grid, nothing selected or being pasted.
+  TToolState& tools = e.Tools();
+  tools.ToolActions[0]->trigger();
+  tools.SizeActions[0]->trigger();
+  tools.SymmetryActions[0]->trigger();
+  tools.CancelAction->trigger();
+  if (tools.GridAction->isChecked()) {
+    tools.GridAction->trigger();
   }
   SetUpCase();
   if (HasFatalFailure()) {

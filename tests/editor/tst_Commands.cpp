@@ -6,6 +6,8 @@
 
 #include "editor/VortEdit_About.h"
 #include "editor/VortEdit_FileDialog.h"
+#include "editor/VortEdit_MapCheckPanel.h"
+#include "editor/VortEdit_Tools.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
@@ -499,15 +501,17 @@ ShownText TabTextOf(const QTabWidget* tabs, int index) {
   return [tabs, index] { return tabs->tabText(index); };
 }
 
-// The texts of every menu item reachable from `menu`'s items, but the recent maps' entries.
-void CollectMenuTexts(const QList<QAction*>& items, const QMenu* recentMaps, QStringList& texts) {
+// The texts of every menu item reachable from `items`, but the recent maps' entries and the
+// menu `skipped` with all it holds.
+void CollectMenuTexts(const QList<QAction*>& items, const QMenu* recentMaps, const QMenu* skipped,
+                      QStringList& texts) {
   for (const QAction* item : items) {
-    if (item->isSeparator()) {
+    if (item->isSeparator() || (skipped != nullptr && item->menu() == skipped)) {
       continue;
     }
     texts << item->text();
     if (item->menu() != nullptr && item->menu() != recentMaps) {
-      CollectMenuTexts(item->menu()->actions(), recentMaps, texts);
+      CollectMenuTexts(item->menu()->actions(), recentMaps, skipped, texts);
     }
   }
 }
@@ -559,6 +563,7 @@ TEST_F(VortEditCommands, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {TextOf(e.UndoAction), "Rückgängig", "Undo"},
       {TextOf(e.RedoAction), "Wiederherstellen", "Redo"},
       {TextOf(e.RecentMapsMenu->menuAction()), "Zuletzt geöffnet", "Recent maps"},
+      {TextOf(e.MapCheckPanel->CheckAction()), "Karte &prüfen", "&Check map"},
   };
   // The language items keep their texts in both languages.
   const QStringList untranslated{u"&Deutsch"_s, u"&English"_s};
@@ -570,6 +575,8 @@ TEST_F(VortEditCommands, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
   } steps[] = {{e.English1, false, "editor_english.html"},
                {e.Deutsch1, true, "editor_deutsch.html"},
                {e.English1, false, "editor_english.html"}};
+  const QMenu* toolsMenu = e.Tools().Menu;
+  QStringList toolTexts[2];  // German, English
   for (const auto& step : steps) {
     step.item->trigger();
     QStringList expected = untranslated;
@@ -578,17 +585,25 @@ TEST_F(VortEditCommands, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       EXPECT_EQ(row.shown().toStdString(), text.toStdString()) << row.german;
       expected << text;
     }
-    // An item a row misses keeps the other language's text and is found here.
+    // An item a row misses keeps the other language's text and is found here. The tools menu
+    // composes its texts itself; each of them must change with the language.
     QStringList menuTexts;
-    CollectMenuTexts(e.menuBar()->actions(), e.RecentMapsMenu, menuTexts);
-    CollectMenuTexts(e.TexturePopUp->actions(), e.RecentMapsMenu, menuTexts);
+    CollectMenuTexts(e.menuBar()->actions(), e.RecentMapsMenu, toolsMenu, menuTexts);
+    CollectMenuTexts(e.TexturePopUp->actions(), e.RecentMapsMenu, toolsMenu, menuTexts);
     for (const QString& text : menuTexts) {
       EXPECT_TRUE(expected.contains(text)) << text.toStdString();
     }
+    toolTexts[step.german ? 0 : 1].clear();
+    CollectMenuTexts({toolsMenu->menuAction()}, nullptr, nullptr, toolTexts[step.german ? 0 : 1]);
     EXPECT_EQ(e.SelectedFieldType(), 3);
     e.Anleitung1->trigger();
     ASSERT_FALSE(shell.Opened().empty());
     EXPECT_EQ(shell.Opened().back(), platform::ShellTargetUrl(QString::fromUtf8(step.manual)));
+  }
+  ASSERT_FALSE(toolTexts[0].isEmpty());
+  ASSERT_EQ(toolTexts[0].size(), toolTexts[1].size());
+  for (qsizetype i = 0; i < toolTexts[0].size(); ++i) {
+    EXPECT_NE(toolTexts[0][i], toolTexts[1][i]) << toolTexts[0][i].toStdString();
   }
   // Untouched by the switch.
   EXPECT_EQ(e.Spieler11->text(), QStringLiteral("Spieler 1"));
