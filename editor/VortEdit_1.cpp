@@ -15,6 +15,7 @@
 #include "platform/Directory.h"
 #include "platform/EventGuard.h"
 #include "platform/Exceptions.h"
+#include "platform/GameFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/PerformanceCounter.h"
 #include "render/FusewickTextureManager.h"
@@ -32,6 +33,26 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <span>
+
+namespace {
+
+// Registers the textures of `scans`, scan by scan in every asset folder, so that a later folder's
+// texture of a name wins. The first folder must have every scan's folder, as the game's folder
+// always has; later ones (the user's own) add what they have.
+void AddTextureScans(const std::vector<std::string>& folders,
+                     std::span<const platform::TextureScan> scans) {
+  for (const platform::TextureScan& scan : scans) {
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+      const std::string path = platform::JoinPath(folders[i], scan.folder);
+      if (i == 0 || platform::DirectoryExists(path)) {
+        render::TextureManager->AddTextureFolder(path, scan.mask, true);
+      }
+    }
+  }
+}
+
+}  // namespace
 
 int CameraTilt = 90;
 bool PaintActive = false;
@@ -105,6 +126,8 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   if (!started) {
     CompleteFailedStart();
   }
+  // The start map is made without the document, so the status bar hears of it here.
+  platform::RunGuarded([this] { UpdateStatusBar(); });
   mSplash = nullptr;
   ApplicationEvents1->start();
   MouseScroll->start();
@@ -153,18 +176,15 @@ void TVortEditor::FormCreate() {
 
   ReportProgress(QStringLiteral("Lade Texturen"));
   ChangeToFolder(mOptions.ProgramFolder);
-  render::TextureManager->AddTextureFolder("textures", "*.jpg", true);
+  // The palette is what the registry holds after the palette scans, so those come first.
+  const std::span<const platform::TextureScan> scans(platform::kTextureScans);
+  AddTextureScans(AssetFolders(), scans.first(1));
   UpDateTexturePreview();
-  render::TextureManager->AddTextureFolder("textures/objekte", "*.tga", true);
-  render::TextureManager->AddTextureFolder("textures/objekte", "*.bmp", true);
-  render::TextureManager->AddTextureFolder("textures/objekte", "*.jpg", true);
-  render::TextureManager->AddTextureFolder("textures/special", "*.tga", true);
-  render::TextureManager->AddTextureFolder("textures/special", "*.jpg", true);
-  render::TextureManager->AddTextureFolder("textures/special/caustics", "*.jpg", true);
+  AddTextureScans(AssetFolders(), scans.subspan(1));
   ChangeToFolder(mOptions.ProgramFolder);
 
   ReportProgress(QStringLiteral("Lade 3D-Objekte"));
-  LoadObjectFolder(platform::JoinPath(mOptions.ProgramFolder, "3ds/objekte"));
+  LoadObjectFolders(AssetFolders());
   Game.Shadows = true;
   ShowObjects = true;
   ReportProgress(QStringLiteral("Fertig"));

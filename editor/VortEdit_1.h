@@ -70,6 +70,10 @@ class TVortEditor : public QMainWindow {
     QString UserSettingsFile{};  // the editor's own settings (recent maps); empty: the user's usual
                                  // place
     int AutoSaveIntervalMs = 2 * 60 * 1000;  // 0: no autosave
+    // The folders whose textures and models the editor loads, in order (a later folder's file
+    // wins); empty: ProgramFolder alone.
+    std::vector<std::string> AssetFolders{};
+    std::string MapsFolder{};  // where Open and Save start; empty: "maps" in ProgramFolder
   };
 
   // Builds the window and runs FormCreate; progress goes to the splash when there is one.
@@ -227,6 +231,7 @@ class TVortEditor : public QMainWindow {
   int SelectedFieldType() const;
 
   const std::string& ProgramFolder() const { return mOptions.ProgramFolder; }
+  std::vector<std::string> AssetFolders() const;
   // Frames drawn so far (tests wait on it).
   std::int64_t FrameCount() const { return mFrameCount; }
 

@@ -5,6 +5,7 @@
 
 #include "editor/VortEdit_Splash.h"
 #include "editor/VortEdit_Thumbnail.h"
+#include "editor/VortEdit_Tools.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Directory.h"
 #include "render/FusewickTextureManager.h"
@@ -108,6 +109,8 @@ TEST(VortEditStart, OpensOnTheStartMapWithGermanCaptions) {
     }
   }
   EXPECT_EQ(Map.Background, textures[0]);
+  EXPECT_TRUE(editor->Tools().ToolLabel->text().contains(QStringLiteral("Karte 21 × 21")))
+      << editor->Tools().ToolLabel->text().toStdString();
 
   EXPECT_EQ(Access::Language(*editor), QStringLiteral("GER"));
   EXPECT_EQ(Access::CameraDistance(*editor), 40);
@@ -284,6 +287,33 @@ TEST(VortEditStart, PalettesShowAccentedNamesWithTheirPictures) {
   EXPECT_NE(thumbnail, LoadThumbnail(std::string()).toImage());
   ASSERT_EQ(Captions(*editor->ObjectList), (std::vector<std::string>{"W\xFCrfel.3ds"}));
   EXPECT_EQ(editor->ObjectList->item(0)->text(), QStringLiteral("Würfel.3ds"));
+}
+
+TEST(VortEditStart, AnInstalledPackAndTheUsersFolderMakeOnePaletteAndMapsGoToTheUser) {
+  testsupport::TempDir pack;
+  testsupport::TempDir user;
+  ASSERT_NO_FATAL_FAILURE(MakeProgramFolder(pack, "floor.jpg", "box.3ds"));
+  // The user's folder has only what the user added: a texture of its own, one that replaces the
+  // pack's of the same name, and a model.
+  for (const char* folder : {"textures", "3ds/objekte", "maps"}) {
+    std::filesystem::create_directories(user.File(folder));
+  }
+  std::filesystem::copy_file(pack.File("textures/floor.jpg"), user.File("textures/mine.jpg"));
+  std::filesystem::copy_file(pack.File("textures/floor.jpg"), user.File("textures/PLAIN.jpg"));
+  std::filesystem::copy_file(pack.File("3ds/objekte/box.3ds"), user.File("3ds/objekte/mine.3ds"));
+  TVortEditor::StartOptions options = editortest::TestOptions(pack.Path());
+  options.AssetFolders = {pack.Path(), user.Path()};
+  options.MapsFolder = user.File("maps");
+  testsupport::MessageRecorder messages;
+  auto editor = OpenEditor(std::move(options));
+  EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text.toStdString();
+
+  ASSERT_EQ(Captions(*editor->TextureListView),
+            (std::vector<std::string>{"floor", "plain", "mine"}));
+  EXPECT_EQ(editor->TextureList[1].toImage(),
+            LoadThumbnail(user.File("textures/PLAIN.jpg")).toImage());
+  EXPECT_EQ(Captions(*editor->ObjectList), (std::vector<std::string>{"box.3ds", "mine.3ds"}));
+  EXPECT_EQ(Access::MapsFolder(*editor), QString::fromStdString(user.File("maps")));
 }
 
 TEST(VortEditStart, AnAssetFolderThatCannotBeReadIsSkippedWithOneMessage) {
