@@ -32,6 +32,7 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 
+class TMapCheckPanel;
 class TMapDocument;
 class TSplashScreen;
 struct TMapChange;
@@ -134,6 +135,8 @@ class TVortEditor : public QMainWindow {
   QMenu* TexturePopUp = nullptr;
   QFileDialog* MapOpenDialog = nullptr;
   QFileDialog* MapSaveDialog = nullptr;
+
+  TMapCheckPanel* MapCheckPanel = nullptr;  // docked beside the view; hidden until asked for
 
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
@@ -254,6 +257,12 @@ class TVortEditor : public QMainWindow {
   // An opened map is shown from the start camera distance, without scrolling.
   void FollowOpenedMap();
   void UpdateCaption();
+
+  // The map check's list (VortEdit_1_MapCheck.cpp): its menu item, and the view going to and
+  // marking the cell of a finding.
+  void BuildMapCheckPanel();
+  void ShowCell(std::int32_t x, std::int32_t z);
+  void DrawMarkedCell();
 
   // The document's commands (VortEdit_1_MapCommands.cpp, VortEdit_1_Document.cpp): the dialogs
   // and questions around opening and saving, recent maps, the recovery offer at start.

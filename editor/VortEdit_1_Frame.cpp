@@ -99,6 +99,7 @@ void TVortEditor::RenderMapView() {
     gl.glPopMatrix();
   }
   if (!selecting) {
+    DrawMarkedCell();
     ViewDC->SwapBuffers();
   }
 }

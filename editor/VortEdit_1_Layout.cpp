@@ -158,6 +158,7 @@ void TVortEditor::BuildLayout() {
   BuildMenus();
   BuildPopUps();
   BuildDialogs();
+  BuildMapCheckPanel();
   UpdateCaption();
 }
 

@@ -82,6 +82,15 @@ std::unique_ptr<TVortEditor> OpenEditor(TVortEditor::StartOptions options, QSize
   return editor;
 }
 
+TMap PaletteStartMap(const TVortEditor& editor, std::int32_t n) {
+  TMap map;
+  SetMapSize(map, n);
+  FillPlayfield(map, editor.TextureCaption(0), fieldtype::kFloor);
+  FillBorder(map, editor.TextureCaption(1), fieldtype::kBlock);
+  map.Background = editor.TextureCaption(0);
+  return map;
+}
+
 bool WaitFrames(TVortEditor& editor, int frames, int timeoutMs) {
   const std::int64_t target = editor.FrameCount() + frames;
   return QTest::qWaitFor([&] { return editor.FrameCount() >= target; }, timeoutMs);

@@ -54,6 +54,10 @@ std::unique_ptr<TVortEditor> OpenEditor(const std::string& programFolder = Asset
 std::unique_ptr<TVortEditor> OpenEditor(TVortEditor::StartOptions options,
                                         QSize size = {1280, 720});
 
+// The map the window starts with, of `n` by `n` cells: border blocks of the palette's second
+// texture around floor and background of its first.
+TMap PaletteStartMap(const TVortEditor& editor, std::int32_t n = 21);
+
 // Processes events until `frames` more frames have been drawn; false on time-out.
 bool WaitFrames(TVortEditor& editor, int frames = 2, int timeoutMs = 20000);
 

@@ -33,10 +33,7 @@ class VortEditHistory : public editortest::SharedEditorTest {
     // Each case starts on a map opened from a file: a history of its own, the controls showing
     // that map, the camera as the window opened.
     TVortEditor& e = editor();
-    TMap start;
-    SetMapSize(start, 21);
-    FillPlayfield(start, e.TextureCaption(0), fieldtype::kFloor);
-    FillBorder(start, e.TextureCaption(1), fieldtype::kBlock);
+    TMap start = editortest::PaletteStartMap(e);
     start.Author = "Anna";
     SaveMap(start, sFolder.File("start.vmp"));
     e.Document().Open(QString::fromStdString(sFolder.File("start.vmp")));

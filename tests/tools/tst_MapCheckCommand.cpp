@@ -79,7 +79,7 @@ TEST_F(MapCheckCommand, PrintsOneLineAFindingAndASummary) {
        {QStringLiteral("@/bad.vmp: error: 'ja' ist kein gültiger boolescher Wert"),
         QStringLiteral("@/broken.vmp:3,3: error: player 4 cannot reach any other start point"),
         QStringLiteral("@/broken.vmp:1,2: error: texture \"lava\" is missing (1 cell)"),
-        QStringLiteral("@/missing.vmp: error: Datei nicht gefunden"),
+        QStringLiteral("@/missing.vmp: error: Datei nicht gefunden: @/missing.vmp"),
         QStringLiteral("1 map checked: 2 errors, 0 warnings, 2 maps unreadable")}},
   };
   for (const auto& c : cases) {
@@ -114,7 +114,8 @@ TEST_F(MapCheckCommand, JsonGivesOneObjectAFile) {
                          {QStringLiteral("z"), 3}}));
   EXPECT_EQ(QJsonDocument::fromJson(lines[1]).object(),
             (QJsonObject{{QStringLiteral("file"), File("missing.vmp")},
-                         {QStringLiteral("error"), QStringLiteral("Datei nicht gefunden")}}));
+                         {QStringLiteral("error"),
+                          QStringLiteral("Datei nicht gefunden: ") + File("missing.vmp")}}));
   const QJsonObject clean = QJsonDocument::fromJson(lines[2]).object();
   EXPECT_EQ(clean.value(u"errors").toInt(-1), 0);
   EXPECT_TRUE(clean.value(u"findings").toArray().isEmpty());
