@@ -34,7 +34,7 @@ JsonOutput& JsonOutput::operator<<(bool value) { return *this << (value ? "true"
 
 JsonOutput& JsonOutput::operator<<(std::int64_t value) {
   char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
 
