@@ -6,6 +6,7 @@
 #include "editor/RecentMaps.h"
 #include "editor/VortEdit_KeyPreview.h"
 #include "editor/VortEdit_Splash.h"
+#include "editor/VortEdit_Tools.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
@@ -88,7 +89,9 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   mDocument = new TMapDocument(Map, CurrentMapFile,
                                TMapDocument::Places{MapsFolder(), mOptions.UserSettingsFile}, this);
   BuildLayout();
+  BuildTools();
   BindEvents();
+  BindTools();
   RebuildRecentMenu();
   new TKeyPreview(*this);
 

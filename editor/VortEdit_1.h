@@ -36,6 +36,8 @@ class TMapCheckPanel;
 class TMapDocument;
 class TSplashScreen;
 struct TMapChange;
+struct TToolState;
+struct TCellPos;
 struct TVortEditorTestAccess;
 
 // Globals of the editor, touched only on the user-interface thread.
@@ -94,6 +96,8 @@ class TVortEditor : public QMainWindow {
 
   // The map being edited, with its history and file; the window is its view.
   TMapDocument& Document() const { return *mDocument; }
+  // The tool choice, the clipboard and the tool bar (VortEdit_1_Tools.cpp).
+  TToolState& Tools() const { return *mTools; }
 
   // --- Components, named as the window's design names them. Qt parents own them. ---
   QWidget* TexManagerPanel = nullptr;
@@ -235,13 +239,29 @@ class TVortEditor : public QMainWindow {
   void BuildMapPage();
   void BindEvents();
 
+  // The tools (VortEdit_1_Tools.cpp): their bar, menu and status bar, the left button's press,
+  // drag and release in the view, and the marks they draw over the map.
+  void BuildTools();
+  void BindTools();
+  void ApplyToolLanguage();
+  void ToolPress(Qt::KeyboardModifiers shift);
+  void ToolMove();
+  void ToolRelease();
+  void DrawToolOverlay();
+  void UpdateStatusBar();
+  // The palettes take the cell's texture and field type.
+  void TakePaintOf(TCellPos cell);
+  // Ctrl+wheel; false when the pointer is not over the view.
+  bool ZoomAtPointer(QPoint mousePos, bool nearer);
+  void FitMap();
+  void DeleteSelectedObjects();
+
   void CreateContexts();
   void ReportProgress(const QString& text);
   void CompleteFailedStart();
   void BuildStartMap();
   void ReportMissingObjects();
   void RunFrame();
-  void EditStep();
   void DrawObjectPreview();
   void DrawPreviewScene();
   void DeleteKeyDown();
@@ -295,5 +315,6 @@ class TVortEditor : public QMainWindow {
   bool mDestroyed = false;
 
   TMapDocument* mDocument = nullptr;  // a child: goes with the window
-  std::uint64_t mStroke = 0;          // the document's stroke of the last press of the left button
+  std::unique_ptr<TToolState> mTools;
+  std::uint64_t mStroke = 0;  // the document's stroke of the last press of the left button
 };

@@ -5,6 +5,9 @@
 
 #include "editor/EditTools.h"
 #include "editor/MapDocument.h"
+#include "editor/MapEdit.h"
+#include "editor/MapTools.h"
+#include "editor/VortEdit_Tools.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Codepage.h"
 
@@ -13,7 +16,10 @@
 #include <QLineEdit>
 #include <QMenu>
 
-void TVortEditor::Button1Click() { ObjectMode = !ObjectMode; }
+void TVortEditor::Button1Click() {
+  ObjectMode = !ObjectMode;
+  UpdateStatusBar();
+}
 
 void TVortEditor::Button2Click() {
   ShowObjects = !ShowObjects;
@@ -23,8 +29,11 @@ void TVortEditor::Button2Click() {
 void TVortEditor::Button3Click() { UpDateObjectList(); }
 
 void TVortEditor::DeleteKeyDown() {
-  if (SelectedField != nullptr) {
-    mDocument->DeleteObject(SelectedX, SelectedZ);
+  if (Tools().Selection) {
+    DeleteSelectedObjects();
+  } else if (SelectedField != nullptr) {
+    const TCellRect cell{SelectedX, SelectedZ, SelectedX, SelectedZ};
+    mDocument->Edit([&](TMapEdit& edit) { maptools::DeleteObjects(edit, Tools().Symmetry, cell); });
   }
 }
 
@@ -35,7 +44,9 @@ void TVortEditor::OpenGLViewDblClick() {
 
 void TVortEditor::PlaceStartPoint(std::uint8_t player) {
   if (SelectedField != nullptr) {
-    mDocument->PlaceStartPoint(SelectedX, SelectedZ, player);
+    mDocument->Edit([&](TMapEdit& edit) {
+      maptools::PlaceStartPoint(edit, Tools().Symmetry, {SelectedX, SelectedZ}, player);
+    });
   }
   PaintActive = false;
 }

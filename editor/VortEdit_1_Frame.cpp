@@ -49,35 +49,14 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
   if (!visible) {
     return;
   }
+  // The tools act from the mouse events (VortEdit_1_Tools.cpp), not once per frame.
   RenderMapView();
-  EditStep();
   if (ObjectPreviewEnabled && PreviewRC) {
     DrawObjectPreview();
   }
   const std::int64_t end = platform::QueryPerformanceCounter();
   Game.TimeFactor = platform::HundredthsBetween(start, end, PerfFrequency);
   ++mFrameCount;
-}
-
-void TVortEditor::EditStep() {
-  if (!PaintActive || SelectedField == nullptr) {
-    return;
-  }
-  if (!ObjectMode) {
-    // Painting needs a texture of the palette; without one the tool does nothing.
-    const std::string texture = SelectedTexture();
-    if (!texture.empty()) {
-      // Every cell of one press of the button joins the same undo step.
-      mDocument->PaintCell(SelectedX, SelectedZ, texture,
-                           static_cast<std::uint8_t>(SelectedFieldType()), mStroke);
-    }
-    return;
-  }
-  const std::string object = SelectedObject();
-  if (!object.empty()) {
-    mDocument->PlaceObject(SelectedX, SelectedZ, object);
-  }
-  PaintActive = false;
 }
 
 void TVortEditor::RenderMapView() {
@@ -89,6 +68,9 @@ void TVortEditor::RenderMapView() {
   // selection pass draws without the shadow passes.
   DrawViewFrame(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, ViewWidth(),
                 ViewHeight());
+  if (!selecting) {
+    DrawToolOverlay();
+  }
 
   if (ObjectMode && SelectedField != nullptr && !selecting) {
     // Shows the object where a click would place it.

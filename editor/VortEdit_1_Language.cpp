@@ -122,6 +122,7 @@ void TVortEditor::SetLanguage(const QString& name) {
   for (const Caption& caption : table) {
     caption.apply(QString::fromUtf8(german ? caption.german : caption.english));
   }
+  ApplyToolLanguage();
   MapCheckPanel->SetLanguage(name);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/editor/EditorTestSupport.h"
 
+#include "editor/VortEdit_Tools.h"
+
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 #include "game/FusewickModules.h"
@@ -140,6 +142,15 @@ void SharedEditorTest::SetUp() {
   e.TextureListView->setCurrentRow(0);
   e.ObjectList->setCurrentRow(0);
   e.FieldTypeButtons->button(0)->setChecked(true);
+  // The brush of one cell, no symmetry, no grid, nothing selected or being pasted.
+  TToolState& tools = e.Tools();
+  tools.ToolActions[0]->trigger();
+  tools.SizeActions[0]->trigger();
+  tools.SymmetryActions[0]->trigger();
+  tools.CancelAction->trigger();
+  if (tools.GridAction->isChecked()) {
+    tools.GridAction->trigger();
+  }
   SetUpCase();
   if (HasFatalFailure()) {
     return;
