@@ -13,17 +13,18 @@
 
 namespace {
 
-// Files of the folder, by their upper-case names, so that a texture finds its picture whatever the
-// letter case of the file on disk, as on the system the maps come from.
-std::map<std::string, std::string> FilesByUpperName(const std::string& folder,
-                                                    std::string_view mask) {
+// Names on disk of the folder's files, by their upper-case Windows-1252 names, so that a texture
+// finds its picture whatever the letter case of the file on disk, as on the system the maps come
+// from. A folder that cannot be read lists nothing, as the texture scan has already said.
+std::map<std::string, std::string> DiskNamesByUpperName(const std::string& folder,
+                                                        std::string_view mask) {
   std::map<std::string, std::string> files;
   if (!platform::DirectoryExists(folder)) {
     return files;
   }
-  for (const platform::DirectoryEntry& entry : platform::ListDirectory(folder, mask)) {
+  for (const platform::DirectoryEntry& entry : platform::ListAssetFolder(folder, mask)) {
     if (!entry.isDirectory) {
-      files.emplace(platform::UpperWindows1252(entry.name), entry.name);
+      files.emplace(platform::UpperWindows1252(entry.name), entry.diskName);
     }
   }
   return files;
@@ -41,7 +42,7 @@ void TVortEditor::UpDateTexturePreview() {
   TextureListView->clear();
   TextureList.clear();
   const std::string folder = platform::JoinPath(mOptions.ProgramFolder, "textures");
-  const std::map<std::string, std::string> files = FilesByUpperName(folder, "*.jpg");
+  const std::map<std::string, std::string> files = DiskNamesByUpperName(folder, "*.jpg");
   for (const std::string& name : render::TextureManager->Names()) {
     const auto file = files.find(platform::UpperWindows1252(name + ".jpg"));
     // A picture that cannot be read gets a blank thumbnail; the texture stays usable.
@@ -59,9 +60,10 @@ void TVortEditor::UpDateTexturePreview() {
 void TVortEditor::UpDateObjectList() {
   ObjectList->clear();
   const std::string folder = platform::JoinPath(mOptions.ProgramFolder, "3ds/objekte");
-  // A missing folder lists nothing, as an empty one does.
+  // A missing folder lists nothing, as an empty one does; so does one that cannot be read, which
+  // the model scan has already reported.
   if (platform::DirectoryExists(folder)) {
-    for (const platform::DirectoryEntry& entry : platform::ListDirectory(folder, "*.3ds")) {
+    for (const platform::DirectoryEntry& entry : platform::ListAssetFolder(folder, "*.3ds")) {
       ObjectList->addItem(MakeItem(entry.name));
     }
   }
