@@ -127,7 +127,7 @@ Scene3DS Tree() {
 }
 
 std::string WriteModel(const char* name, const Scene3DS& scene) {
-  const std::string path =
+  std::string path =
       (std::filesystem::temp_directory_path() / ("vort-bench-" + std::string(name) + ".3ds"))
           .string();
   if (!Save3DS(path, scene)) {

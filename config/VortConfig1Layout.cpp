@@ -53,7 +53,7 @@ QPixmap DecorationPicture() {
   font.setPixelSize(30);
   font.setBold(true);
   painter.setFont(font);
-  painter.translate(kPictureWidth / 2 + 11, kPictureHeight - 16);
+  painter.translate(static_cast<int>(kPictureWidth / 2) + 11, kPictureHeight - 16);
   painter.rotate(-90);
   painter.drawText(0, 0, QStringLiteral("Vortblast 3D"));
   return picture;

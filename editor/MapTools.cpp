@@ -113,7 +113,6 @@ class TSymmetricWriter {
     }
   }
 
- private:
   void WriteOne(TCellPos at, const TFieldType& content, std::uint8_t special, std::uint8_t parts) {
     const std::size_t index = static_cast<std::size_t>(at.X) * static_cast<std::size_t>(mSize) +
                               static_cast<std::size_t>(at.Z);

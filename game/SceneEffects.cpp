@@ -125,7 +125,7 @@ void DrawExplosions(TMap& map, ScenePass pass) {
       const int frame = ExplosionFrame(cell.Explosion);
       const float side = static_cast<float>(kExplosionSheetSide);
       const float s0 = static_cast<float>(frame % kExplosionSheetSide) / side;
-      const float t0 = static_cast<float>(frame / kExplosionSheetSide) / side;
+      const float t0 = static_cast<float>(static_cast<int>(frame / kExplosionSheetSide)) / side;
       const float s1 = s0 + 1.0f / side;
       const float t1 = t0 + 1.0f / side;
       const float e = kExplosionSize;

@@ -78,7 +78,8 @@ class LineReader {
     } else if (content.front() == '[') {
       line.kind = LineKind::Section;
       line.name = Trim(content.substr(1, content.find(']', 1) - 1));
-    } else if (const size_t eq = content.find('='); content.front() != ';' && eq != content.npos) {
+    } else if (const size_t eq = content.find('=');
+               content.front() != ';' && eq != std::string_view::npos) {
       line.kind = LineKind::Key;
       line.name = Trim(content.substr(0, eq));
       line.value = Trim(content.substr(eq + 1));
@@ -139,11 +140,13 @@ std::string_view LineEndFor(std::string_view before) {
   return !before.empty() && before.back() == '\r' ? std::string_view("\n") : kLineEnd;
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 bool IsWritableName(std::string_view name, std::string_view forbidden) {
   return !name.empty() && Trim(name).size() == name.size() && !HasLineBreak(name) &&
-         name.find_first_of(forbidden) == name.npos;
+         name.find_first_of(forbidden) == std::string_view::npos;
 }
 
 // What one pass over the text finds for a set of sections and keys: for each section the first

@@ -128,7 +128,8 @@ TShadowMatrix BuildShadowMatrix(const float (&light)[4], const float (&plane)[4]
   for (int c = 0; c < 4; ++c) {
     for (int r = 0; r < 4; ++r) {
       const float product = light[r] * plane[c];
-      matrix[static_cast<std::size_t>(4 * c + r)] = r == c ? dot - product : -product;
+      matrix[(4 * static_cast<std::size_t>(c)) + static_cast<std::size_t>(r)] =
+          r == c ? dot - product : -product;
     }
   }
   return matrix;

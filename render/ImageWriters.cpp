@@ -98,7 +98,7 @@ bool CompressJpeg(const PixelBuffer& image, const JpegOptions& options, std::uin
     const int y = image.height - 1 - static_cast<int>(info.next_scanline);
     for (int x = 0; x < image.width; ++x) {
       const std::uint8_t* p = image.At(x, y);
-      std::memcpy(row + x * info.input_components, p,
+      std::memcpy(row + static_cast<std::ptrdiff_t>(x) * info.input_components, p,
                   static_cast<std::size_t>(info.input_components));
     }
     JSAMPROW rows[1] = {row};
@@ -171,6 +171,7 @@ std::string EncodeTga(const PixelBuffer& image, const TgaOptions& options) {
   for (int row = 0; row < image.height; ++row) {
     const int y = options.topLeftOrigin ? image.height - 1 - row : row;
     std::vector<std::string> pixels;
+    pixels.reserve(static_cast<std::size_t>(image.width));
     for (int x = 0; x < image.width; ++x) {
       pixels.push_back(TgaPixel(image, x, y, bytes));
     }

@@ -46,6 +46,7 @@ std::vector<std::string> FilesOf(const std::string& folder, const char* mask) {
 
 std::vector<std::string> Captions(const QListWidget& list) {
   std::vector<std::string> captions;
+  captions.reserve(static_cast<std::size_t>(list.count()));
   for (int i = 0; i < list.count(); ++i) {
     captions.push_back(list.item(i)->data(Qt::UserRole).toByteArray().toStdString());
   }

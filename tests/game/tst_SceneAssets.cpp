@@ -28,7 +28,7 @@ class SceneAssets : public testing::Test {
     render::PixelBuffer image;
     image.width = 4;
     image.height = 4;
-    image.pixels.assign(4 * 4 * 3, 90);
+    image.pixels.assign(std::size_t{48}, 90);  // 4 x 4 pixels of RGB
     Write(relative, render::EncodeJpeg(image));
   }
 

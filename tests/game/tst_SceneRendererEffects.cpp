@@ -143,7 +143,8 @@ TEST_P(Explosions, FrameFromTheSheetAndSpecialFollowsProgress) {
   const Batch& billboard = quads.back();
   ASSERT_EQ(billboard.vertices.size(), 4u);
   const double s0 = (c.frame % 4) / 4.0;
-  const double t0 = (c.frame / 4) / 4.0;
+  const int row = c.frame / 4;
+  const double t0 = row / 4.0;
   const std::vector<Vertex> expected = {{0, 0, 0, s0, -(t0 + 0.25)},
                                         {2, 0, 0, s0 + 0.25, -(t0 + 0.25)},
                                         {2, 2, 0, s0 + 0.25, -t0},

@@ -156,6 +156,7 @@ TEST(ProfileManyKeysTest, OnePassGivesWhatKeyByKeyGives) {
     EXPECT_EQ(platform::SetProfileValues(text, writes), oneByOne) << text;
 
     std::vector<platform::ProfileKey> keys;
+    keys.reserve(writes.size() + 1);
     for (const platform::ProfileWrite& w : writes) {
       keys.push_back({w.section, w.key});
     }

@@ -25,7 +25,7 @@ struct Registry : ::testing::Test {
   TTextureManager manager;
 
   std::string Make(const std::string& relative, const std::string& bytes) {
-    const std::string path = dir.File(relative);
+    std::string path = dir.File(relative);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     testsupport::WriteFileBytes(path, bytes);
     return path;

@@ -15,7 +15,6 @@
 
 #include <grp.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace testsupport {
 

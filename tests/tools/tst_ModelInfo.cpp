@@ -62,7 +62,7 @@ std::string Fixture(const testsupport::TempDir& dir) {
   Mesh3DS& line = scene.meshes.emplace_back();
   line.name = "Line";
   line.vertices = {{0, 0, 0}, {1, 0, 0}};
-  const std::string path = dir.File("quad.3ds");
+  std::string path = dir.File("quad.3ds");
   EXPECT_TRUE(Save3DS(path, scene));
   return path;
 }

@@ -23,7 +23,7 @@ struct Shape {
 };
 
 Shape Circle(Vec2 centre, float radius);
-Shape Ellipse(Vec2 centre, float radiusX, float radiusY);
+Shape Ellipse(Vec2 c, float rx, float ry);
 Shape RoundRect(float x0, float y0, float x1, float y1, float radius);
 Shape Segment(Vec2 a, Vec2 b, float width);
 Shape Polyline(std::vector<Vec2> points, float width);

@@ -107,7 +107,8 @@ CausticLight::CausticLight()
     for (int x = 0; x < kTextureSize; ++x) {
       const float u = (static_cast<float>(x) + 0.5f) / s;
       const float v = (static_cast<float>(y) + 0.5f) / s;
-      const std::size_t i = static_cast<std::size_t>(y * kTextureSize + x);
+      const std::size_t i =
+          (static_cast<std::size_t>(y) * kTextureSize) + static_cast<std::size_t>(x);
       mWarpU[i] = u + 0.03f * Fbm(u * 4.0f, v * 4.0f, 4, 2, 323);
       mWarpV[i] = v + 0.03f * Fbm(u * 4.0f, v * 4.0f, 4, 2, 324);
     }
@@ -121,7 +122,8 @@ Image CausticLight::Frame(int frame) const {
   const FeaturePoints small = FeaturePoints::Orbiting(6, 322, 0.3f, -phase);
   Image image(kTextureSize, kTextureSize);
   ForEachPixel(image, [&](int x, int y, float, float) {
-    const std::size_t i = static_cast<std::size_t>(y * kTextureSize + x);
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * kTextureSize) + static_cast<std::size_t>(x);
     const VoronoiCell a = large.Nearest(mWarpU[i] * 4.0f, mWarpV[i] * 4.0f, false);
     const VoronoiCell b = small.Nearest(mWarpU[i] * 6.0f, mWarpV[i] * 6.0f, false);
     // Soft bright bands along the cell borders, brightest where the two layers cross.

@@ -39,6 +39,7 @@ std::vector<std::vector<Vec2>> DigitStrokes(int digit) {
 // Places unit-box points into the box (x, y, size).
 std::vector<Vec2> Placed(const std::vector<Vec2>& points, float x, float y, float size) {
   std::vector<Vec2> placed;
+  placed.reserve(points.size());
   for (const Vec2& p : points) placed.push_back({x + p.x * size, y + p.y * size});
   return placed;
 }

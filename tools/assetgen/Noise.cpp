@@ -121,7 +121,8 @@ FeaturePoints FeaturePoints::Jittered(int period, std::uint32_t seed, float jitt
   FeaturePoints points(period);
   for (int cy = 0; cy < period; ++cy) {
     for (int cx = 0; cx < period; ++cx) {
-      points.mPoints[static_cast<std::size_t>(cy * period + cx)] = {
+      points.mPoints[(static_cast<std::size_t>(cy) * static_cast<std::size_t>(period)) +
+                     static_cast<std::size_t>(cx)] = {
           0.5f + jitter * (Hash01(cx, cy, seed) - 0.5f),
           0.5f + jitter * (Hash01(cx, cy, seed ^ 0x9e3779b9u) - 0.5f)};
     }
@@ -137,8 +138,9 @@ FeaturePoints FeaturePoints::Orbiting(int period, std::uint32_t seed, float radi
       const float r = radius * (0.6f + 0.4f * Hash01(cx, cy, seed ^ 0x85ebca6bu));
       // Half of the points turn the other way, so neighbours do not march in step.
       const float dir = Hash01(cx, cy, seed ^ 0xc2b2ae35u) < 0.5f ? -1.0f : 1.0f;
-      points.mPoints[static_cast<std::size_t>(cy * period + cx)] = {
-          0.5f + r * std::cos(start + dir * phase), 0.5f + r * std::sin(start + dir * phase)};
+      points.mPoints[(static_cast<std::size_t>(cy) * static_cast<std::size_t>(period)) +
+                     static_cast<std::size_t>(cx)] = {0.5f + r * std::cos(start + dir * phase),
+                                                      0.5f + r * std::sin(start + dir * phase)};
     }
   }
   return points;
@@ -160,7 +162,8 @@ VoronoiCell FeaturePoints::Nearest(float x, float y, bool withEdge) const {
   }
   for (int& row : rows) row *= mPeriod;
   auto point = [&](int dx, int dy) -> const Point& {
-    return mPoints[static_cast<std::size_t>(rows[dy + 2] + columns[dx + 2])];
+    return mPoints[static_cast<std::size_t>(rows[dy + 2]) +
+                   static_cast<std::size_t>(columns[dx + 2])];
   };
 
   VoronoiCell cell;

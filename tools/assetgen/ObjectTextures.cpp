@@ -58,7 +58,7 @@ Image MakeBark() {
     return plates + 0.15f * Fbm(u * 16.0f, v * 16.0f, 16, 3, 403);
   });
   ForEachPixel(image, [&](int x, int y, float u, float v) {
-    const float h = heights[static_cast<std::size_t>(y * kSize + x)];
+    const float h = heights[(static_cast<std::size_t>(y) * kSize) + static_cast<std::size_t>(x)];
     Color c =
         Ramp({{0.0f, Rgb(30, 22, 16)}, {0.45f, Rgb(84, 64, 48)}, {1.0f, Rgb(132, 114, 94)}}, h);
     // Grey-green lichen here and there.
@@ -118,7 +118,7 @@ Image MakeRock() {
     return 0.7f * Fbm(u * 6.0f, v * 6.0f, 6, 5, 442) + 0.15f * crack;
   });
   ForEachPixel(image, [&](int x, int y, float u, float v) {
-    const float h = heights[static_cast<std::size_t>(y * kSize + x)];
+    const float h = heights[(static_cast<std::size_t>(y) * kSize) + static_cast<std::size_t>(x)];
     Color c = Mix(Rgb(104, 100, 94), Rgb(160, 154, 144),
                   0.5f + 0.6f * Fbm(u * 5.0f, v * 5.0f, 5, 4, 443));
     c = Scaled(c, 1.0f + 0.18f * Speckle(u, v, 444));

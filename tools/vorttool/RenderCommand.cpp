@@ -186,8 +186,8 @@ void Render(const RenderOptions& options) {
   DrawViewFrame(camera, options.width, options.height);
   std::vector<std::uint8_t> pixels = ReadViewPixels(options.width, options.height);
   // Blending leaves arbitrary alpha in the buffer; the picture is opaque.
-  const QImage image = QImage(pixels.data(), options.width, options.height, options.width * 4,
-                              QImage::Format_RGBX8888)
+  const QImage image = QImage(pixels.data(), options.width, options.height,
+                              qsizetype{options.width} * 4, QImage::Format_RGBX8888)
                            .convertToFormat(QImage::Format_RGB888);
   if (!image.save(QString::fromLocal8Bit(options.outFile.c_str()), "PNG")) {
     throw platform::Exception(QStringLiteral("cannot write the picture: ") +

@@ -99,9 +99,10 @@ TEST(MapDelta, MergedStepsKeepEachCellsFirstBefore) {
   TMapDelta stroke;
   const auto paint = [&](int x, int z, const char* texture) {
     TMapDelta step;
-    const TFieldType old = map.Fields[x][z];
-    map.Fields[x][z].Texture = texture;
-    step.RecordCell(x, z, old, map.Fields[x][z]);
+    TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+    const TFieldType old = cell;
+    cell.Texture = texture;
+    step.RecordCell(x, z, old, cell);
     stroke.Merge(step);
   };
   paint(3, 3, "gras");

@@ -92,7 +92,7 @@ class MapToolsTest : public ::testing::Test {
                           TMapDocument::Places{QString::fromStdString(folder.File("maps")),
                                                QString::fromStdString(folder.File("e.ini"))});
     document.Edit(change);
-    const TMap after = map;
+    TMap after = map;
     EXPECT_EQ(document.StepCount(), after == start ? 0 : 1);
     if (document.CanUndo()) {
       document.Undo();
