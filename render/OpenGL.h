@@ -5,9 +5,9 @@
 //
 //   GL().glBegin(GL_QUADS);
 //
-// Tests install a recording table instead (render/OpenGLRecorder.h). Types and constants carry
-// the standard names and values, so a file that also sees the system's <GL/gl.h> still compiles;
-// only the context layer includes Qt's OpenGL headers.
+// Tests install a recording table instead (tests/support/OpenGLRecorder.h). Types and constants
+// carry the standard names and values, so a file that also sees the system's <GL/gl.h> still
+// compiles; only the context layer includes Qt's OpenGL headers.
 
 #include <cstddef>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "game/FusewickGlobal.h"
 #include "render/FusewickTextureManager.h"
-#include "render/OpenGLRecorder.h"
+#include "tests/support/OpenGLRecorder.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

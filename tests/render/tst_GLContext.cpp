@@ -2,8 +2,8 @@
 #include "render/GLContext.h"
 #include "render/GLLibraries.h"
 #include "render/OpenGL.h"
-#include "render/OpenGLRecorder.h"
 #include "tests/render/HeadlessGL.h"
+#include "tests/support/OpenGLRecorder.h"
 
 #include <gtest/gtest.h>
 
