@@ -9,16 +9,12 @@
 
 namespace scene::detail {
 
-// One corner of a quad: position and texture coordinate.
-struct Corner {
-  float x, y, z;
-  float s, t;
-};
-
 // Emits the four corners (texture coordinate, then vertex) without begin and end.
-void EmitQuad(const Corner (&corners)[4]);
+void EmitQuad(const Quad& corners);
 // One quad with its own begin and end.
-void DrawQuad(const Corner (&corners)[4]);
+void DrawQuad(const Quad& corners);
+// The five quads of a box in one begin and end.
+void DrawBox(const Box& quads);
 
 void SetColour(const float (&rgba)[4]);
 // Blending on with source alpha / one minus source alpha and the given colour (shadow, mirrored

@@ -67,7 +67,7 @@ void DrawWaterPlane(const TMap& map) {
   BlendWater();
   gl.glEnable(GL_TEXTURE_2D);
   BindNamed(kWaterTexture);
-  DrawQuad({{0, h, 0, o, o}, {n, h, 0, o + r, o}, {n, h, n, o + r, o + r}, {0, h, n, o, o + r}});
+  DrawQuad({{{0, h, 0, o, o}, {n, h, 0, o + r, o}, {n, h, n, o + r, o + r}, {0, h, n, o, o + r}}});
   gl.glColor4f(1, 1, 1, 1);
   gl.glDisable(GL_BLEND);
 }
@@ -88,10 +88,10 @@ void DrawWaterSurfaces(const TMap& map) {
       const float fz = F(z);
       BlendWater();
       BindNamed(kWaterTexture);
-      DrawQuad({{fx, h, fz, o, o},
-                {fx + 1, h, fz, o + 1, o},
-                {fx + 1, h, fz + 1, o + 1, o + 1},
-                {fx, h, fz + 1, o, o + 1}});
+      DrawQuad({{{fx, h, fz, o, o},
+                 {fx + 1, h, fz, o + 1, o},
+                 {fx + 1, h, fz + 1, o + 1, o + 1},
+                 {fx, h, fz + 1, o, o + 1}}});
       gl.glDisable(GL_BLEND);
       gl.glColor4f(1, 1, 1, 1);
     }
@@ -110,8 +110,8 @@ void DrawExplosions(TMap& map, ScenePass pass) {
         continue;
       }
       gl.glPushMatrix();
-      gl.glTranslatef(F(x) + kExplosionOffset[0], kExplosionOffset[1], F(z) + kExplosionOffset[2]);
-      gl.glRotatef(kExplosionTilt, 1, 0, 0);
+      GLMatrixSteps matrix;
+      PlaceExplosion(matrix, x, z);
       BindNamed(kExplosionTexture);
       gl.glEnable(GL_BLEND);
       if (pass == ScenePass::Shadow) {
@@ -122,14 +122,7 @@ void DrawExplosions(TMap& map, ScenePass pass) {
         gl.glAlphaFunc(GL_GREATER, 0.1f);
         gl.glBlendFunc(GL_SRC_COLOR, GL_ONE);
       }
-      const int frame = ExplosionFrame(cell.Explosion);
-      const float side = static_cast<float>(kExplosionSheetSide);
-      const float s0 = static_cast<float>(frame % kExplosionSheetSide) / side;
-      const float t0 = static_cast<float>(frame / kExplosionSheetSide) / side;
-      const float s1 = s0 + 1.0f / side;
-      const float t1 = t0 + 1.0f / side;
-      const float e = kExplosionSize;
-      DrawQuad({{0, 0, 0, s0, -t1}, {e, 0, 0, s1, -t1}, {e, e, 0, s1, -t0}, {0, e, 0, s0, -t0}});
+      DrawQuad(ExplosionQuad(ExplosionFrame(cell.Explosion)));
       gl.glDisable(GL_ALPHA_TEST);
       gl.glDisable(GL_BLEND);
       gl.glColor3f(1, 1, 1);

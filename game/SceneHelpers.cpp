@@ -42,11 +42,43 @@ std::int32_t CellSelectionName(std::int32_t size, std::int32_t x, std::int32_t z
   return (size - 1 - x) * size + (size - 1 - z);
 }
 
+CellElements ElementsOf(const TFieldType& cell, ScenePass pass, bool selectionMode,
+                        bool showObjects) {
+  using detail::IsAnyOf;
+  const bool groundPass = IsAnyOf(pass, ScenePass::Ground, ScenePass::Full);
+  const bool abovePass = DrawsExplosions(pass);
+  const bool floorLike = cell.FieldType == fieldtype::kFloor || cell.FieldType == fieldtype::kWater;
+  const bool blockLike =
+      cell.FieldType == fieldtype::kBlock || cell.FieldType == fieldtype::kBombable;
+  CellElements elements;
+  elements.ground = floorLike && groundPass;
+  elements.block = blockLike && abovePass;
+  elements.pickSquare = cell.FieldType == fieldtype::kEmpty && selectionMode;
+  elements.object = !cell.Object.empty() && showObjects && abovePass;
+  elements.overlay =
+      cell.FieldType == fieldtype::kBombable && IsAnyOf(pass, ScenePass::Above, ScenePass::Full);
+  elements.marker = cell.Special != special::kNone;
+  elements.itemBox =
+      cell.Special >= special::kItemBomb && cell.Special <= special::kItemSkull && abovePass;
+  return elements;
+}
+
+bool DrawsExplosions(ScenePass pass) {
+  return detail::IsAnyOf(pass, ScenePass::Above, ScenePass::Shadow, ScenePass::Full);
+}
+
+std::vector<PassCall> FramePassesWithoutShadows(const TMap& map) {
+  if (map.Mirror) {
+    return {{ScenePass::Background, false}, {ScenePass::Full, false}, {ScenePass::Above, true}};
+  }
+  return {{ScenePass::Full, false}};
+}
+
 }  // namespace scene
 
 namespace scene::detail {
 
-void EmitQuad(const Corner (&corners)[4]) {
+void EmitQuad(const Quad& corners) {
   const GLApi& gl = GL();
   for (const Corner& c : corners) {
     gl.glTexCoord2f(c.s, c.t);
@@ -54,9 +86,17 @@ void EmitQuad(const Corner (&corners)[4]) {
   }
 }
 
-void DrawQuad(const Corner (&corners)[4]) {
+void DrawQuad(const Quad& corners) {
   GL().glBegin(GL_QUADS);
   EmitQuad(corners);
+  GL().glEnd();
+}
+
+void DrawBox(const Box& quads) {
+  GL().glBegin(GL_QUADS);
+  for (const Quad& quad : quads) {
+    EmitQuad(quad);
+  }
   GL().glEnd();
 }
 

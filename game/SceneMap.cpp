@@ -24,7 +24,7 @@ void DrawBackground(const TMap& map) {
   gl.glDepthMask(GL_FALSE);
   BindNamed(map.Background);
   DrawQuad(
-      {{-n, y, -n, 0, r}, {2 * n, y, -n, r, r}, {2 * n, y, n + 5, r, 0}, {-n, y, n + 5, 0, 0}});
+      {{{-n, y, -n, 0, r}, {2 * n, y, -n, r, r}, {2 * n, y, n + 5, r, 0}, {-n, y, n + 5, 0, 0}}});
   gl.glDepthMask(GL_TRUE);
 }
 
@@ -36,7 +36,8 @@ void DrawPlacedObject(const TMap& map, const TFieldType& cell, std::int32_t x, s
   }
   gl.glColor3f(1, 1, 1);
   gl.glPushMatrix();
-  gl.glTranslatef(F(x) + 0.5f, 0, F(z) + 0.5f);
+  GLMatrixSteps matrix;
+  PlaceObject(matrix, x, z);
   DrawNamedModel(cell.Object, pass == ScenePass::Shadow);
   gl.glPopMatrix();
   gl.glColor3f(1, 1, 1);
@@ -81,20 +82,20 @@ void DrawCell(TMap& map, std::int32_t x, std::int32_t z, std::int32_t name, Scen
     gl.glEnable(GL_TEXTURE_2D);
     gl.glColor3f(1, 1, 1);
   }
-  const bool abovePass = IsAnyOf(pass, ScenePass::Above, ScenePass::Shadow, ScenePass::Full);
-  if (!cell.Object.empty() && ShowObjects && abovePass) {
+  const CellElements elements = ElementsOf(cell, pass, selectionMode, ShowObjects);
+  if (elements.object) {
     DrawPlacedObject(map, cell, x, z, pass);
     textures.Forget();
   }
-  if (cell.FieldType == fieldtype::kBombable && IsAnyOf(pass, ScenePass::Above, ScenePass::Full)) {
+  if (elements.overlay) {
     DrawBombableOverlay(x, z);
     textures.Forget();
   }
-  if (cell.Special != special::kNone) {
+  if (elements.marker) {
     DrawMarker(x, z, cell.Special);
     textures.Forget();
   }
-  if (cell.Special >= special::kItemBomb && cell.Special <= special::kItemSkull && abovePass) {
+  if (elements.itemBox) {
     DrawItemBox(x, z, cell.Special, pass);
     textures.Forget();
   }
@@ -157,7 +158,7 @@ void DrawMap(TMap& map, ScenePass pass, bool mirrored) {
   }
 
   gl.glDepthMask(GL_FALSE);
-  if (IsAnyOf(pass, ScenePass::Above, ScenePass::Shadow, ScenePass::Full) && hasCells) {
+  if (DrawsExplosions(pass) && hasCells) {
     DrawExplosions(map, pass);
   }
   gl.glDepthMask(GL_TRUE);

@@ -248,3 +248,12 @@ const GLApi* InstallGLApi(const GLApi* api);
 
 // The real table, filled from the GL libraries.
 const GLApi& RealGLApi();
+
+// The current GL matrix, for placements written once for GL and for a CPU copy of the matrix.
+struct GLMatrixSteps {
+  void Translate(GLfloat x, GLfloat y, GLfloat z) const { GL().glTranslatef(x, y, z); }
+  void Rotate(GLfloat degrees, GLfloat x, GLfloat y, GLfloat z) const {
+    GL().glRotatef(degrees, x, y, z);
+  }
+  void Scale(GLfloat x, GLfloat y, GLfloat z) const { GL().glScalef(x, y, z); }
+};
