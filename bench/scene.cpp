@@ -111,17 +111,44 @@ void BM_DrawFrame(benchmark::State& state) {
   state.SetLabel(kind == kPlain ? "plain" : kind == kShadows ? "shadows" : "mirror");
 }
 
-void BM_Pick(benchmark::State& state) {
+// The selection pass under the view's centre, which the editor's pick was before it moved to
+// the CPU: the figure the CPU pick is measured against.
+std::int32_t SelectionPick() {
+  TViewPick pick(kWidth / 2, kHeight / 2, kWidth, kHeight);
+  DrawViewFrame(kCamera, kWidth, kHeight);
+  return pick.Finish();
+}
+
+void BM_PickSelection(benchmark::State& state) {
   EnsureView();
   BuildArena(static_cast<std::int32_t>(state.range(0)));
   Game.Shadows = true;  // the pick leaves them out, as the editor's does
   Map.Mirror = false;
+  Game.TimeFactor = 0;
   SetViewProjection(kWidth, kHeight);
   std::int32_t name = -1;
   for (auto _ : state) {
-    TViewPick pick(kWidth / 2, kHeight / 2, kWidth, kHeight);
-    DrawViewFrame(kCamera, kWidth, kHeight);
-    name = pick.Finish();
+    name = SelectionPick();
+  }
+  state.SetLabel(name >= 0 ? "hit" : "no hit");
+}
+
+// The editor's pick: on the CPU, under the same point with the same camera. It must name the
+// cell the selection pass names.
+void BM_Pick(benchmark::State& state) {
+  EnsureView();
+  BuildArena(static_cast<std::int32_t>(state.range(0)));
+  Map.Mirror = false;
+  Game.TimeFactor = 0;
+  SetViewProjection(kWidth, kHeight);
+  const std::int32_t expected = SelectionPick();
+  std::int32_t name = -1;
+  for (auto _ : state) {
+    name = PickCellName(Map, kCamera, kWidth / 2, kHeight / 2, kWidth, kHeight);
+    benchmark::DoNotOptimize(name);
+  }
+  if (name != expected) {
+    state.SkipWithError("the CPU pick names another cell than the selection pass");
   }
   state.SetLabel(name >= 0 ? "hit" : "no hit");
 }
@@ -159,7 +186,14 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_DrawFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Pick)->Arg(21)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PickSelection)
+    ->Arg(21)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Pick)->Arg(21)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Floor)->Arg(21)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -67,11 +67,14 @@ bool DrawsExplosions(ScenePass pass) {
   return detail::IsAnyOf(pass, ScenePass::Above, ScenePass::Shadow, ScenePass::Full);
 }
 
-std::vector<PassCall> FramePassesWithoutShadows(const TMap& map) {
+std::span<const PassCall> FramePassesWithoutShadows(const TMap& map) {
+  static constexpr PassCall kMirrorFrame[] = {
+      {ScenePass::Background, false}, {ScenePass::Full, false}, {ScenePass::Above, true}};
+  static constexpr PassCall kPlainFrame[] = {{ScenePass::Full, false}};
   if (map.Mirror) {
-    return {{ScenePass::Background, false}, {ScenePass::Full, false}, {ScenePass::Above, true}};
+    return kMirrorFrame;
   }
-  return {{ScenePass::Full, false}};
+  return kPlainFrame;
 }
 
 }  // namespace scene

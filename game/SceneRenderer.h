@@ -8,7 +8,7 @@
 #include "game/SceneGeometry.h"
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 // Which part of the scene one DrawMap call draws. The codes are those the game uses.
 enum class ScenePass : int {
@@ -97,7 +97,7 @@ struct PassCall {
 };
 // The passes of a frame without shadows (what the selection pass draws): the full pass, or for a
 // mirrored map the background pass, the full pass and the mirrored copy (y scaled by -1).
-std::vector<PassCall> FramePassesWithoutShadows(const TMap& map);
+std::span<const PassCall> FramePassesWithoutShadows(const TMap& map);
 
 }  // namespace scene
 

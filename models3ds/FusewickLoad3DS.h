@@ -22,7 +22,25 @@ struct TModel3DS {
   uint32_t DisplayList = 0;  // 0 when the file holds no mesh
   uint32_t ShadowList = 0;   // 0 when the file holds no mesh
   std::string Name;          // file name without folder, letter case as passed to LoadModel
+  // Corners of the triangles DisplayList draws, three a triangle in the order drawn, in file
+  // units: what the CPU pick intersects.
+  std::vector<TAffineVector> Triangles;
+  // The box around Triangles (both 0 when there are none).
+  TAffineVector Low{};
+  TAffineVector High{};
 };
+
+// Model units become world units.
+inline constexpr float kModelScale = 0.0085f;
+
+// The models' own placement, which their display lists apply: the file's z axis points up along
+// y, and model units become world units. `Matrix` offers Rotate and Scale with the arguments of
+// glRotatef and glScalef.
+template <typename Matrix>
+void OrientModel(Matrix& matrix) {
+  matrix.Rotate(90.0f, -1.0f, 0.0f, 0.0f);
+  matrix.Scale(kModelScale, kModelScale, kModelScale);
+}
 
 struct TFaceGroup {
   int32_t MaterialIndex = 0;  // position in MaterialTable
@@ -81,7 +99,9 @@ void LoadModel(TModel3DS& Model, const std::string& FileName);
 // Draws the loaded model called Name (letter case ignored, ".3ds" added to a name without a
 // dot) at the current transformation; an unknown name draws nothing.
 void DrawModel(std::string_view Name, bool Shadow);
-uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha);
+// `triangles`, when given, receives the corners of the triangles the list draws.
+uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha,
+                         std::vector<TAffineVector>* triangles = nullptr);
 
 // --- CPU part ---
 

@@ -5,6 +5,8 @@
 #include "render/FusewickTextureManager.h"
 #include "render/OpenGL.h"
 
+#include <algorithm>
+
 namespace {
 
 // The registry binds a registered name and switches texturing and the alpha test on, or
@@ -16,9 +18,6 @@ void BindModelTexture(const std::string& name) {
     GL().glDisable(GL_TEXTURE_2D);
   }
 }
-
-// The single-precision value nearest 0.0085: model units to world units.
-constexpr GLfloat kModelScale = 0.0085f;
 
 void ApplyShadowMaterial(float shadowAlpha) {
   GL().glDisable(GL_TEXTURE_2D);
@@ -79,6 +78,28 @@ void CompileMeshList(TMeshObject& object, int release, bool shadow, float shadow
   GL().glEndList();
 }
 
+void AppendTriangles(const TMeshObject& object, std::vector<TAffineVector>& triangles) {
+  for (const TFaceGroup& group : object.FaceGroups) {
+    for (const uint32_t index : group.Indices) {
+      triangles.push_back(object.Vertices[index]);
+    }
+  }
+}
+
+void SetBounds(TModel3DS& model) {
+  if (model.Triangles.empty()) {
+    return;
+  }
+  model.Low = model.Triangles.front();
+  model.High = model.Triangles.front();
+  for (const TAffineVector& corner : model.Triangles) {
+    for (size_t i = 0; i < 3; ++i) {
+      model.Low[i] = std::min(model.Low[i], corner[i]);
+      model.High[i] = std::max(model.High[i], corner[i]);
+    }
+  }
+}
+
 std::string FileNamePart(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -86,7 +107,8 @@ std::string FileNamePart(const std::string& path) {
 
 }  // namespace
 
-uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha) {
+uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha,
+                         std::vector<TAffineVector>* triangles) {
   if (Reader.Objects().MeshCount() < 1) {
     return 0;
   }
@@ -96,12 +118,14 @@ uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha) {
     CompileMeshList(*object, build.Release, Shadow, ShadowAlpha);
   }
   GL().glNewList(modelList, GL_COMPILE);
-  // The file's z axis points up along y.
-  GL().glRotatef(90.0f, -1.0f, 0.0f, 0.0f);
-  GL().glScalef(kModelScale, kModelScale, kModelScale);
+  GLMatrixSteps matrix;
+  OrientModel(matrix);
   for (const auto& object : build.MeshList) {
     if (object->Visible) {
       GL().glCallList(object->DisplayList);
+      if (triangles != nullptr) {
+        AppendTriangles(*object, *triangles);
+      }
     }
   }
   GL().glEnable(GL_TEXTURE_2D);
@@ -114,11 +138,14 @@ void LoadModel(TModel3DS& Model, const std::string& FileName) {
     return;
   }
   uint32_t displayList = 0;
+  std::vector<TAffineVector> triangles;
   {
     TFile3DS reader(FileName);
-    displayList = BuildModelLists(reader, false, 1.0f);
+    displayList = BuildModelLists(reader, false, 1.0f, &triangles);
   }
   Model.DisplayList = displayList;
+  Model.Triangles = std::move(triangles);
+  SetBounds(Model);
   Model.Name = FileNamePart(FileName);
   ModelNames.push_back(Model.Name);
   // A fresh reader: the first build rewrote the face corners of the mesh records.

@@ -256,4 +256,13 @@ struct GLMatrixSteps {
     GL().glRotatef(degrees, x, y, z);
   }
   void Scale(GLfloat x, GLfloat y, GLfloat z) const { GL().glScalef(x, y, z); }
+  void Perspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) const {
+    GL().gluPerspective(fovy, aspect, zNear, zFar);
+  }
+  // The viewport is (x, y, width, height).
+  void PickRegion(GLdouble x, GLdouble y, GLdouble width, GLdouble height,
+                  const GLint (&viewport)[4]) const {
+    GLint copy[4] = {viewport[0], viewport[1], viewport[2], viewport[3]};
+    GL().gluPickMatrix(x, y, width, height, copy);
+  }
 };

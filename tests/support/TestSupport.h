@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class TempDir {
  private:
   std::string mPath;
 };
+
+// Bytes the process holds in heap blocks it has not freed (with AddressSanitizer: its own count,
+// which leaves freed blocks waiting in quarantine out).
+std::size_t HeapInUse();
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
