@@ -6,6 +6,13 @@ target_compile_options(vort_warnings INTERFACE
 target_compile_definitions(vort_warnings INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
 target_include_directories(vort_warnings INTERFACE ${PROJECT_SOURCE_DIR})
+# Once gcc 12 inlines the standard library (-O2 and above) it reports overlapping copies, overflows
+# and uninitialised members inside std::string and std::optional that cannot happen (GCC bugs
+# 105329, 105651, 107138); the optimised builds leave these three out.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vort_warnings INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-stringop-overflow -Wno-maybe-uninitialized>)
+endif()
 # Qt's link interface names libOpenGL and libGLX, but the programs load GL at run time and call it
 # only through our entry-point table. Linking only what is used keeps them off every program, so a
 # stray direct gl call shows up as a needed GL library, which a test checks with readelf.

@@ -9,6 +9,8 @@
 
 namespace scene::detail {
 
+class TPassBatches;
+
 // Emits the four corners (texture coordinate, then vertex) without begin and end.
 void EmitQuad(const Quad& corners);
 // One quad with its own begin and end.
@@ -52,7 +54,8 @@ void SetUpUnderWater(const TMap& map, ScenePass pass);
 void SetCausticPlanes(bool objects);
 void DrawWaterPlane(const TMap& map);
 void DrawWaterSurfaces(const TMap& map);
-void DrawExplosions(TMap& map, ScenePass pass);
+void DrawExplosions(TMap& map, ScenePass pass, const TPassBatches* batches);
+void DrawExplosion(std::int32_t x, std::int32_t z, const TFieldType& cell, ScenePass pass);
 void DrawWeather(const TMap& map);
 void AdvanceCaustics(TMap& map);
 

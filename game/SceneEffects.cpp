@@ -1,3 +1,4 @@
+#include "game/SceneBatches.h"
 #include "game/SceneDetail.h"
 
 #include "render/FusewickFX.h"
@@ -84,23 +85,18 @@ void DrawWaterSurfaces(const TMap& map) {
       if (column[static_cast<std::size_t>(z)].FieldType != fieldtype::kWater) {
         continue;
       }
-      const float fx = F(x);
-      const float fz = F(z);
       BlendWater();
       BindNamed(kWaterTexture);
-      DrawQuad({{{fx, h, fz, o, o},
-                 {fx + 1, h, fz, o + 1, o},
-                 {fx + 1, h, fz + 1, o + 1, o + 1},
-                 {fx, h, fz + 1, o, o + 1}}});
+      DrawQuad(WaterQuad(x, z, h, o));
       gl.glDisable(GL_BLEND);
       gl.glColor4f(1, 1, 1, 1);
     }
   }
 }
 
-// Billboards of exploding cells; each pass advances the explosion and its Special code.
-void DrawExplosions(TMap& map, ScenePass pass) {
-  const GLApi& gl = GL();
+// Billboards of exploding cells; each pass advances the explosion and its Special code, also of
+// those that `batches` finds out of view and leaves undrawn.
+void DrawExplosions(TMap& map, ScenePass pass, const TPassBatches* batches) {
   const std::int32_t n = MapSize(map);
   for (std::int32_t x = 0; x < n; ++x) {
     auto& column = map.Fields[static_cast<std::size_t>(x)];
@@ -109,25 +105,9 @@ void DrawExplosions(TMap& map, ScenePass pass) {
       if (!IsExploding(cell)) {
         continue;
       }
-      gl.glPushMatrix();
-      GLMatrixSteps matrix;
-      PlaceExplosion(matrix, x, z);
-      BindNamed(kExplosionTexture);
-      gl.glEnable(GL_BLEND);
-      if (pass == ScenePass::Shadow) {
-        SetColour(kShadowColour);
-        gl.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      } else {
-        gl.glEnable(GL_ALPHA_TEST);
-        gl.glAlphaFunc(GL_GREATER, 0.1f);
-        gl.glBlendFunc(GL_SRC_COLOR, GL_ONE);
+      if (batches == nullptr || batches->MayShowExplosion(x, z)) {
+        DrawExplosion(x, z, cell, pass);
       }
-      DrawQuad(ExplosionQuad(ExplosionFrame(cell.Explosion)));
-      gl.glDisable(GL_ALPHA_TEST);
-      gl.glDisable(GL_BLEND);
-      gl.glColor3f(1, 1, 1);
-      gl.glPopMatrix();
-
       cell.Explosion += kExplosionSpeed * Game.TimeFactor;
       if (cell.Explosion >= kExplosionSecondHalf) {
         cell.Special = special::kExplosionSecondHalf;
@@ -137,6 +117,28 @@ void DrawExplosions(TMap& map, ScenePass pass) {
       }
     }
   }
+}
+
+void DrawExplosion(std::int32_t x, std::int32_t z, const TFieldType& cell, ScenePass pass) {
+  const GLApi& gl = GL();
+  gl.glPushMatrix();
+  GLMatrixSteps matrix;
+  PlaceExplosion(matrix, x, z);
+  BindNamed(kExplosionTexture);
+  gl.glEnable(GL_BLEND);
+  if (pass == ScenePass::Shadow) {
+    SetColour(kShadowColour);
+    gl.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    gl.glEnable(GL_ALPHA_TEST);
+    gl.glAlphaFunc(GL_GREATER, 0.1f);
+    gl.glBlendFunc(GL_SRC_COLOR, GL_ONE);
+  }
+  DrawQuad(ExplosionQuad(ExplosionFrame(cell.Explosion)));
+  gl.glDisable(GL_ALPHA_TEST);
+  gl.glDisable(GL_BLEND);
+  gl.glColor3f(1, 1, 1);
+  gl.glPopMatrix();
 }
 
 void DrawWeather(const TMap& map) {

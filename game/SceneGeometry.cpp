@@ -60,6 +60,17 @@ Box ItemBoxQuads(std::int32_t cellX, std::int32_t cellZ) {
   }};
 }
 
+Quad WaterQuad(std::int32_t cellX, std::int32_t cellZ, float height, float offset) {
+  const float x = F(cellX);
+  const float z = F(cellZ);
+  const float h = height;
+  const float o = offset;
+  return {{{x, h, z, o, o},
+           {x + 1, h, z, o + 1, o},
+           {x + 1, h, z + 1, o + 1, o + 1},
+           {x, h, z + 1, o, o + 1}}};
+}
+
 Quad ExplosionQuad(int frame) {
   const float side = static_cast<float>(kExplosionSheetSide);
   const float s0 = static_cast<float>(frame % kExplosionSheetSide) / side;

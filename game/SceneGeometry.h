@@ -38,6 +38,8 @@ Quad PickSquare(std::int32_t x, std::int32_t z);
 Quad FlatSquare(std::int32_t x, float y, std::int32_t z);
 // The item box, 0.2 to 0.8 within the cell in x, y and z.
 Box ItemBoxQuads(std::int32_t x, std::int32_t z);
+// The water surface of cell (x, z) at height `height`, texture shifted by `offset`.
+Quad WaterQuad(std::int32_t x, std::int32_t z, float height, float offset);
 // The explosion billboard around its own origin (see PlaceExplosion), showing sheet frame `frame`.
 Quad ExplosionQuad(int frame);
 

@@ -44,22 +44,27 @@ std::int32_t CellSelectionName(std::int32_t size, std::int32_t x, std::int32_t z
 
 CellElements ElementsOf(const TFieldType& cell, ScenePass pass, bool selectionMode,
                         bool showObjects) {
+  return ElementsOf(cell.FieldType, cell.Special, !cell.Object.empty(), pass, selectionMode,
+                    showObjects);
+}
+
+CellElements ElementsOf(std::uint8_t fieldType, std::uint8_t specialCode, bool hasObject,
+                        ScenePass pass, bool selectionMode, bool showObjects) {
   using detail::IsAnyOf;
   const bool groundPass = IsAnyOf(pass, ScenePass::Ground, ScenePass::Full);
   const bool abovePass = DrawsExplosions(pass);
-  const bool floorLike = cell.FieldType == fieldtype::kFloor || cell.FieldType == fieldtype::kWater;
-  const bool blockLike =
-      cell.FieldType == fieldtype::kBlock || cell.FieldType == fieldtype::kBombable;
+  const bool floorLike = fieldType == fieldtype::kFloor || fieldType == fieldtype::kWater;
+  const bool blockLike = fieldType == fieldtype::kBlock || fieldType == fieldtype::kBombable;
   CellElements elements;
   elements.ground = floorLike && groundPass;
   elements.block = blockLike && abovePass;
-  elements.pickSquare = cell.FieldType == fieldtype::kEmpty && selectionMode;
-  elements.object = !cell.Object.empty() && showObjects && abovePass;
+  elements.pickSquare = fieldType == fieldtype::kEmpty && selectionMode;
+  elements.object = hasObject && showObjects && abovePass;
   elements.overlay =
-      cell.FieldType == fieldtype::kBombable && IsAnyOf(pass, ScenePass::Above, ScenePass::Full);
-  elements.marker = cell.Special != special::kNone;
+      fieldType == fieldtype::kBombable && IsAnyOf(pass, ScenePass::Above, ScenePass::Full);
+  elements.marker = specialCode != special::kNone;
   elements.itemBox =
-      cell.Special >= special::kItemBomb && cell.Special <= special::kItemSkull && abovePass;
+      specialCode >= special::kItemBomb && specialCode <= special::kItemSkull && abovePass;
   return elements;
 }
 

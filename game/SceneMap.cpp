@@ -1,6 +1,9 @@
+#include "game/SceneBatches.h"
 #include "game/SceneDetail.h"
 
 #include "render/OpenGL.h"
+
+#include <optional>
 
 namespace {
 
@@ -117,13 +120,21 @@ void DrawCells(TMap& map, ScenePass pass, bool mirrored, bool selectionMode) {
   }
 }
 
+DrawingMode gDrawingMode = DrawingMode::Batched;
+
 }  // namespace
+
+void SetDrawingMode(DrawingMode mode) { gDrawingMode = mode; }
+
+DrawingMode CurrentDrawingMode() { return gDrawingMode; }
 
 void DrawMap(TMap& map, ScenePass pass, bool mirrored) {
   const GLApi& gl = GL();
   const bool selectionMode = InSelectionMode();
   const bool abovePass = IsAnyOf(pass, ScenePass::Above, ScenePass::Full);
   const bool hasCells = !map.Fields.empty();
+  // Selection mode names every cell in the drawing order.
+  const bool batched = !selectionMode && gDrawingMode == DrawingMode::Batched;
 
   SetUpUnderWater(map, pass);
   if (IsAnyOf(pass, ScenePass::Full, ScenePass::Background) && !selectionMode) {
@@ -135,7 +146,12 @@ void DrawMap(TMap& map, ScenePass pass, bool mirrored) {
   if (pass == ScenePass::Shadow) {
     gl.glDisable(GL_DEPTH_TEST);
   }
-  if (hasCells) {
+  std::optional<TPassBatches> batches;
+  if (hasCells && batched) {
+    batches.emplace(map, pass, mirrored);
+    SelectPickedCell(map);
+    batches->DrawCells();
+  } else if (hasCells) {
     DrawCells(map, pass, mirrored, selectionMode);
   }
 
@@ -154,12 +170,17 @@ void DrawMap(TMap& map, ScenePass pass, bool mirrored) {
     map.WaterPhase += kWaterSpeed * Game.TimeFactor;
   }
   if (abovePass && !selectionMode && hasCells) {
-    DrawWaterSurfaces(map);
+    if (batches) {
+      const float w = WaterWave(map.WaterPhase);
+      batches->DrawWaterSurfaces(kWaterBaseHeight + w, w / kWaterOffsetDivisor);
+    } else {
+      DrawWaterSurfaces(map);
+    }
   }
 
   gl.glDepthMask(GL_FALSE);
   if (DrawsExplosions(pass) && hasCells) {
-    DrawExplosions(map, pass);
+    DrawExplosions(map, pass, batches ? &*batches : nullptr);
   }
   gl.glDepthMask(GL_TRUE);
 

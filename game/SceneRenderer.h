@@ -87,6 +87,8 @@ struct CellElements {
 };
 CellElements ElementsOf(const TFieldType& cell, ScenePass pass, bool selectionMode,
                         bool showObjects);
+CellElements ElementsOf(std::uint8_t fieldType, std::uint8_t special, bool hasObject,
+                        ScenePass pass, bool selectionMode, bool showObjects);
 // Explosions follow the cells in passes 1, 2 and 3.
 bool DrawsExplosions(ScenePass pass);
 
@@ -100,6 +102,13 @@ struct PassCall {
 std::span<const PassCall> FramePassesWithoutShadows(const TMap& map);
 
 }  // namespace scene
+
+// How DrawMap draws cells, water surfaces and explosions in render mode: batched by texture and
+// culled to the view (the default), or one by one in the drawing order as selection mode always
+// draws them. Both give the same pixels; the second is the reference the first is checked against.
+enum class DrawingMode { Batched, OneByOne };
+void SetDrawingMode(DrawingMode mode);
+DrawingMode CurrentDrawingMode();
 
 // One frame of Map: plain, with projected shadows (game.Shadows) or mirrored (Map.Mirror, which
 // wins over shadows).

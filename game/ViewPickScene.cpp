@@ -2,6 +2,7 @@
 // for each cell the pick region can meet, in the pass's own order.
 #include "game/ViewPick.h"
 
+#include "game/SceneCells.h"
 #include "game/SceneRenderer.h"
 #include "game/ViewPickDepth.h"
 #include "models3ds/FusewickLoad3DS.h"
@@ -65,32 +66,6 @@ class THitRecords {
   std::uint32_t mBestDepth = 0;
 };
 
-// How far what a pass draws for a cell reaches: heights, and how far beyond the cell's own square.
-struct TReach {
-  float low = 0;
-  float high = 0;
-  float overhang = 0;
-};
-
-// Blocks, items, markers, explosion billboards and every loaded model placed on a cell.
-TReach SceneReach() {
-  constexpr float kMargin = 0.01f;
-  // The billboard reaches from x - 0.5 to x + 1.5 and up to about 1.21 above its low edge.
-  TReach reach{scene::kExplosionOffset[1], scene::kExplosionOffset[1] + scene::kExplosionSize,
-               -scene::kExplosionOffset[0]};
-  reach.high = std::max(reach.high, scene::kBlockHeight);
-  for (const TModel3DS& model : Models) {
-    // Placed at the cell's centre; the file's z points up, its y along -z.
-    const float k = kModelScale;
-    reach.low = std::min(reach.low, model.Low[2] * k);
-    reach.high = std::max(reach.high, model.High[2] * k);
-    for (const float extent : {model.Low[0], model.High[0], model.Low[1], model.High[1]}) {
-      reach.overhang = std::max(reach.overhang, std::fabs(extent * k) - 0.5f);
-    }
-  }
-  return {reach.low - kMargin, reach.high + kMargin, reach.overhang + kMargin};
-}
-
 using Matrix4d = std::array<double, 16>;
 
 // Inverse by Gauss-Jordan elimination with partial pivoting; none for a singular matrix.
@@ -148,7 +123,8 @@ struct TPoint {
 
 // The cells whose geometry can meet the view volume of `mvp`: the volume's part between the
 // lowest and the highest geometry, seen from above, widened by what reaches beyond a cell.
-TCellRange CandidateCells(const TPickMatrix& mvp, std::int32_t size, const TReach& reach) {
+TCellRange CandidateCells(const TPickMatrix& mvp, std::int32_t size,
+                          const scene::detail::TCellReach& reach) {
   const TCellRange all{0, size - 1, 0, size - 1};
   const std::optional<Matrix4d> inverse = Inverse(mvp.Get());
   if (!inverse) {
@@ -332,7 +308,8 @@ bool IsExploding(const TFieldType& cell) {
 
 // One DrawMap call of the selection pass.
 void HitPass(const TMap& map, const scene::PassCall& call, const TPickMatrix& projection,
-             const TPickMatrix& camera, const TReach& reach, THitRecords& records) {
+             const TPickMatrix& camera, const scene::detail::TCellReach& reach,
+             THitRecords& records) {
   if (map.Fields.empty()) {
     return;
   }
@@ -388,7 +365,7 @@ std::int32_t PickCellName(const TMap& map, const TViewCamera& camera, int x, int
   ApplyPickProjection(projection, x, y, width, height, viewport);
   TPickMatrix view;
   ApplyViewCamera(view, camera, static_cast<std::int32_t>(map.Fields.size()));
-  const TReach reach = SceneReach();
+  const scene::detail::TCellReach reach = scene::detail::ReachOfCells();
   THitRecords records;
   for (const scene::PassCall& call : scene::FramePassesWithoutShadows(map)) {
     HitPass(map, call, projection, view, reach, records);

@@ -28,6 +28,10 @@ struct TModel3DS {
   // The box around Triangles (both 0 when there are none).
   TAffineVector Low{};
   TAffineVector High{};
+  // A colour material lets what lies behind show through (0 < transparency < 1).
+  bool Translucent = false;
+  // DisplayList calls at least one mesh list; each of them ends with blending off.
+  bool DrawsMeshes = false;
 };
 
 // Model units become world units.
@@ -99,9 +103,10 @@ void LoadModel(TModel3DS& Model, const std::string& FileName);
 // Draws the loaded model called Name (letter case ignored, ".3ds" added to a name without a
 // dot) at the current transformation; an unknown name draws nothing.
 void DrawModel(std::string_view Name, bool Shadow);
-// `triangles`, when given, receives the corners of the triangles the list draws.
+// `model`, when given, receives the corners of the triangles the list draws and what its
+// drawing leaves behind (Triangles, Low, High, Translucent, DrawsMeshes).
 uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha,
-                         std::vector<TAffineVector>* triangles = nullptr);
+                         TModel3DS* model = nullptr);
 
 // --- CPU part ---
 

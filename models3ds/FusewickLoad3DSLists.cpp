@@ -78,10 +78,20 @@ void CompileMeshList(TMeshObject& object, int release, bool shadow, float shadow
   GL().glEndList();
 }
 
-void AppendTriangles(const TMeshObject& object, std::vector<TAffineVector>& triangles) {
+bool IsTranslucent(const TMaterial& material) {
+  const float alpha = material.Ambient[3];
+  return material.TextureName.empty() && alpha > 0.0f && alpha < 1.0f;
+}
+
+// What a shown mesh adds to its model: its triangles, its materials' translucency, and that the
+// model's list calls a mesh list.
+void Describe(const TMeshObject& object, TModel3DS& model) {
+  model.DrawsMeshes = true;
   for (const TFaceGroup& group : object.FaceGroups) {
+    model.Translucent =
+        model.Translucent || IsTranslucent(MaterialTable.Material(group.MaterialIndex));
     for (const uint32_t index : group.Indices) {
-      triangles.push_back(object.Vertices[index]);
+      model.Triangles.push_back(object.Vertices[index]);
     }
   }
 }
@@ -107,8 +117,7 @@ std::string FileNamePart(const std::string& path) {
 
 }  // namespace
 
-uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha,
-                         std::vector<TAffineVector>* triangles) {
+uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha, TModel3DS* model) {
   if (Reader.Objects().MeshCount() < 1) {
     return 0;
   }
@@ -123,8 +132,8 @@ uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha,
   for (const auto& object : build.MeshList) {
     if (object->Visible) {
       GL().glCallList(object->DisplayList);
-      if (triangles != nullptr) {
-        AppendTriangles(*object, *triangles);
+      if (model != nullptr) {
+        Describe(*object, *model);
       }
     }
   }
@@ -137,16 +146,14 @@ void LoadModel(TModel3DS& Model, const std::string& FileName) {
   if (!platform::FileExists(FileName)) {
     return;
   }
-  uint32_t displayList = 0;
-  std::vector<TAffineVector> triangles;
+  TModel3DS built;
   {
     TFile3DS reader(FileName);
-    displayList = BuildModelLists(reader, false, 1.0f, &triangles);
+    built.DisplayList = BuildModelLists(reader, false, 1.0f, &built);
   }
-  Model.DisplayList = displayList;
-  Model.Triangles = std::move(triangles);
-  SetBounds(Model);
-  Model.Name = FileNamePart(FileName);
+  SetBounds(built);
+  built.Name = FileNamePart(FileName);
+  Model = std::move(built);
   ModelNames.push_back(Model.Name);
   // A fresh reader: the first build rewrote the face corners of the mesh records.
   TFile3DS reader(FileName);

@@ -13,7 +13,7 @@ std::unique_ptr<TTextureManager> TextureManager = std::make_unique<TTextureManag
 
 TTextureManager::~TTextureManager() {
   // At program end the library may already be gone; the textures then went with the context.
-  if (!GLLibrariesLoaded() && &GL() == &RealGLApi()) {
+  if (!GLLibrariesLoaded() && DefaultGLApiInstalled()) {
     return;
   }
   for (const GLuint id : mTextureIds) {
@@ -66,17 +66,25 @@ std::optional<std::size_t> TTextureManager::Find(std::string_view name) const {
   return found->second;
 }
 
-void TTextureManager::BindTexture(std::string_view name) {
+std::optional<GLuint> TTextureManager::TextureOf(std::string_view name) const {
   std::optional<std::size_t> entry = Find(name);
   if (!entry && name.find('.') != std::string_view::npos) {
     entry = Find(name.substr(0, name.find('.')));
   }
-  const GLApi& gl = GL();
   if (!entry) {
+    return std::nullopt;
+  }
+  return mTextureIds[*entry];
+}
+
+void TTextureManager::BindTexture(std::string_view name) {
+  const std::optional<GLuint> texture = TextureOf(name);
+  const GLApi& gl = GL();
+  if (!texture) {
     gl.glDisable(GL_TEXTURE_2D);
     return;
   }
-  gl.glBindTexture(GL_TEXTURE_2D, mTextureIds[*entry]);
+  gl.glBindTexture(GL_TEXTURE_2D, *texture);
   gl.glEnable(GL_ALPHA_TEST);
   gl.glAlphaFunc(GL_GREATER, 0.1f);
   gl.glEnable(GL_TEXTURE_2D);

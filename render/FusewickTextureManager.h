@@ -43,6 +43,8 @@ class TTextureManager {
 
   // Index of the entry a lookup finds, if any.
   std::optional<std::size_t> Find(std::string_view name) const;
+  // The texture BindTexture binds for `name`; none when it switches texturing off.
+  std::optional<GLuint> TextureOf(std::string_view name) const;
 
   const std::vector<GLuint>& TextureIds() const { return mTextureIds; }
   const std::vector<std::string>& Names() const { return mNames; }

@@ -236,18 +236,31 @@ const char* GLFunctionName(GLFunction function);
 
 namespace gldetail {
 extern const GLApi* gInstalledApi;
-}
+extern const GLApi gCheckingApi;
+}  // namespace gldetail
 
-// The installed table: the real one (filled by LoadGLLibraries and context activation) unless a
-// test installed another.
+// The installed table: the default one unless a test installed another. The default is the real
+// table (filled by LoadGLLibraries and context activation) in release builds and the checking
+// table in debug and test builds.
 inline const GLApi& GL() { return *gldetail::gInstalledApi; }
 
-// Installs `api` as the table GL() returns (nullptr restores the real one); returns the previous.
+// Installs `api` as the table GL() returns (nullptr restores the default); returns the previous.
 // The table must outlive its installation.
 const GLApi* InstallGLApi(const GLApi* api);
 
+// True while the default table is installed, whose calls reach the GL libraries.
+bool DefaultGLApiInstalled();
+
 // The real table, filled from the GL libraries.
 const GLApi& RealGLApi();
+
+// A table that calls the real one and then, outside glBegin ... glEnd, glGetError: an error raises
+// EOpenGLException naming the error and the call that caused it ("OpenGL error
+// GL_INVALID_ENUM in glEnable"). Calls between glBegin and glEnd are checked at glEnd.
+const GLApi& CheckingGLApi();
+
+// "GL_INVALID_ENUM" and the like; other codes in hexadecimal.
+std::string GLErrorName(GLenum error);
 
 // The current GL matrix, for placements written once for GL and for a CPU copy of the matrix.
 struct GLMatrixSteps {

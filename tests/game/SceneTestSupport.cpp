@@ -1,6 +1,7 @@
 #include "tests/game/SceneTestSupport.h"
 
 #include "game/FusewickMapOps.h"
+#include "game/SceneRenderer.h"
 #include "render/FusewickFX.h"
 #include "render/ImageWriters.h"
 
@@ -99,8 +100,11 @@ void SceneRecording::SetUp() {
                              {"explosion", {255, 128, 0, 255}},
                              {"caust0", {255, 255, 255, 255}},
                              {"caust1", {255, 255, 255, 255}}});
+  SetDrawingMode(DrawingMode::OneByOne);
   mRecorder.Clear();
 }
+
+void SceneRecording::TearDown() { SetDrawingMode(DrawingMode::Batched); }
 
 std::string SceneRecording::NameOf(GLuint id) const {
   const auto& ids = render::TextureManager->TextureIds();

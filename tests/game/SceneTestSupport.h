@@ -65,10 +65,12 @@ class SceneGlobals {
 void MakeMap(std::int32_t n, std::uint8_t fieldType, const std::string& texture);
 
 // Recording fixture: globals as above, textures registered under the recorder, then the
-// recording cleared so that tests see only their own calls.
+// recording cleared so that tests see only their own calls. The scene is drawn cell by cell, in
+// the drawing order the batched drawing is checked against (tst_SceneBatches).
 class SceneRecording : public testing::Test {
  protected:
   void SetUp() override;
+  void TearDown() override;
 
   // Names bound through glBindTexture, in order, via the registry's ids.
   std::vector<std::string> BoundNames() const;
