@@ -34,12 +34,6 @@ function(vort_folder_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   # Program entries (…Main.cpp) stay out of the library so tests can link it.
   list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
-  if(NOT sources MATCHES "\\.cpp")
-    # A folder whose code has not landed yet still gives a target to link.
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE vort_warnings ${ARG_LIBS})
-    return()
-  endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC vort_warnings ${ARG_LIBS})
 endfunction()
@@ -48,9 +42,6 @@ endfunction()
 function(vort_test_folder name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(NOT sources)
-    return()
-  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vort_warnings vort_test_support GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -61,8 +52,6 @@ function(vort_test_folder name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  if(TARGET vort_assets)
-    # Tests read the default asset pack beside the programs.
-    add_dependencies(${name} vort_assets)
-  endif()
+  # Tests read the default asset pack beside the programs.
+  add_dependencies(${name} vort_assets)
 endfunction()
