@@ -2,6 +2,7 @@
 
 #include "render/GLContext.h"
 #include "render/GLLibraries.h"
+#include "render/TextureWorkers.h"
 #include "render/Textures.h"
 
 #include "platform/Codepage.h"
@@ -24,12 +25,37 @@ TTextureManager::~TTextureManager() {
 void TTextureManager::AddTextureFolder(const std::string& folder, std::string_view mask,
                                        bool compress) {
   // Listing first: an unreadable folder raises before anything is registered.
-  const std::vector<platform::DirectoryEntry> entries = platform::ListDirectory(folder, mask);
-  for (const platform::DirectoryEntry& entry : entries) {
-    const std::string name = entry.name.substr(0, entry.name.find('.'));
-    // Messages quote the entry's own name, as a reader run inside the folder would.
-    Register(platform::JoinPath(folder, entry.name), entry.name, name, compress);
+  for (const TextureFile& file : ListTextureFolder(folder, mask)) {
+    Register(file.path, file.shownName, file.name, compress);
   }
+}
+
+void TTextureManager::AddDecoded(TDecodedTextures& textures, bool compress) {
+  const bool useCompression = compress && ExtensionSupported("GL_ARB_texture_compression");
+  for (std::size_t i = 0; i < textures.Files().size(); ++i) {
+    const std::string& name = textures.Files()[i].name;
+    TDecodedTextures::Result result;
+    try {
+      result = textures.Take(i);
+    } catch (...) {
+      NewEntry(name);  // as Register leaves a file whose reader raised
+      throw;
+    }
+    if (!result.exists) {
+      continue;
+    }
+    NewEntry(name);
+    if (result.outcome) {
+      ShowOrBuild(*result.outcome, mTextureIds.back(), GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR,
+                  useCompression);
+    }
+  }
+}
+
+void TTextureManager::NewEntry(const std::string& name) {
+  mTextureIds.push_back(0);
+  mNames.push_back(name);
+  mIndexValid = false;
 }
 
 void TTextureManager::AddTexture(const std::string& fileName, const std::string& name,
@@ -43,9 +69,7 @@ void TTextureManager::Register(const std::string& path, std::string_view shownNa
     return;
   }
   const bool useCompression = compress && ExtensionSupported("GL_ARB_texture_compression");
-  mTextureIds.push_back(0);
-  mNames.push_back(name);
-  mIndexValid = false;
+  NewEntry(name);
   GLuint texture = 0;
   LoadTextureFile(path, texture, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, useCompression, shownName);
   mTextureIds.back() = texture;

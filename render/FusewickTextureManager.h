@@ -20,6 +20,8 @@
 
 namespace render {
 
+class TDecodedTextures;
+
 class TTextureManager {
  public:
   TTextureManager() = default;
@@ -36,6 +38,9 @@ class TTextureManager {
   // Registers one file under `name`. A missing file registers nothing and shows nothing; a file
   // the readers cannot make a texture of is registered with texture 0 after the reader's message.
   void AddTexture(const std::string& fileName, const std::string& name, bool compress);
+  // Registers the files of `textures` in their order as AddTexture would, each as soon as its
+  // worker has decoded it.
+  void AddDecoded(TDecodedTextures& textures, bool compress);
   // Binds the named texture, enables texturing and the alpha test (GL_GREATER 0.1); a name not
   // registered disables texturing. Case is ignored; the last registered of equal names wins; a
   // name not registered as given is cut before its first ".".
@@ -53,6 +58,8 @@ class TTextureManager {
  private:
   void Register(const std::string& path, std::string_view shownName, const std::string& name,
                 bool compress);
+  // A new last entry with texture 0, which loading then sets.
+  void NewEntry(const std::string& name);
 
   std::vector<GLuint> mTextureIds;
   std::vector<std::string> mNames;
