@@ -10,6 +10,7 @@
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 #include "game/SceneAssets.h"
+#include "game/SceneRenderer.h"
 #include "game/ViewFrame.h"
 #include "game/ViewPick.h"
 #include "platform/Directory.h"
@@ -110,24 +111,32 @@ TViewCamera CameraFor(ViewKind view, std::int32_t n) {
   return TViewCamera{static_cast<int>(std::ceil(1.3 * n)), 90, 0, 0};
 }
 
+// Batched and culled, or cell by cell over the whole map as the renderer drew before.
+enum ModeKind : int { kBatched = 0, kCellByCell = 1 };
+
 void BM_DrawFrame(benchmark::State& state) {
   EnsureView();
   const auto n = static_cast<std::int32_t>(state.range(0));
   BuildArena(n);
   const auto kind = static_cast<FrameKind>(state.range(1));
   const auto view = static_cast<ViewKind>(state.range(2));
+  const auto mode = static_cast<ModeKind>(state.range(3));
   const TViewCamera camera = CameraFor(view, n);
   Game.Shadows = kind == kShadows;
   Map.Mirror = kind == kMirror;
   Game.TimeFactor = 1;
+  SetDrawingMode(mode == kBatched ? DrawingMode::Batched : DrawingMode::OneByOne);
   for (auto _ : state) {
     DrawViewFrame(camera, kWidth, kHeight);
     GL().glFinish();
   }
+  SetDrawingMode(DrawingMode::Batched);
+  // No commas: scripts/bench.sh reads the CSV output.
   state.SetLabel(std::string(kind == kPlain     ? "plain"
                              : kind == kShadows ? "shadows"
                                                 : "mirror") +
-                 (view == kFullView ? ", full view" : ""));
+                 (view == kFullView ? " full view" : "") +
+                 (mode == kCellByCell ? " cell by cell" : ""));
 }
 
 // The selection pass under the view's centre, which the editor's pick was before it moved to
@@ -203,8 +212,10 @@ constexpr int kSizes[] = {21, 64, 128, 256};
 
 void Frames(benchmark::internal::Benchmark* b) {
   for (const int n : kSizes) {
-    b->Args({n, kPlain, kDefaultView})->Args({n, kShadows, kDefaultView});
-    b->Args({n, kMirror, kDefaultView})->Args({n, kPlain, kFullView});
+    for (const int mode : {kBatched, kCellByCell}) {
+      b->Args({n, kPlain, kDefaultView, mode})->Args({n, kShadows, kDefaultView, mode});
+      b->Args({n, kMirror, kDefaultView, mode})->Args({n, kPlain, kFullView, mode});
+    }
   }
 }
 

@@ -194,3 +194,24 @@ TEST(GLLibraries, AMissingEntryPointIsReportedInsteadOfCalled) {
   GL().glActiveTextureARB(GL_TEXTURE0_ARB);
   EXPECT_EQ(GL().glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
+
+TEST(SoftwareRenderer, KnowsMesasSoftwareDriversByTheRendererString) {
+  struct Case {
+    const char* renderer;
+    bool software;
+  };
+  const Case cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa swrast", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+  };
+  for (const Case& c : cases) {
+    render::GLRecorder recorder;
+    recorder.SetString(GL_RENDERER, c.renderer);
+    EXPECT_EQ(render::SoftwareRenderer(), c.software) << c.renderer;
+  }
+  render::GLRecorder silent;
+  EXPECT_FALSE(render::SoftwareRenderer());  // no renderer string at all
+}
