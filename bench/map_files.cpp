@@ -2,6 +2,8 @@
 // parsing them. Each figure is in bytes of the map file per second.
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
+#include "platform/Files.h"
+#include "platform/InputLimits.h"
 #include "platform/TextFile.h"
 
 #include <benchmark/benchmark.h>
@@ -70,7 +72,7 @@ void LoadMap512(benchmark::State& state) {
 void ReadLinesFloor512(benchmark::State& state) {
   SaveMap(LargeMap(), FilePath());
   for (auto _ : state) {
-    platform::TextFile file = platform::TextFile::Open(FilePath());
+    platform::TextFile file(platform::ReadFile(FilePath(), platform::limits::kMaxMapFileBytes));
     std::size_t lines = 0;
     while (!file.AtEnd()) {
       benchmark::DoNotOptimize(file.ReadLineView().data());

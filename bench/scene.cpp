@@ -50,7 +50,7 @@ class BenchView {
     const std::string folder = assets != nullptr ? assets : platform::ProgramFolder();
     const char* uncompressed = std::getenv("VORT_BENCH_UNCOMPRESSED");
     const bool compress = uncompressed == nullptr || std::string(uncompressed) != "1";
-    if (!LoadSceneAssets(folder, compress)) {
+    if (!LoadSceneAssets({folder}, compress)) {
       std::fprintf(stderr, "no asset folder at %s: drawing untextured\n", folder.c_str());
     }
     ShowObjects = true;

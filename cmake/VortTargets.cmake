@@ -38,9 +38,10 @@ function(vort_folder_library name)
   target_link_libraries(${name} PUBLIC vort_warnings ${ARG_LIBS})
 endfunction()
 
-# vort_test_folder(NAME [LIBS ...]): one GoogleTest program from every source of the calling folder.
+# vort_test_folder(NAME [NO_DISPLAY] [LIBS ...]): one GoogleTest program from every source of the
+# calling folder. NO_DISPLAY tests run without an X display even under xvfb-run (label "nodisplay").
 function(vort_test_folder name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_DISPLAY" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vort_warnings vort_test_support GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
@@ -49,9 +50,14 @@ function(vort_test_folder name)
   # through an env launcher instead, which runs both the discovery and the tests.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
     "/usr/bin/env;VORT_ASSET_DIR=${VORT_ASSET_DIR};VORT_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VORT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(properties)
+  if(ARG_NO_DISPLAY)
+    set(properties PROPERTIES LABELS nodisplay ENVIRONMENT_MODIFICATION DISPLAY=unset:)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    ${properties})
   # Tests read the default asset pack beside the programs.
   add_dependencies(${name} vort_assets)
 endfunction()

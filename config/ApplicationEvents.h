@@ -1,10 +1,7 @@
 #pragma once
 
-#include "platform/ErrorReport.h"
-
 #include <QObject>
 
-#include <exception>
 #include <functional>
 
 class QEvent;
@@ -26,14 +23,3 @@ class TApplicationEvents : public QObject {
  private:
   MessageHandler mOnMessage;
 };
-
-// Runs an event handler; an error it raises goes to the default error report and no further, as
-// an exception must not unwind through Qt's own frames.
-template <typename Action>
-void CallReported(Action&& action) {
-  try {
-    action();
-  } catch (...) {
-    platform::ReportException(std::current_exception());
-  }
-}

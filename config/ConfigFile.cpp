@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,6 +18,13 @@ constexpr std::string_view kNoKey = "no key";
 std::string PlayerSection(int index) { return "player" + std::to_string(index + 1); }
 
 uint16_t KeyCode(int32_t value) { return static_cast<uint16_t>(static_cast<uint32_t>(value)); }
+
+// A line break cannot be written back as part of a value, and OK must be able to write every value
+// it read: a lone CR (or LF) in a key name is dropped on reading.
+std::string KeyName(std::string name) {
+  std::erase_if(name, [](char c) { return c == '\r' || c == '\n'; });
+  return name;
+}
 
 // The five keys of a player in file order, with their code and name fields.
 struct KeyFields {
@@ -37,8 +46,63 @@ constexpr KeyFields kKeyFields[] = {
 
 std::string ConfigFilePath() { return platform::JoinPath(platform::ProgramFolder(), kFileName); }
 
+namespace {
+
+// The settings file read once: every key the dialog reads, looked up in one pass over the file;
+// each value as the profile functions read it, with its default.
+class SettingsValues {
+ public:
+  explicit SettingsValues(const std::string& path) {
+    const auto want = [this](std::string_view section, std::string_view key) {
+      mKeys.emplace_back(section, key);
+    };
+    want(kGeneral, "language");
+    want(kGeneral, "shadows");
+    want(kGeneral, "usetruform");
+    for (int p = 0; p < kPlayerCount; ++p) {
+      for (const KeyFields& field : kKeyFields) {
+        want(PlayerSection(p), field.codeKey);
+        want(PlayerSection(p), field.nameKey);
+      }
+      want(PlayerSection(p), "joystick");
+    }
+    for (const char* key : {"zdepth", "sizex", "sizey", "colordepth", "frequency"}) {
+      want(kDisplayMode, key);
+    }
+    std::vector<platform::ProfileKey> keys;
+    for (const auto& [section, key] : mKeys) {
+      keys.push_back({section, key});
+    }
+    mValues = platform::IniFile(path).ReadValues(keys);
+  }
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view defaultValue) const {
+    return Value(section, key).value_or(std::string(defaultValue));
+  }
+  int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const {
+    const std::optional<std::string>& value = Value(section, key);
+    return value ? platform::ParseProfileInteger(*value).value_or(defaultValue) : defaultValue;
+  }
+  bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+  }
+
+ private:
+  const std::optional<std::string>& Value(std::string_view section, std::string_view key) const {
+    const auto at =
+        std::find(mKeys.begin(), mKeys.end(), std::pair<std::string, std::string>(section, key));
+    return mValues.at(static_cast<size_t>(at - mKeys.begin()));
+  }
+
+  std::vector<std::pair<std::string, std::string>> mKeys;
+  std::vector<std::optional<std::string>> mValues;
+};
+
+}  // namespace
+
 TConfigSettings ReadConfigFile(const std::string& path) {
-  const platform::IniFile ini(path);
+  const SettingsValues ini(path);
   TConfigSettings settings;
   // Letter case counts: "eng" is not English.
   settings.language =
@@ -51,7 +115,7 @@ TConfigSettings ReadConfigFile(const std::string& path) {
       player.*field.code = KeyCode(ini.ReadInteger(section, field.codeKey, 0));
     }
     for (const KeyFields& field : kKeyFields) {
-      player.*field.name = ini.ReadString(section, field.nameKey, kNoKey);
+      player.*field.name = KeyName(ini.ReadString(section, field.nameKey, kNoKey));
     }
     player.joystick = ini.ReadInteger(section, "joystick", 0);
   }
@@ -73,29 +137,34 @@ TConfigSettings ReadConfigFile(const std::string& path) {
 }
 
 void WriteConfigFile(const std::string& path, const TConfigSettings& settings) {
-  const platform::IniFile ini(path);
-  ini.WriteString(kGeneral, "language", settings.language == TLanguage::English ? "ENG" : "GER");
+  // Every key in the game's order, applied to one read of the file and written back once.
+  std::vector<platform::ProfileWrite> writes;
+  const auto write = [&writes](std::string_view section, std::string_view key, std::string value) {
+    writes.push_back({std::string(section), std::string(key), std::move(value)});
+  };
+  write(kGeneral, "language", settings.language == TLanguage::English ? "ENG" : "GER");
 
   for (int p = 0; p < kPlayerCount; ++p) {
     const std::string section = PlayerSection(p);
     const TPlayerControls& player = settings.PlayerControls[static_cast<size_t>(p)];
     for (const KeyFields& field : kKeyFields) {
-      ini.WriteInteger(section, field.codeKey, player.*field.code);
+      write(section, field.codeKey, std::to_string(player.*field.code));
     }
     for (const KeyFields& field : kKeyFields) {
-      ini.WriteString(section, field.nameKey, player.*field.name);
+      write(section, field.nameKey, player.*field.name);
     }
-    ini.WriteInteger(section, "joystick", player.joystick);
+    write(section, "joystick", std::to_string(player.joystick));
   }
 
-  ini.WriteBool(kGeneral, "shadows", settings.shadows);
-  ini.WriteBool(kGeneral, "usetruform", settings.usetruform);
+  write(kGeneral, "shadows", settings.shadows ? "1" : "0");
+  write(kGeneral, "usetruform", settings.usetruform ? "1" : "0");
   if (settings.zdepth) {
-    ini.WriteInteger(kDisplayMode, "zdepth", *settings.zdepth);
+    write(kDisplayMode, "zdepth", std::to_string(*settings.zdepth));
   }
   const TSavedDisplayMode& mode = settings.displayMode;
-  ini.WriteInteger(kDisplayMode, "sizex", mode.sizex);
-  ini.WriteInteger(kDisplayMode, "sizey", mode.sizey);
-  ini.WriteInteger(kDisplayMode, "colordepth", mode.colordepth);
-  ini.WriteInteger(kDisplayMode, "frequency", mode.frequency);
+  write(kDisplayMode, "sizex", std::to_string(mode.sizex));
+  write(kDisplayMode, "sizey", std::to_string(mode.sizey));
+  write(kDisplayMode, "colordepth", std::to_string(mode.colordepth));
+  write(kDisplayMode, "frequency", std::to_string(mode.frequency));
+  platform::IniFile(path).WriteValues(writes);
 }

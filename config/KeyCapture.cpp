@@ -30,11 +30,8 @@ bool TKeyCapture::OfferKeyDown(const platform::KeyStroke& stroke) {
   if (!mWaitingForKey || mKeyCodeTarget == nullptr || platform::IsSystemKey(stroke)) {
     return false;
   }
+  // A key the platform has no code for is stored as it would be there: code 0, no name.
   const platform::VirtualKey key = platform::VirtualKeyFromQt(stroke);
-  // Keys the game's platform has no code for (media keys and the like) cannot be assigned.
-  if (key.code == 0) {
-    return false;
-  }
   *mKeyCodeTarget = key.code;
   *mKeyNameTarget = platform::VirtualKeyName(key);
   mWaitingForKey = false;

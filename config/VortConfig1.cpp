@@ -1,11 +1,13 @@
 #include "config/VortConfig1.h"
 
 #include "platform/Codepage.h"
+#include "platform/EventGuard.h"
 #include "platform/MessageBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +21,22 @@ constexpr int kEnglishItem = 1;
 int SelectedRow(const QListWidget* list) {
   const QList<QListWidgetItem*> selected = list->selectedItems();
   return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+// Qt lets Ctrl+click and Ctrl+Space take the selection of a single-selection list away, which
+// the lists of this dialog cannot show as a value: a list that had a selection keeps one.
+void KeepOneSelected(QListWidget* list) {
+  QObject::connect(
+      list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+      [list](const QItemSelection& selected, const QItemSelection& deselected) {
+        if (!selected.isEmpty() || deselected.isEmpty() || list->selectionModel()->hasSelection()) {
+          return;
+        }
+        const QModelIndex last = deselected.indexes().value(0);
+        if (last.isValid()) {
+          list->selectionModel()->select(last, QItemSelectionModel::Select);
+        }
+      });
 }
 
 void SelectRow(QListWidget* list, int row) {
@@ -87,6 +105,10 @@ void TForm1::ShowPlayerControls() {
   UpKey->setText(platform::FromWindows1252(player.name_up));
   DownKey->setText(platform::FromWindows1252(player.name_down));
   DropKey->setText(platform::FromWindows1252(player.name_drop));
+  ShowJoystick(player);
+}
+
+void TForm1::ShowJoystick(const TPlayerControls& player) {
   const bool known = player.joystick >= 0 && player.joystick < Joystick->count();
   Joystick->setCurrentIndex(known ? player.joystick : -1);
 }
@@ -100,8 +122,9 @@ void TForm1::JoystickChange() {
     return;
   }
   if (const int holder = JoystickHolder(PlayerControls, p, j)) {
-    // The box keeps showing the refused entry until the player's controls are shown again.
     platform::ShowMessage(QString::fromStdString(JoystickTakenMessage(j, holder)), windowTitle());
+    // The box shows what is stored, not the refused entry.
+    ShowJoystick(PlayerControls[static_cast<size_t>(p)]);
     return;
   }
   PlayerControls[static_cast<size_t>(p)].joystick = j;
@@ -158,8 +181,7 @@ bool TForm1::ApplicationEvents1Message(QObject* receiver, QEvent* event) {
   const platform::KeyStroke stroke = StrokeOf(*static_cast<QKeyEvent*>(event));
   if (type == QEvent::ShortcutOverride) {
     // Claim the key so that no shortcut takes it and it arrives as a key-down.
-    const bool wanted =
-        !platform::IsSystemKey(stroke) && platform::VirtualKeyFromQt(stroke).code != 0;
+    const bool wanted = !platform::IsSystemKey(stroke);
     if (wanted) {
       event->accept();
     }
@@ -179,7 +201,7 @@ void TForm1::ConnectEvents() {
       });
   const auto bind = [this](QPushButton* button, void (TForm1::*handler)()) {
     connect(button, &QPushButton::clicked, this,
-            [this, handler] { CallReported([&] { (this->*handler)(); }); });
+            [this, handler] { platform::RunGuarded([&] { (this->*handler)(); }); });
   };
   bind(Button1, &TForm1::Button1Click);
   bind(Button2, &TForm1::Button2Click);
@@ -187,9 +209,11 @@ void TForm1::ConnectEvents() {
   bind(Button4, &TForm1::Button4Click);
   bind(Button5, &TForm1::Button5Click);
   bind(Button6, &TForm1::Button6Click);
+  KeepOneSelected(DisplayModes);
+  KeepOneSelected(ZDepthList);
   // "activated" comes from the user only, as the change events of the form library do.
   connect(PlayerIndex, &QComboBox::activated, this,
-          [this] { CallReported([this] { PlayerIndexChange(); }); });
+          [this] { platform::RunGuarded([this] { PlayerIndexChange(); }); });
   connect(Joystick, &QComboBox::activated, this,
-          [this] { CallReported([this] { JoystickChange(); }); });
+          [this] { platform::RunGuarded([this] { JoystickChange(); }); });
 }

@@ -97,6 +97,7 @@ class TForm1 : public QWidget {
   void BuildOptionsPage();
   void BuildControlsPage();
   void ConnectEvents();
+  void ShowJoystick(const TPlayerControls& player);
   void WaitForKey(TKeyAction action, QLabel* keyText);
 
   std::string mIniFile;

@@ -1,5 +1,6 @@
 #include "editor/EditTools.h"
 
+#include "editor/MapEdit.h"
 #include "game/FusewickMapOps.h"
 #include "platform/Exceptions.h"
 
@@ -8,11 +9,6 @@
 namespace edittools {
 
 namespace {
-
-constexpr std::int32_t kParticleCount = 500;
-constexpr float kArenaHalfWidth = 16.0f;
-constexpr float kEmitterTop = 20.0f;
-constexpr float kParticleHalfSize = 0.15f;
 
 [[noreturn]] void RaiseNotAnInteger(const QString& text) {
   throw platform::EConvertError(QString::fromUtf8(platform::messages::kInvalidInteger).arg(text));
@@ -33,15 +29,18 @@ int DigitValue(QChar c, int base) {
 
 }  // namespace
 
-void SetStartPoint(TMap& map, TFieldType& cell, std::uint8_t player) {
-  for (auto& column : map.Fields) {
-    for (TFieldType& field : column) {
-      if (field.Special == player) {
-        field.Special = special::kNone;
+void SetStartPoint(TMapEdit& edit, std::int32_t x, std::int32_t z, std::uint8_t player) {
+  TFieldType& target = edit.Cell(x, z);
+  const TMap& map = edit.Current();
+  for (std::size_t column = 0; column < map.Fields.size(); ++column) {
+    for (std::size_t row = 0; row < map.Fields[column].size(); ++row) {
+      if (map.Fields[column][row].Special == player) {
+        edit.Cell(static_cast<std::int32_t>(column), static_cast<std::int32_t>(row)).Special =
+            special::kNone;
       }
     }
   }
-  cell.Special = player;
+  target.Special = player;
 }
 
 void DeleteObject(TFieldType& cell) { cell.Object.clear(); }
@@ -109,18 +108,6 @@ void ResizeMap(TMap& map, std::int32_t n) {
       }
     }
   }
-}
-
-void SetUpWeather(std::unique_ptr<TParticleSystem>& system, std::uint16_t kind) {
-  if (!system) {
-    system = std::make_unique<TParticleSystem>();
-  }
-  system->ClearParticles();
-  system->TextureName = kind == particlekind::kSnow ? "snow.tga" : "rain.tga";
-  system->SetEmitterBox(-kArenaHalfWidth, kArenaHalfWidth, kEmitterTop, 0.0f, -kArenaHalfWidth,
-                        kArenaHalfWidth);
-  system->AddParticles(kParticleCount, kind);
-  system->SetParticleSize(kParticleHalfSize, kParticleHalfSize);
 }
 
 void ClearMap(TMap& map, const std::string& texture) {

@@ -1,22 +1,23 @@
 #pragma once
 
-// The map side of the editor's tools: what the buttons, pop-up menus and file commands do to a
-// map, kept apart from the window so each rule can be checked on its own.
+// The rules of the editor's tools: what the buttons, pop-up menus and file commands do to a map,
+// kept apart from the window and the history so each rule can be checked on its own.
 
 #include "game/FusewickGlobal.h"
-#include "render/FusewickFX.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <string>
+
+class TMapEdit;
 
 namespace edittools {
 
-// Makes `cell` (a cell of `map`) the one start point of `player` (1..4): the player's start point
-// elsewhere is removed, and whatever the cell marked before is replaced.
-void SetStartPoint(TMap& map, TFieldType& cell, std::uint8_t player);
+// Makes cell (x, z) the one start point of `player` (1..4): the player's start point elsewhere is
+// removed, and whatever the cell marked before is replaced. ERangeError outside the grid, before
+// anything changes.
+void SetStartPoint(TMapEdit& edit, std::int32_t x, std::int32_t z, std::uint8_t player);
 
 // Removes the cell's object; texture, field type and start point stay.
 void DeleteObject(TFieldType& cell);
@@ -32,11 +33,6 @@ std::int32_t ParseMapSize(const QString& text);
 // cell without texture takes the texture of cell [1][1]. Below 2 there is no such cell and those
 // cells stay without texture.
 void ResizeMap(TMap& map, std::int32_t n);
-
-// Rebuilds the weather for the check box of `kind` (snow or rain), creating the system when
-// there is none: 500 fresh particles of that kind over the whole arena, whether the box was set
-// or cleared.
-void SetUpWeather(std::unique_ptr<TParticleSystem>& system, std::uint16_t kind);
 
 // Starts a map over in its current size: border blocks and inner floor, all with `texture`, no
 // objects and no start points. Size, background, effects and author stay.

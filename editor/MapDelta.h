@@ -51,6 +51,11 @@ class TMapDelta {
   bool Empty() const;
   bool SizeChanged() const { return mSizeBefore != mSizeAfter; }
   bool PropertiesChanged() const { return mHasProperties && mPropertiesBefore != mPropertiesAfter; }
+  // The map-wide settings the step leaves behind when applied in `direction`; meaningful only
+  // when the step changes them.
+  const TMapProperties& PropertiesAfter(Direction direction) const {
+    return direction == Direction::Undo ? mPropertiesBefore : mPropertiesAfter;
+  }
   std::size_t CellCount() const { return mCells.size(); }
 
  private:

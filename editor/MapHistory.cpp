@@ -2,18 +2,17 @@
 
 #include <utility>
 
-TMapChangeCommand::TMapChangeCommand(TMap& map, TMapDelta delta,
-                                     std::function<void(const TMapDelta&)> followMap,
-                                     TMergeKind kind, std::uint64_t mergeKey)
+TMapChangeCommand::TMapChangeCommand(TMap& map, TMapDelta delta, Applied applied, TMergeKind kind,
+                                     std::uint64_t mergeKey)
     : mMap(map),
       mDelta(std::move(delta)),
-      mFollowMap(std::move(followMap)),
+      mApplied(std::move(applied)),
       mKind(kind),
       mMergeKey(mergeKey) {}
 
 void TMapChangeCommand::undo() {
   mDelta.Apply(mMap, TMapDelta::Direction::Undo);
-  mFollowMap(mDelta);
+  mApplied(mDelta, TMapDelta::Direction::Undo);
 }
 
 void TMapChangeCommand::redo() {
@@ -22,12 +21,12 @@ void TMapChangeCommand::redo() {
     return;
   }
   mDelta.Apply(mMap, TMapDelta::Direction::Redo);
-  mFollowMap(mDelta);
+  mApplied(mDelta, TMapDelta::Direction::Redo);
 }
 
 bool TMapChangeCommand::mergeWith(const QUndoCommand* other) {
   const auto* later = static_cast<const TMapChangeCommand*>(other);
-  if (later->mMergeKey != mMergeKey) {
+  if (later->mMergeKey != mMergeKey || mDelta.SizeChanged() || later->mDelta.SizeChanged()) {
     return false;
   }
   mDelta.Merge(later->mDelta);

@@ -1,7 +1,7 @@
 #pragma once
 
 // One step of the map's undo history: a recorded change that the undo stack can take back and
-// make again. The change itself is made by the tool before the step is pushed.
+// make again. The change itself is made before the step is pushed.
 
 #include "editor/MapDelta.h"
 
@@ -11,25 +11,27 @@
 #include <functional>
 
 // Steps of these kinds merge with the step before them when both carry the same key: a whole
-// paint stroke, or a run of typing in the author box, is one step.
+// paint stroke (or any tool's drag), or a run of typing in the author box, is one step.
 enum class TMergeKind { None = -1, PaintStroke = 1, AuthorText = 2 };
 
 class TMapChangeCommand : public QUndoCommand {
  public:
-  // `followMap` runs after every undo and redo with the step, so the window can show what the
-  // map now holds.
-  TMapChangeCommand(TMap& map, TMapDelta delta, std::function<void(const TMapDelta&)> followMap,
-                    TMergeKind kind = TMergeKind::None, std::uint64_t mergeKey = 0);
+  // Runs after every undo and redo with the step and the direction it was applied in.
+  using Applied = std::function<void(const TMapDelta& step, TMapDelta::Direction direction)>;
+
+  TMapChangeCommand(TMap& map, TMapDelta delta, Applied applied, TMergeKind kind = TMergeKind::None,
+                    std::uint64_t mergeKey = 0);
 
   void undo() override;
   void redo() override;
   int id() const override { return static_cast<int>(mKind); }
+  // Steps that change the map's size never merge.
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
   TMap& mMap;
   TMapDelta mDelta;
-  std::function<void(const TMapDelta&)> mFollowMap;
+  Applied mApplied;
   TMergeKind mKind;
   std::uint64_t mMergeKey;
   bool mPushed = false;  // the push's redo finds the change already made

@@ -2,16 +2,18 @@
 
 #include "editor/VortEdit_1.h"
 
+#include "editor/MapDocument.h"
 #include "editor/RecentMaps.h"
-#include "editor/VortEdit_Guard.h"
 #include "editor/VortEdit_KeyPreview.h"
 #include "editor/VortEdit_Splash.h"
+#include "editor/VortEdit_Tools.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 #include "game/ObjectLibrary.h"
 #include "platform/Codepage.h"
 #include "platform/Directory.h"
+#include "platform/EventGuard.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
 #include "platform/PerformanceCounter.h"
@@ -27,7 +29,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTimer>
 
 #include <cerrno>
@@ -85,21 +86,19 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   if (!mOptions.MapFile.isEmpty()) {
     mOptions.MapFile = recentmaps::NormalisedPath(mOptions.MapFile);
   }
-  mUserSettings =
-      mOptions.UserSettingsFile.isEmpty()
-          ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                        QStringLiteral("Vortblast3D"), QStringLiteral("VortEdit"))
-          : std::make_unique<QSettings>(mOptions.UserSettingsFile, QSettings::IniFormat);
-  mRecentMaps = recentmaps::Read(*mUserSettings);
+  mDocument = new TMapDocument(Map, CurrentMapFile,
+                               TMapDocument::Places{MapsFolder(), mOptions.UserSettingsFile}, this);
   BuildLayout();
+  BuildTools();
   BindEvents();
+  BindTools();
   RebuildRecentMenu();
   new TKeyPreview(*this);
 
   // An error ends the start-up sequence at its step and is reported; the window still opens and
   // works with what the steps before it made.
   bool started = false;
-  RunGuarded([&] {
+  platform::RunGuarded([&] {
     FormCreate();
     started = true;
   });
@@ -109,20 +108,18 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   mSplash = nullptr;
   ApplicationEvents1->start();
   MouseScroll->start();
-  if (mOptions.AutoSaveIntervalMs > 0) {
-    AutoSaveTimer->start(mOptions.AutoSaveIntervalMs);
-  }
+  mDocument->SetAutoSaveInterval(mOptions.AutoSaveIntervalMs);
   // Once the window is up, so that a question about a recovery file is not hidden by the splash.
-  QTimer::singleShot(0, this, [this] { RunGuarded([this] { OpenStartDocument(); }); });
+  QTimer::singleShot(0, this, [this] { platform::RunGuarded([this] { OpenStartDocument(); }); });
 }
 
 TVortEditor::~TVortEditor() {
   ApplicationEvents1->stop();
   MouseScroll->stop();
-  AutoSaveTimer->stop();
-  // The history is emptied when the widgets go, by which time this window is no longer one.
-  UndoStack->disconnect();
-  RunGuarded([this] { FormDestroy(); });
+  mDocument->SetAutoSaveInterval(0);
+  // The document goes with the widgets, by which time nothing of this window follows it.
+  mDocument->disconnect();
+  platform::RunGuarded([this] { FormDestroy(); });
 }
 
 bool TVortEditor::ObjectPreviewRequested(const QStringList& arguments) {
@@ -183,14 +180,14 @@ void TVortEditor::FormCreate() {
 void TVortEditor::CompleteFailedStart() {
   // The steps after the failed one that need no context, no texture and no model still run, so
   // the editor has a map to work on; each of them on its own, as one may fail again.
-  RunGuarded([] { Game.Shadows = true; });
-  RunGuarded([] { ShowObjects = true; });
-  RunGuarded([this] {
+  platform::RunGuarded([] { Game.Shadows = true; });
+  platform::RunGuarded([] { ShowObjects = true; });
+  platform::RunGuarded([this] {
     UpDateObjectList();
     ReportMissingObjects();
   });
-  RunGuarded([this] { FieldTypeButtons->button(0)->setChecked(true); });
-  RunGuarded([this] { BuildStartMap(); });
+  platform::RunGuarded([this] { FieldTypeButtons->button(0)->setChecked(true); });
+  platform::RunGuarded([this] { BuildStartMap(); });
   Language = QStringLiteral("GER");
 }
 
@@ -225,14 +222,14 @@ void TVortEditor::FormClose() { QCoreApplication::quit(); }
 
 void TVortEditor::closeEvent(QCloseEvent* event) {
   bool leave = false;
-  RunGuarded([&] { leave = ConfirmDiscardOrSave(); });
+  platform::RunGuarded([&] { leave = ConfirmDiscardOrSave(); });
   if (!leave) {
     event->ignore();
     return;
   }
   // A clean exit: the recovery file has served its purpose, whether the map was saved or not.
-  RunGuarded([this] { RemoveRecoveryFile(); });
-  RunGuarded([this] { FormClose(); });
+  platform::RunGuarded([this] { mDocument->RemoveRecoveryFile(); });
+  platform::RunGuarded([this] { FormClose(); });
   event->accept();
 }
 
@@ -254,20 +251,21 @@ int TVortEditor::SelectedFieldType() const { return FieldTypeButtons->checkedId(
 
 void TVortEditor::BindEvents() {
   const auto bind = [this](auto* sender, auto signal, void (TVortEditor::*handler)()) {
-    connect(sender, signal, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+    connect(sender, signal, this,
+            [this, handler] { platform::RunGuarded([&] { (this->*handler)(); }); });
   };
 
   connect(OpenGLViewWindow, &TOpenGLWindow::MouseDown, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-            RunGuarded([&] { OpenGLViewMouseDown(button, shift, x, y); });
+            platform::RunGuarded([&] { OpenGLViewMouseDown(button, shift, x, y); });
           });
   connect(OpenGLViewWindow, &TOpenGLWindow::MouseMove, this,
           [this](Qt::KeyboardModifiers shift, int x, int y) {
-            RunGuarded([&] { OpenGLViewMouseMove(shift, x, y); });
+            platform::RunGuarded([&] { OpenGLViewMouseMove(shift, x, y); });
           });
   connect(OpenGLViewWindow, &TOpenGLWindow::MouseUp, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-            RunGuarded([&] { OpenGLViewMouseUp(button, shift, x, y); });
+            platform::RunGuarded([&] { OpenGLViewMouseUp(button, shift, x, y); });
           });
   bind(OpenGLViewWindow, &TOpenGLWindow::DblClick, &TVortEditor::OpenGLViewDblClick);
   connect(ApplicationEvents1, &QTimer::timeout, this, [this] { RunFrame(); });
@@ -295,8 +293,7 @@ void TVortEditor::BindEvents() {
   bind(Info1, &QAction::triggered, &TVortEditor::Info1Click);
   bind(UndoAction, &QAction::triggered, &TVortEditor::UndoClick);
   bind(RedoAction, &QAction::triggered, &TVortEditor::RedoClick);
-  bind(AutoSaveTimer, &QTimer::timeout, &TVortEditor::AutoSave);
-  BindHistory();
+  BindDocument();
   bind(Spieler11, &QAction::triggered, &TVortEditor::Spieler11Click);
   bind(Spieler21, &QAction::triggered, &TVortEditor::Spieler21Click);
   bind(Spieler31, &QAction::triggered, &TVortEditor::Spieler31Click);

@@ -3,7 +3,6 @@
 // The editor's main window: the 3D view of the map, the texture and field-type palettes below it,
 // and on the right the object browser with its preview and the map's properties.
 
-#include "editor/MapHistory.h"
 #include "editor/VortEdit_GLWindow.h"
 #include "render/GLContext.h"
 
@@ -12,7 +11,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,14 +27,17 @@ class QListWidgetItem;
 class QMenu;
 class QPixmap;
 class QPushButton;
-class QSettings;
 class QSplitter;
 class QTabWidget;
 class QTimer;
-class QUndoStack;
 class QWidget;
 
+class TMapCheckPanel;
+class TMapDocument;
 class TSplashScreen;
+struct TMapChange;
+struct TToolState;
+struct TCellPos;
 struct TVortEditorTestAccess;
 
 // Globals of the editor, touched only on the user-interface thread.
@@ -52,7 +53,9 @@ extern std::unique_ptr<render::GLContext> ViewRC;    // the main view's renderin
 extern std::unique_ptr<render::GLDevice> PreviewDC;  // unset while the object preview is off
 extern std::unique_ptr<render::GLContext> PreviewRC;
 extern bool ObjectPreviewEnabled;
-extern QString CurrentMapFile;  // the file Save writes without asking; empty: Save asks
+// The map's file, kept up to date by the document: Save writes it without asking; empty: Save
+// asks for a name.
+extern QString CurrentMapFile;
 
 class TVortEditor : public QMainWindow {
   Q_OBJECT
@@ -91,9 +94,10 @@ class TVortEditor : public QMainWindow {
   // The first argument that is not a switch: the map to open at start; empty when there is none.
   static QString MapFileArgument(const QStringList& arguments);
 
-  // True while the map differs from the file it was last opened from or saved to.
-  bool MapModified() const;
-  const QStringList& RecentMaps() const { return mRecentMaps; }
+  // The map being edited, with its history and file; the window is its view.
+  TMapDocument& Document() const { return *mDocument; }
+  // The tool choice, the clipboard and the tool bar (VortEdit_1_Tools.cpp).
+  TToolState& Tools() const { return *mTools; }
 
   // --- Components, named as the window's design names them. Qt parents own them. ---
   QWidget* TexManagerPanel = nullptr;
@@ -136,11 +140,11 @@ class TVortEditor : public QMainWindow {
   QFileDialog* MapOpenDialog = nullptr;
   QFileDialog* MapSaveDialog = nullptr;
 
-  QUndoStack* UndoStack = nullptr;  // the map's history; views are not part of it
+  TMapCheckPanel* MapCheckPanel = nullptr;  // docked beside the view; hidden until asked for
+
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
   QMenu* RecentMapsMenu = nullptr;
-  QTimer* AutoSaveTimer = nullptr;
 
   QMenu* Karte1 = nullptr;
   QAction* Neu1 = nullptr;
@@ -235,46 +239,61 @@ class TVortEditor : public QMainWindow {
   void BuildMapPage();
   void BindEvents();
 
+  // The tools (VortEdit_1_Tools.cpp): their bar, menu and status bar, the left button's press,
+  // drag and release in the view, and the marks they draw over the map.
+  void BuildTools();
+  void BindTools();
+  void ApplyToolLanguage();
+  void ToolPress(Qt::KeyboardModifiers shift);
+  void ToolMove();
+  void ToolRelease();
+  void DrawToolOverlay();
+  void UpdateStatusBar();
+  // The palettes take the cell's texture and field type.
+  void TakePaintOf(TCellPos cell);
+  // Ctrl+wheel; false when the pointer is not over the view.
+  bool ZoomAtPointer(QPoint mousePos, bool nearer);
+  void FitMap();
+  void DeleteSelectedObjects();
+
   void CreateContexts();
   void ReportProgress(const QString& text);
   void CompleteFailedStart();
   void BuildStartMap();
   void ReportMissingObjects();
   void RunFrame();
-  void EditStep();
   void DrawObjectPreview();
   void DrawPreviewScene();
   void DeleteKeyDown();
   void PlaceStartPoint(std::uint8_t player);
   void SetViewCursor(Qt::CursorShape shape);
 
-  // Undo history (VortEdit_1_History.cpp). Each runs `change` and records what it changed as one
-  // step, also when it raises midway; the cell list names every cell the change may touch.
-  void RecordWholeMapChange(const std::function<void()>& change);
-  void RecordCellsChange(const std::vector<QPoint>& cells, const std::function<void()>& change,
-                         TMergeKind kind = TMergeKind::None);
-  void RecordPropertiesChange(const std::function<void()>& change,
-                              TMergeKind kind = TMergeKind::None);
-  void PushMapChange(TMapDelta delta, TMergeKind kind);
-  // The controls that show map settings follow the map after a step was undone or made again.
-  void FollowMap(bool sizeChanged, bool propertiesChanged);
+  // The window as the document's view (VortEdit_1_DocumentView.cpp): caption, menu state and the
+  // controls of the map page follow the document.
+  void BindDocument();
+  // The controls that show the map's size and settings follow every change of the map; their
+  // handlers do not run, as the map already holds what they show.
+  void FollowMap(const TMapChange& change);
+  // An opened map is shown from the start camera distance, without scrolling.
+  void FollowOpenedMap();
   void UpdateCaption();
-  void BindHistory();
 
-  // The map as a document (VortEdit_1_MapCommands.cpp, VortEdit_1_Document.cpp): opening and
-  // saving, the unsaved-changes question, recent maps, autosave and recovery.
-  void OpenMapFile(const QString& fileName);
+  // The map check's list (VortEdit_1_MapCheck.cpp): its menu item, and the view going to and
+  // marking the cell of a finding.
+  void BuildMapCheckPanel();
+  void ShowCell(std::int32_t x, std::int32_t z);
+  void DrawMarkedCell();
+
+  // The document's commands (VortEdit_1_MapCommands.cpp, VortEdit_1_Document.cpp): the dialogs
+  // and questions around opening and saving, recent maps, the recovery offer at start.
   bool SaveDocument();
-  void MarkSaved();
   // Asks whether to save a modified map; false when the command that asks is to be cancelled.
   bool ConfirmDiscardOrSave();
-  void RememberRecentMap(const QString& fileName);
   void RebuildRecentMenu();
   void OpenRecentMap(const QString& fileName);
-  void AutoSave();
+  void ShowAutoSaveFailure(const QString& recoveryFile, const QString& reason);
   void OpenStartDocument();
   void OfferRecovery(const QString& recoveryFile);
-  void RemoveRecoveryFile();
   QString MapsFolder() const;
   // The text of the current language.
   QString Translated(const char* german, const char* english) const;
@@ -295,12 +314,7 @@ class TVortEditor : public QMainWindow {
   std::int64_t mFrameCount = 0;
   bool mDestroyed = false;
 
-  std::uint64_t mStrokeSerial = 0;    // one per press of the left button: a paint stroke's key
-  bool mFollowingMap = false;         // controls are being set from the map: nothing to record
-  std::uint64_t mHistoryVersion = 0;  // counts every move of the history
-  std::uint64_t mAutoSavedVersion = 0;
-  QString mRecoveryFile;  // the recovery file this session wrote or restored
-  bool mAutoSaveFailureShown = false;
-  std::unique_ptr<QSettings> mUserSettings;
-  QStringList mRecentMaps;
+  TMapDocument* mDocument = nullptr;  // a child: goes with the window
+  std::unique_ptr<TToolState> mTools;
+  std::uint64_t mStroke = 0;  // the document's stroke of the last press of the left button
 };

@@ -1,20 +1,25 @@
 // Handlers of the editing tools: tool mode, objects, start points, the texture pop-up, map size,
-// effects and author. The map side of each lies in EditTools.
+// effects and author. Each map change is an operation of the document.
 
 #include "editor/VortEdit_1.h"
 
 #include "editor/EditTools.h"
+#include "editor/MapDocument.h"
+#include "editor/MapEdit.h"
+#include "editor/MapTools.h"
+#include "editor/VortEdit_Tools.h"
 #include "game/FusewickGlobal.h"
-#include "game/FusewickMapOps.h"
 #include "platform/Codepage.h"
-#include "render/FusewickFX.h"
 
 #include <QCheckBox>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 
-void TVortEditor::Button1Click() { ObjectMode = !ObjectMode; }
+void TVortEditor::Button1Click() {
+  ObjectMode = !ObjectMode;
+  UpdateStatusBar();
+}
 
 void TVortEditor::Button2Click() {
   ShowObjects = !ShowObjects;
@@ -24,9 +29,11 @@ void TVortEditor::Button2Click() {
 void TVortEditor::Button3Click() { UpDateObjectList(); }
 
 void TVortEditor::DeleteKeyDown() {
-  if (SelectedField != nullptr) {
-    TFieldType& cell = *SelectedField;
-    RecordCellsChange({QPoint(SelectedX, SelectedZ)}, [&] { edittools::DeleteObject(cell); });
+  if (Tools().Selection) {
+    DeleteSelectedObjects();
+  } else if (SelectedField != nullptr) {
+    const TCellRect cell{SelectedX, SelectedZ, SelectedX, SelectedZ};
+    mDocument->Edit([&](TMapEdit& edit) { maptools::DeleteObjects(edit, Tools().Symmetry, cell); });
   }
 }
 
@@ -35,28 +42,11 @@ void TVortEditor::OpenGLViewDblClick() {
   PaintActive = false;
 }
 
-namespace {
-
-// The cells a start point of `player` changes: its old place and the chosen cell.
-std::vector<QPoint> StartPointCells(std::uint8_t player) {
-  std::vector<QPoint> cells{QPoint(SelectedX, SelectedZ)};
-  for (std::size_t x = 0; x < Map.Fields.size(); ++x) {
-    for (std::size_t z = 0; z < Map.Fields[x].size(); ++z) {
-      if (Map.Fields[x][z].Special == player) {
-        cells.emplace_back(static_cast<int>(x), static_cast<int>(z));
-      }
-    }
-  }
-  return cells;
-}
-
-}  // namespace
-
 void TVortEditor::PlaceStartPoint(std::uint8_t player) {
   if (SelectedField != nullptr) {
-    TFieldType& cell = *SelectedField;
-    RecordCellsChange(StartPointCells(player),
-                      [&] { edittools::SetStartPoint(Map, cell, player); });
+    mDocument->Edit([&](TMapEdit& edit) {
+      maptools::PlaceStartPoint(edit, Tools().Symmetry, {SelectedX, SelectedZ}, player);
+    });
   }
   PaintActive = false;
 }
@@ -69,51 +59,47 @@ void TVortEditor::Spieler41Click() { PlaceStartPoint(4); }
 void TVortEditor::RandmitTexturfllen1Click() {
   const std::string texture = SelectedTexture();
   if (!texture.empty()) {
-    const auto fieldType = static_cast<std::uint8_t>(SelectedFieldType());
-    RecordWholeMapChange([&] { FillBorder(Map, texture, fieldType); });
+    mDocument->FillBorder(texture, static_cast<std::uint8_t>(SelectedFieldType()));
   }
 }
 
 void TVortEditor::SpielfeldmitTexturfllen1Click() {
   const std::string texture = SelectedTexture();
   if (!texture.empty()) {
-    const int fieldType = SelectedFieldType();
-    RecordWholeMapChange([&] { FillPlayfield(Map, texture, fieldType); });
+    mDocument->FillPlayfield(texture, SelectedFieldType());
   }
 }
 
 void TVortEditor::AlsHintergrundfestlegen1Click() {
   const std::string texture = SelectedTexture();
   if (!texture.empty()) {
-    RecordPropertiesChange([&] { Map.Background = texture; });
+    mDocument->SetBackground(texture);
   }
 }
 
 void TVortEditor::Button4Click() {
   // The text is converted before anything changes, so a bad entry leaves the map as it was.
-  const std::int32_t size = edittools::ParseMapSize(MapSizeEdit->text());
-  RecordWholeMapChange([&] { edittools::ResizeMap(Map, size); });
+  mDocument->SetMapSize(edittools::ParseMapSize(MapSizeEdit->text()));
 }
 
+// A box's handler runs on every change of its state, from a click or from code; the document
+// sets the weather up again for snow and rain.
 void TVortEditor::WaterPlaneCheckBoxClick() {
-  RecordPropertiesChange([this] { Map.WaterPlane = WaterPlaneCheckBox->isChecked(); });
+  mDocument->SetEffect(TMapEffect::WaterPlane, WaterPlaneCheckBox->isChecked());
 }
 
 void TVortEditor::UnderWaterCheckBoxClick() {
-  RecordPropertiesChange([this] { Map.UnderWater = UnderWaterCheckBox->isChecked(); });
+  mDocument->SetEffect(TMapEffect::UnderWater, UnderWaterCheckBox->isChecked());
 }
 
 void TVortEditor::SnowCheckBoxClick() {
-  RecordPropertiesChange([this] { Map.Snow = SnowCheckBox->isChecked(); });
-  edittools::SetUpWeather(ParticleSystem, particlekind::kSnow);
+  mDocument->SetEffect(TMapEffect::Snow, SnowCheckBox->isChecked());
 }
 
 void TVortEditor::RainCheckBoxClick() {
-  RecordPropertiesChange([this] { Map.Rain = RainCheckBox->isChecked(); });
-  edittools::SetUpWeather(ParticleSystem, particlekind::kRain);
+  mDocument->SetEffect(TMapEffect::Rain, RainCheckBox->isChecked());
 }
 
 void TVortEditor::MapAuthorChange() {
-  RecordPropertiesChange([this] { Map.Author = platform::ToWindows1252(MapAuthor->text()); },
-                         TMergeKind::AuthorText);
+  mDocument->SetAuthor(platform::ToWindows1252(MapAuthor->text()));
 }

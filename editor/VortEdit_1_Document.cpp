@@ -1,29 +1,20 @@
-// The map as a document: the question before unsaved changes are lost, the recent maps, the
-// autosave to a recovery file and the offer to restore one at start.
+// The window's side of the map document: the question before unsaved changes are lost, the
+// recent maps menu, the autosave failure and the offer to restore a recovery file at start.
 
 #include "editor/VortEdit_1.h"
 
-#include "editor/RecentMaps.h"
+#include "editor/MapDocument.h"
 #include "editor/RecoveryFiles.h"
-#include "editor/VortEdit_FileDialog.h"
-#include "editor/VortEdit_Guard.h"
-#include "game/FusewickGlobal.h"
-#include "game/FusewickMapFile.h"
 #include "platform/Directory.h"
-#include "platform/ErrorReport.h"
+#include "platform/EventGuard.h"
 #include "platform/MessageBox.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
-#include <QSettings>
-#include <QUndoStack>
-
-#include <exception>
 
 QString TVortEditor::MapFileArgument(const QStringList& arguments) {
   for (const QString& argument : arguments) {
@@ -43,7 +34,7 @@ QString TVortEditor::MapsFolder() const {
 }
 
 bool TVortEditor::ConfirmDiscardOrSave() {
-  if (!MapModified()) {
+  if (!mDocument->Modified()) {
     return true;
   }
   platform::MessageRequest question;
@@ -62,34 +53,26 @@ bool TVortEditor::ConfirmDiscardOrSave() {
   }
 }
 
-void TVortEditor::RememberRecentMap(const QString& fileName) {
-  mRecentMaps = recentmaps::WithFileAdded(mRecentMaps, fileName);
-  recentmaps::Write(*mUserSettings, mRecentMaps);
-  RebuildRecentMenu();
-}
-
 void TVortEditor::RebuildRecentMenu() {
   // An item may be the one whose click is being handled: it goes once that is over.
   for (QAction* item : RecentMapsMenu->actions()) {
     RecentMapsMenu->removeAction(item);
     item->deleteLater();
   }
-  for (qsizetype i = 0; i < mRecentMaps.size(); ++i) {
-    const QString fileName = mRecentMaps[i];
+  const QStringList& recentMaps = mDocument->RecentMaps();
+  for (qsizetype i = 0; i < recentMaps.size(); ++i) {
+    const QString fileName = recentMaps[i];
     QString shown = QDir::toNativeSeparators(fileName);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* item = RecentMapsMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
     connect(item, &QAction::triggered, this,
-            [this, fileName] { RunGuarded([&] { OpenRecentMap(fileName); }); });
+            [this, fileName] { platform::RunGuarded([&] { OpenRecentMap(fileName); }); });
   }
-  RecentMapsMenu->setEnabled(!mRecentMaps.isEmpty());
+  RecentMapsMenu->setEnabled(!recentMaps.isEmpty());
 }
 
 void TVortEditor::OpenRecentMap(const QString& fileName) {
-  if (!QFileInfo(fileName).isFile()) {
-    mRecentMaps.removeAll(fileName);
-    recentmaps::Write(*mUserSettings, mRecentMaps);
-    RebuildRecentMenu();
+  if (mDocument->ForgetRecentMapIfGone(fileName)) {
     platform::ShowMessage(
         Translated("Die Karte \"%1\" gibt es nicht mehr. Sie wurde aus der Liste "
                    "\"Zuletzt geöffnet\" genommen.",
@@ -98,64 +81,23 @@ void TVortEditor::OpenRecentMap(const QString& fileName) {
     return;
   }
   if (ConfirmDiscardOrSave()) {
-    OpenMapFile(fileName);
+    mDocument->Open(fileName);
   }
 }
 
-void TVortEditor::AutoSave() {
-  if (!MapModified()) {
-    // Undone back to the saved state: there is nothing left to recover.
-    RemoveRecoveryFile();
-    return;
-  }
-  // Written again when it is gone too, as another editor's start-up may have declined it.
-  if (mHistoryVersion == mAutoSavedVersion && QFileInfo(mRecoveryFile).isFile()) {
-    return;
-  }
-  const QString target = recovery::RecoveryFileFor(CurrentMapFile, MapsFolder());
-  if (target != mRecoveryFile) {
-    RemoveRecoveryFile();
-  }
-  try {
-    SaveMap(Map, MapPathBytes(target));
-  } catch (...) {
-    // Said once, not every two minutes; the map itself is untouched.
-    if (!mAutoSaveFailureShown) {
-      mAutoSaveFailureShown = true;
-      platform::ShowMessage(
-          Translated("Die automatische Sicherung nach \"%1\" ist fehlgeschlagen: %2",
-                     "Autosave to \"%1\" failed: %2")
-              .arg(QDir::toNativeSeparators(target),
-                   platform::ExceptionMessage(std::current_exception())));
-    }
-    return;
-  }
-  mRecoveryFile = target;
-  mAutoSavedVersion = mHistoryVersion;
-  mAutoSaveFailureShown = false;
-}
-
-void TVortEditor::RemoveRecoveryFile() {
-  if (!mRecoveryFile.isEmpty()) {
-    QFile::remove(mRecoveryFile);
-    mRecoveryFile.clear();
-  }
+void TVortEditor::ShowAutoSaveFailure(const QString& recoveryFile, const QString& reason) {
+  platform::ShowMessage(Translated("Die automatische Sicherung nach \"%1\" ist fehlgeschlagen: %2",
+                                   "Autosave to \"%1\" failed: %2")
+                            .arg(QDir::toNativeSeparators(recoveryFile), reason));
 }
 
 void TVortEditor::OpenStartDocument() {
   const QString mapFile = mOptions.MapFile;
   if (!mapFile.isEmpty()) {
     // A map that cannot be read is reported; the editor goes on with its start map.
-    RunGuarded([&] { OpenMapFile(mapFile); });
+    platform::RunGuarded([&] { mDocument->Open(mapFile); });
   }
-  // With a map named on the command line only its own recovery file is of interest.
-  QString recoveryFile;
-  if (mapFile.isEmpty()) {
-    recoveryFile = recovery::FindNewestRecovery(MapsFolder(), mRecentMaps);
-  } else if (const QString own = recovery::RecoveryFileFor(mapFile, MapsFolder());
-             recovery::WorthOffering(own)) {
-    recoveryFile = own;
-  }
+  const QString recoveryFile = mDocument->RecoveryToOffer(mapFile);
   if (!recoveryFile.isEmpty()) {
     OfferRecovery(recoveryFile);
   }
@@ -182,22 +124,9 @@ void TVortEditor::OfferRecovery(const QString& recoveryFile) {
   question.caption = QStringLiteral("VortEdit");
   question.buttons = platform::MessageButtons::YesNo;
   question.icon = platform::MessageIcon::Question;
-  if (platform::ShowMessageBox(question) != platform::MessageResult::Yes) {
-    QFile::remove(recoveryFile);
-    return;
+  if (platform::ShowMessageBox(question) == platform::MessageResult::Yes) {
+    mDocument->Restore(recoveryFile);
+  } else {
+    TMapDocument::DiscardRecovery(recoveryFile);
   }
-  // The saved map comes first, so that undoing the restore shows it and Save writes to it.
-  if (!mapFile.isEmpty() && CurrentMapFile != mapFile) {
-    if (QFileInfo(mapFile).isFile()) {
-      OpenMapFile(mapFile);
-    } else {
-      CurrentMapFile = mapFile;
-      SetDialogFileName(*MapSaveDialog, mapFile);
-    }
-  }
-  RecordWholeMapChange([&] { LoadMap(Map, MapPathBytes(recoveryFile)); });
-  FollowMap(true, true);
-  mRecoveryFile = recoveryFile;
-  mAutoSavedVersion = mHistoryVersion;
-  UpdateCaption();
 }

@@ -1,11 +1,13 @@
 // The frame loop: the main view, the edit step and the object preview, drawn back to back.
 
 #include "editor/VortEdit_1.h"
-#include "editor/VortEdit_Guard.h"
+
+#include "editor/MapDocument.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/ViewFrame.h"
 #include "models3ds/FusewickLoad3DS.h"
+#include "platform/EventGuard.h"
 #include "platform/PerformanceCounter.h"
 #include "render/OpenGL.h"
 
@@ -30,10 +32,10 @@ constexpr float kPreviewGrey = 0.6f;
 void TVortEditor::RunFrame() {
   // An error box of a frame is modal; the frames wait until it is closed, so that one failing
   // frame shows one box and not a box per frame.
-  if (ErrorReportOpen()) {
+  if (platform::ErrorReportOpen()) {
     return;
   }
-  RunGuarded([this] {
+  platform::RunGuarded([this] {
     bool done = true;
     ApplicationEvents1Idle(done);
   });
@@ -47,43 +49,14 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
   if (!visible) {
     return;
   }
+  // The tools act from the mouse events (VortEdit_1_Tools.cpp), not once per frame.
   RenderMapView();
-  EditStep();
   if (ObjectPreviewEnabled && PreviewRC) {
     DrawObjectPreview();
   }
   const std::int64_t end = platform::QueryPerformanceCounter();
   Game.TimeFactor = platform::HundredthsBetween(start, end, PerfFrequency);
   ++mFrameCount;
-}
-
-void TVortEditor::EditStep() {
-  if (!PaintActive || SelectedField == nullptr) {
-    return;
-  }
-  TFieldType& cell = *SelectedField;
-  const std::vector<QPoint> cells{QPoint(SelectedX, SelectedZ)};
-  if (!ObjectMode) {
-    // Painting needs a texture of the palette; without one the tool does nothing.
-    const std::string texture = SelectedTexture();
-    if (!texture.empty()) {
-      const auto fieldType = static_cast<std::uint8_t>(SelectedFieldType());
-      // Every cell of one press of the button joins the same undo step.
-      RecordCellsChange(
-          cells,
-          [&] {
-            cell.Texture = texture;
-            cell.FieldType = fieldType;
-          },
-          TMergeKind::PaintStroke);
-    }
-    return;
-  }
-  const std::string object = SelectedObject();
-  if (!object.empty()) {
-    RecordCellsChange(cells, [&] { cell.Object = object; });
-  }
-  PaintActive = false;
 }
 
 void TVortEditor::RenderMapView() {
@@ -95,6 +68,9 @@ void TVortEditor::RenderMapView() {
   // selection pass draws without the shadow passes.
   DrawViewFrame(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, ViewWidth(),
                 ViewHeight());
+  if (!selecting) {
+    DrawToolOverlay();
+  }
 
   if (ObjectMode && SelectedField != nullptr && !selecting) {
     // Shows the object where a click would place it.
@@ -105,6 +81,7 @@ void TVortEditor::RenderMapView() {
     gl.glPopMatrix();
   }
   if (!selecting) {
+    DrawMarkedCell();
     ViewDC->SwapBuffers();
   }
 }
@@ -119,7 +96,7 @@ void TVortEditor::DrawObjectPreview() {
   try {
     DrawPreviewScene();
   } catch (...) {
-    RunGuarded([] {
+    platform::RunGuarded([] {
       render::DeactivateGLContext();
       render::ActivateGLContext(*ViewDC, *ViewRC);
     });

@@ -3,6 +3,7 @@
 #include "editor/VortEdit_1.h"
 
 #include "editor/VortEdit_About.h"
+#include "editor/VortEdit_MapCheckPanel.h"
 #include "platform/Shell.h"
 #include "render/GLContext.h"
 #include "render/OpenGL.h"
@@ -121,6 +122,8 @@ void TVortEditor::SetLanguage(const QString& name) {
   for (const Caption& caption : table) {
     caption.apply(QString::fromUtf8(german ? caption.german : caption.english));
   }
+  ApplyToolLanguage();
+  MapCheckPanel->SetLanguage(name);
 }
 
 void TVortEditor::Deutsch1Click() { SetLanguage(QStringLiteral("GER")); }

@@ -17,7 +17,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -154,15 +153,12 @@ void TVortEditor::BuildLayout() {
   MouseScroll = new QTimer(this);
   MouseScroll->setObjectName(QStringLiteral("MouseScroll"));
   MouseScroll->setInterval(kScrollInterval);
-  AutoSaveTimer = new QTimer(this);
-  AutoSaveTimer->setObjectName(QStringLiteral("AutoSaveTimer"));
-  UndoStack = new QUndoStack(this);
-  UndoStack->setObjectName(QStringLiteral("UndoStack"));
 
   MenuImageList = DrawMenuImages();
   BuildMenus();
   BuildPopUps();
   BuildDialogs();
+  BuildMapCheckPanel();
   UpdateCaption();
 }
 

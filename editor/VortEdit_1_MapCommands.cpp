@@ -1,19 +1,15 @@
-// The "Karte" menu: new map, open, save, save as, quit. Reading and writing the file is the map
-// file unit's; these commands choose the file and bring the window in line with the map.
+// The "Karte" menu: new map, open, save, save as, quit. The document reads and writes the map;
+// these commands ask their questions and choose the file.
 
 #include "editor/VortEdit_1.h"
 
 #include "editor/EditTools.h"
+#include "editor/MapDocument.h"
 #include "editor/VortEdit_FileDialog.h"
 #include "game/FusewickGlobal.h"
-#include "game/FusewickMapFile.h"
-#include "platform/Codepage.h"
 #include "platform/MessageBox.h"
 
-#include <QCheckBox>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QUndoStack>
 
 namespace {
 
@@ -40,12 +36,7 @@ void TVortEditor::Neu1Click() {
   if (platform::ShowMessageBox(question) == platform::MessageResult::No) {
     return;
   }
-  RecordWholeMapChange([&] { edittools::ClearMap(Map, texture); });
-  CurrentMapFile.clear();
-  // The new map starts unmodified; its step stays in the history, so the old cells can come back.
-  RemoveRecoveryFile();
-  UndoStack->setClean();
-  UpdateCaption();
+  mDocument->New(texture);
 }
 
 void TVortEditor::ffnen1Click() {
@@ -53,46 +44,27 @@ void TVortEditor::ffnen1Click() {
     return;
   }
   MapOpenDialog->setDirectory(MapsFolder());
+  // A file that cannot be read raises and leaves the map and the window as they were; the window
+  // follows an opened map through the document's signals.
   if (ExecuteFileDialog(*MapOpenDialog)) {
-    OpenMapFile(DialogFileName(*MapOpenDialog));
+    mDocument->Open(DialogFileName(*MapOpenDialog));
   }
-}
-
-void TVortEditor::OpenMapFile(const QString& fileName) {
-  // A file that cannot be read raises here and leaves the map and the window as they were.
-  LoadMap(Map, MapPathBytes(fileName));
-  ScrollX = 0.0f;
-  ScrollZ = 0.0f;
-  CameraDistance = 10;
-  SetDialogFileName(*MapSaveDialog, fileName);
-  MapSizeEdit->setText(QString::number(Map.Fields.size()));
-  // Each box whose state changes runs its handler, as a click would.
-  WaterPlaneCheckBox->setChecked(Map.WaterPlane);
-  SnowCheckBox->setChecked(Map.Snow);
-  RainCheckBox->setChecked(Map.Rain);
-  MapAuthor->setText(platform::FromWindows1252(Map.Author));
-  CurrentMapFile = fileName;
-  UnderWaterCheckBox->setChecked(Map.UnderWater);
-  // An opened map starts a history of its own.
-  RemoveRecoveryFile();
-  UndoStack->clear();
-  RememberRecentMap(fileName);
-  UpdateCaption();
 }
 
 void TVortEditor::Speichern1Click() { SaveDocument(); }
 
 bool TVortEditor::SaveDocument() {
   CheckStartPoints();
-  if (CurrentMapFile.isEmpty()) {
-    MapSaveDialog->setDirectory(MapsFolder());
-    // The chosen name is not kept as the current file: the next Save asks again.
-    if (!ExecuteFileDialog(*MapSaveDialog)) {
-      return false;
-    }
+  if (!mDocument->FileName().isEmpty()) {
+    mDocument->Save();
+    return true;
   }
-  SaveMap(Map, MapPathBytes(DialogFileName(*MapSaveDialog)));
-  MarkSaved();
+  MapSaveDialog->setDirectory(MapsFolder());
+  // The chosen name is not kept as the map's file: the next Save asks again.
+  if (!ExecuteFileDialog(*MapSaveDialog)) {
+    return false;
+  }
+  mDocument->SaveTo(DialogFileName(*MapSaveDialog));
   return true;
 }
 
@@ -100,18 +72,8 @@ void TVortEditor::Speichernunter1Click() {
   CheckStartPoints();
   MapSaveDialog->setDirectory(MapsFolder());
   if (ExecuteFileDialog(*MapSaveDialog)) {
-    const QString fileName = DialogFileName(*MapSaveDialog);
-    SaveMap(Map, MapPathBytes(fileName));
-    CurrentMapFile = fileName;
-    MarkSaved();
-    RememberRecentMap(fileName);
+    mDocument->SaveAs(DialogFileName(*MapSaveDialog));
   }
-}
-
-void TVortEditor::MarkSaved() {
-  UndoStack->setClean();
-  RemoveRecoveryFile();
-  UpdateCaption();
 }
 
 void TVortEditor::Programmbeenden1Click() { close(); }

@@ -2,6 +2,8 @@
 
 #include "editor/VortEdit_1.h"
 
+#include "editor/MapDocument.h"
+
 #include "game/FusewickGlobal.h"
 #include "game/ViewPick.h"
 
@@ -80,7 +82,11 @@ void TVortEditor::FormKeyPress(QChar key) {
   }
 }
 
-void TVortEditor::FormMouseWheelDown(Qt::KeyboardModifiers, QPoint mousePos, bool& handled) {
+void TVortEditor::FormMouseWheelDown(Qt::KeyboardModifiers shift, QPoint mousePos, bool& handled) {
+  if (shift.testFlag(Qt::ControlModifier)) {
+    handled = ZoomAtPointer(mousePos, false);
+    return;
+  }
   const QPoint local = OpenGLViewWindow->ToDevicePixels(OpenGLViewWindow->mapFromGlobal(mousePos));
   if (!PointerInsideView(local)) {
     return;
@@ -91,7 +97,11 @@ void TVortEditor::FormMouseWheelDown(Qt::KeyboardModifiers, QPoint mousePos, boo
   handled = true;
 }
 
-void TVortEditor::FormMouseWheelUp(Qt::KeyboardModifiers, QPoint mousePos, bool& handled) {
+void TVortEditor::FormMouseWheelUp(Qt::KeyboardModifiers shift, QPoint mousePos, bool& handled) {
+  if (shift.testFlag(Qt::ControlModifier)) {
+    handled = ZoomAtPointer(mousePos, true);
+    return;
+  }
   const QPoint local = OpenGLViewWindow->ToDevicePixels(OpenGLViewWindow->mapFromGlobal(mousePos));
   if (!PointerInsideView(local)) {
     return;
@@ -102,10 +112,16 @@ void TVortEditor::FormMouseWheelUp(Qt::KeyboardModifiers, QPoint mousePos, bool&
   handled = true;
 }
 
-void TVortEditor::OpenGLViewMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+void TVortEditor::OpenGLViewMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                      int y) {
   if (button == Qt::LeftButton) {
     PaintActive = true;
-    ++mStrokeSerial;
+    mStroke = mDocument->BeginStroke();
+    // The tools act on the cell under the press itself, whether or not a frame came between.
+    MouseX = x;
+    MouseY = y;
+    PickedName = PickSelectionName();
+    ToolPress(shift);
   } else if (button == Qt::RightButton) {
     RightButtonDown = true;
   }
@@ -115,11 +131,14 @@ void TVortEditor::OpenGLViewMouseMove(Qt::KeyboardModifiers, int x, int y) {
   MouseX = x;
   MouseY = y;
   PickedName = PickSelectionName();
+  ToolMove();
 }
 
 void TVortEditor::OpenGLViewMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
   if (button == Qt::RightButton) {
     RightButtonDown = false;
+  } else if (button == Qt::LeftButton) {
+    ToolRelease();
   }
   PaintActive = false;
 }

@@ -1,6 +1,7 @@
 #include "editor/VortEdit_FileDialog.h"
 
-#include <QFile>
+#include "platform/ReplaceableHandler.h"
+
 #include <QFileDialog>
 #include <QVariant>
 
@@ -19,21 +20,16 @@ std::optional<QString> RunModal(QFileDialog& dialog) {
   return dialog.selectedFiles().front();
 }
 
-FileDialogHandler& InstalledHandler() {
-  static FileDialogHandler handler;
-  return handler;
-}
+platform::TReplaceableHandler<FileDialogHandler> gFileDialogHandler;
 
 }  // namespace
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
-  FileDialogHandler previous = std::move(InstalledHandler());
-  InstalledHandler() = std::move(handler);
-  return previous;
+  return gFileDialogHandler.Install(std::move(handler));
 }
 
 bool ExecuteFileDialog(QFileDialog& dialog) {
-  const FileDialogHandler& handler = InstalledHandler();
+  const FileDialogHandler handler = gFileDialogHandler.Current();
   const std::optional<QString> chosen = handler ? handler(dialog) : RunModal(dialog);
   if (!chosen || chosen->isEmpty()) {
     return false;
@@ -48,8 +44,4 @@ QString DialogFileName(const QFileDialog& dialog) {
 
 void SetDialogFileName(QFileDialog& dialog, const QString& fileName) {
   dialog.setProperty(kFileNameProperty, fileName);
-}
-
-std::string MapPathBytes(const QString& fileName) {
-  return QFile::encodeName(fileName).toStdString();
 }

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 
 class QFileDialog;
 
@@ -25,6 +24,3 @@ bool ExecuteFileDialog(QFileDialog& dialog);
 
 QString DialogFileName(const QFileDialog& dialog);
 void SetDialogFileName(QFileDialog& dialog, const QString& fileName);
-
-// The bytes of a file name as the map file functions take it.
-std::string MapPathBytes(const QString& fileName);

@@ -1,7 +1,8 @@
 #include "editor/VortEdit_KeyPreview.h"
 
 #include "editor/VortEdit_1.h"
-#include "editor/VortEdit_Guard.h"
+
+#include "platform/EventGuard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,7 +35,7 @@ bool TKeyPreview::IsEditorWindow(const QObject* watched) const {
 bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && IsEditorWindow(watched)) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    RunGuarded([&] {
+    platform::RunGuarded([&] {
       mEditor.FormKeyDown(key->key(), key->modifiers());
       for (const QChar c : key->text()) {
         mEditor.FormKeyPress(c);
@@ -46,7 +47,7 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
     const auto* wheel = static_cast<QWheelEvent*>(event);
     mWheelRemainder += wheel->angleDelta().y();
     bool handled = false;
-    RunGuarded([&] {
+    platform::RunGuarded([&] {
       // A fine-grained wheel reports parts of a notch; a step is taken for every whole notch.
       while (mWheelRemainder <= -kWheelStep || mWheelRemainder >= kWheelStep) {
         const bool down = mWheelRemainder < 0;

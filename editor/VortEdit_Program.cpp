@@ -2,18 +2,22 @@
 
 #include "editor/VortEdit_1.h"
 #include "editor/VortEdit_About.h"
-#include "editor/VortEdit_Application.h"
-#include "editor/VortEdit_Guard.h"
 #include "editor/VortEdit_Splash.h"
 
 #include "game/FusewickModules.h"
-#include "platform/Directory.h"
 #include "platform/ErrorReport.h"
+#include "platform/EventGuard.h"
+#include "platform/GameFolder.h"
+#include "platform/widgets/GuardedApplication.h"
 #include "platform/widgets/QtBinding.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 int RunVortEdit(int argc, char** argv) {
+  // Neither Qt nor the map argument sees the game folder's option.
+  const std::optional<std::string> gameDir = platform::TakeGameDirArgument(argc, argv);
   // Every argument as the command line gave it, before Qt takes out the options it knows.
   QStringList arguments;
   for (int i = 1; i < argc; ++i) {
@@ -23,7 +27,7 @@ int RunVortEdit(int argc, char** argv) {
   // The modules start before any window and end, in reverse order, after the last one is gone.
   const TModuleLifetime modules;
 
-  TVortEditApplication application(argc, argv);
+  platform::TGuardedApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("VortEdit"));
   platform::SetErrorReportCaption(QStringLiteral("VortEdit"));
   platform::BindToQtWidgets();
@@ -34,9 +38,11 @@ int RunVortEdit(int argc, char** argv) {
   splash->repaint();
 
   std::unique_ptr<TVortEditor> editor;
-  RunGuarded([&] {
+  platform::RunGuarded([&] {
+    const platform::GameFolders folders = platform::StartGameFolders(gameDir);
+    // The window reads its assets from one folder: the installed pack when there is one.
+    TVortEditor::StartOptions options{folders.AssetFolders().front(), arguments};
     // The map argument is looked for after Qt has taken out the options it knows.
-    TVortEditor::StartOptions options{platform::ProgramFolder(), arguments};
     options.MapFile = TVortEditor::MapFileArgument(QCoreApplication::arguments().mid(1));
     editor = std::make_unique<TVortEditor>(std::move(options), splash.get());
     VortEditAbout = new TVortEditAbout(editor.get());

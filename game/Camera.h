@@ -49,3 +49,9 @@ void SetViewProjection(int width, int height);
 // Model-view := identity, translate (0, -0.5, -Distance), rotate Tilt about x, translate
 // (-N/2 + ScrollX, 0, -N/2 + ScrollZ), with N/2 in floating point.
 void SetViewCamera(const TViewCamera& camera, std::int32_t mapSize);
+
+// The camera scrolled so that the ground centre of cell (x, z) lies in the middle of the view;
+// distance and tilt stay. A camera that looks along the ground (tilt 0 or 180) can only bring the
+// cell to the middle across, so its depth scroll stays.
+TViewCamera CameraCentredOn(TViewCamera camera, std::int32_t mapSize, std::int32_t x,
+                            std::int32_t z);

@@ -3,13 +3,14 @@
 // Operations that shape a map: resize it, fill its border, fill its inner playfield.
 
 #include "game/FusewickGlobal.h"
+#include "platform/InputLimits.h"
 
 #include <cstdint>
 #include <string>
 
 // Largest number of cells per side a map may have. Far beyond any arena; it keeps a broken size
 // line from asking for more memory than the machine has.
-inline constexpr std::int32_t kMaxMapSize = 2048;
+inline constexpr std::int32_t kMaxMapSize = platform::limits::kMaxMapSide;
 
 // Resizes the grid to n by n. Cells inside the old and the new size keep their contents; new
 // cells start zeroed. Raises ERangeError for a negative n and EOutOfMemory above kMaxMapSize,

@@ -1,12 +1,17 @@
 #include "game/FusewickMapFile.h"
 
 #include "game/FusewickMapOps.h"
+#include "platform/Files.h"
+#include "platform/InputLimits.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "render/FusewickFX.h"
+#include "render/Weather.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -21,49 +26,42 @@ int VersionNumber(std::string_view line) {
 }
 
 // Texture names are held without extension: everything from the first "." is dropped.
-std::string WithoutExtension(std::string_view name) {
-  return std::string(name.substr(0, name.find('.')));
-}
+std::string_view WithoutExtension(std::string_view name) { return name.substr(0, name.find('.')); }
 
 std::unique_ptr<TParticleSystem> MakeWeather(bool snow, bool rain) {
   auto weather = std::make_unique<TParticleSystem>();
-  // The z bounds come in the order 16, -16: only their distance matters.
-  weather->SetEmitterBox(-16, 16, 20, 0, 16, -16);
-  weather->SetParticleSize(0.15f, 0.15f);
-  weather->ClearParticles();
-  if (snow) {
-    weather->TextureName = "snow.tga";
-    weather->AddParticles(500, particlekind::kSnow);
-  }
-  if (rain) {
-    weather->TextureName = "rain.tga";
-    weather->AddParticles(500, particlekind::kRain);
-  }
+  SetUpWeather(*weather,
+               snow   ? particlekind::kSnow
+               : rain ? particlekind::kRain
+                      : 0,
+               TWeatherZBounds::Descending);
   return weather;
 }
 
-// Reads the file into `map`, which starts as a copy of the map being replaced so that everything
+// Reads the file into `loaded`, which starts as a copy of the map being replaced so that everything
 // a file does not hold stays as it was. Returns the new weather for "1.3" and "1.4" files.
-std::unique_ptr<TParticleSystem> ReadMap(TMap& map, platform::TextFile& file) {
+std::unique_ptr<TParticleSystem> ReadMap(TMap& loaded, platform::TextFile& file) {
   const int version = VersionNumber(file.ReadLineView());
   if (version >= 3) {
-    map.Author = file.ReadLine();
+    loaded.Author = file.ReadLineView();
   }
   const std::int32_t n = file.ReadInteger();
-  map.Background = WithoutExtension(file.ReadLineView());
-  map.WaterPlane = version >= 2 ? file.ReadBoolean() : false;
-  map.Snow = false;
-  map.Rain = false;
+  loaded.Background = WithoutExtension(file.ReadLineView());
+  loaded.WaterPlane = version >= 2 ? file.ReadBoolean() : false;
+  loaded.Snow = false;
+  loaded.Rain = false;
   std::unique_ptr<TParticleSystem> weather;
   if (version >= 3) {
     const std::string_view line = file.ReadLineView();
-    map.Snow = line == "snow";
-    map.Rain = line == "rain";
-    weather = MakeWeather(map.Snow, map.Rain);
+    loaded.Snow = line == "snow";
+    loaded.Rain = line == "rain";
+    weather = MakeWeather(loaded.Snow, loaded.Rain);
   }
-  map.UnderWater = version == 4 ? file.ReadBoolean() : false;
-  SetMapSize(map, n);
-  for (std::vector<TFieldType>& column : map.Fields) {
+  loaded.UnderWater = version == 4 ? file.ReadBoolean() : false;
+  // Resized in place: the cells keep what the file does not hold (their animation state), and
+  // their strings' storage is reused.
+  SetMapSize(loaded, n);
+  for (std::vector<TFieldType>& column : loaded.Fields) {
     for (TFieldType& cell : column) {
       cell.Texture = WithoutExtension(file.ReadLineView());
       cell.FieldType = static_cast<std::uint8_t>(file.ReadInteger());
@@ -98,7 +96,9 @@ void LoadMapWith(TMap& map, OpenFile&& open) {
 }  // namespace
 
 void LoadMap(TMap& map, const std::string& path) {
-  LoadMapWith(map, [&] { return platform::TextFile::Open(path); });
+  LoadMapWith(map, [&] {
+    return platform::TextFile(platform::ReadFile(path, platform::limits::kMaxMapFileBytes));
+  });
 }
 
 void LoadMapFromBytes(TMap& map, std::string bytes) {

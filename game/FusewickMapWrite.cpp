@@ -1,7 +1,7 @@
 #include "game/FusewickMapFile.h"
 
 #include "platform/Exceptions.h"
-#include "platform/TextFile.h"
+#include "platform/Files.h"
 
 #include <charconv>
 #include <cstddef>
@@ -67,5 +67,5 @@ std::string MapFileBytes(const TMap& map) {
 }
 
 void SaveMap(const TMap& map, const std::string& path) {
-  platform::SaveTextFile(path, MapFileBytes(map));
+  platform::ReplaceFile(path, MapFileBytes(map));
 }

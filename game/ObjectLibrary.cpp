@@ -2,6 +2,7 @@
 
 #include "models3ds/FusewickLoad3DS.h"
 #include "platform/Directory.h"
+#include "platform/GameFolder.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ class ModelSlot {
   size_t mNamesBefore;
 };
 
+// Registered under the Windows-1252 name that maps store; opened under the name on disk.
+void LoadModelFile(const platform::ListedFile& file) {
+  ModelSlot slot;
+  LoadModel(slot.Model(), file.Path, file.Name);
+}
+
 }  // namespace
 
 void LoadObjectFolder(const std::string& folder) {
@@ -34,8 +41,15 @@ void LoadObjectFolder(const std::string& folder) {
   if (!platform::DirectoryExists(path)) {
     return;
   }
-  for (const platform::DirectoryEntry& entry : platform::ListDirectory(path, "*.3ds")) {
-    ModelSlot slot;
-    LoadModel(slot.Model(), platform::JoinPath(path, entry.name));
+  for (const platform::DirectoryEntry& entry :
+       platform::ListAssetFolder(path, platform::kObjectMask)) {
+    LoadModelFile(platform::ListedFile{platform::JoinPath(path, entry.diskName), entry.name});
+  }
+}
+
+void LoadObjectFolders(const std::vector<std::string>& folders) {
+  for (const platform::ListedFile& file :
+       platform::MergedListing(folders, platform::kObjectFolder, platform::kObjectMask)) {
+    LoadModelFile(file);
   }
 }

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The object library: every ".3ds" model of one folder, loaded once at start into the model
 // list (Models and ModelNames of models3ds/FusewickLoad3DS.h). Each model is registered under its
-// file name as the folder lists it (Tree.3ds stays Tree.3ds); DrawModel finds it by that name
-// without regard to case, and adds ".3ds" to a name without a dot.
+// file name as the folder lists it, in Windows-1252 (Tree.3ds stays Tree.3ds); DrawModel finds it
+// by that name without regard to case, and adds ".3ds" to a name without a dot.
 
 // Loads every entry matching "*.3ds" of `folder` (relative to the program's folder, "\" or "/"
 // between names; an absolute path is taken as it is) in the platform's listing order. An empty
-// or missing folder loads nothing. Needs the main context current. A reader error ends the load
-// and reaches the caller; the models loaded before it stay.
+// or missing folder loads nothing; one that cannot be read, and files whose names Windows-1252
+// cannot hold, are skipped with a message. Needs the main context current. A reader error ends the
+// load and reaches the caller; the models loaded before it stay.
 void LoadObjectFolder(const std::string& folder);
+
+// Loads the models of the object folder ("3ds/objekte") of every one of `folders`, each name once:
+// a model in a later folder wins over one of the same name (letter case ignored). Names load in
+// the platform's listing order.
+void LoadObjectFolders(const std::vector<std::string>& folders);

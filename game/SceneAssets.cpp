@@ -2,59 +2,50 @@
 
 #include "game/ObjectLibrary.h"
 #include "platform/Directory.h"
+#include "platform/GameFolder.h"
 #include "render/FusewickTextureManager.h"
+#include "render/TextureNames.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace {
 
-struct TextureScan {
-  const char* folder;
-  const char* mask;
-};
-
-// The editor's start-up order: the palette textures first, then objects, specials and caustics.
-constexpr TextureScan kTextureScans[] = {
-    {"textures", "*.jpg"},
-    {"textures/objekte", "*.tga"},
-    {"textures/objekte", "*.bmp"},
-    {"textures/objekte", "*.jpg"},
-    {"textures/special", "*.tga"},
-    {"textures/special", "*.jpg"},
-    {"textures/special/caustics", "*.jpg"},
-};
-
-constexpr const char* kObjectFolder = "3ds/objekte";
+std::vector<std::string> ExistingFolders(const std::vector<std::string>& folders) {
+  std::vector<std::string> existing;
+  std::copy_if(folders.begin(), folders.end(), std::back_inserter(existing),
+               [](const std::string& folder) { return platform::DirectoryExists(folder); });
+  return existing;
+}
 
 }  // namespace
 
-TSceneAssetLoad::TSceneAssetLoad(const std::string& folder)
-    : mFolder(folder), mExists(platform::DirectoryExists(folder)) {
-  if (!mExists) {
-    return;
-  }
+TSceneAssetLoad::TSceneAssetLoad(const std::vector<std::string>& folders)
+    : mFolders(ExistingFolders(folders)) {
   std::vector<render::TextureFile> files;
   try {
-    for (const TextureScan& scan : kTextureScans) {
-      const std::string path = platform::JoinPath(folder, scan.folder);
-      if (platform::DirectoryExists(path)) {
-        std::vector<render::TextureFile> listed = render::ListTextureFolder(path, scan.mask);
-        files.insert(files.end(), std::make_move_iterator(listed.begin()),
-                     std::make_move_iterator(listed.end()));
+    // The texture registry finds the last texture of a name, so the later folder is scanned later.
+    for (const std::string& folder : mFolders) {
+      for (const platform::TextureScan& scan : platform::kTextureScans) {
+        const std::string path = platform::JoinPath(folder, scan.folder);
+        if (platform::DirectoryExists(path)) {
+          std::vector<render::TextureFile> listed = render::ListTextureFolder(path, scan.mask);
+          files.insert(files.end(), std::make_move_iterator(listed.begin()),
+                       std::make_move_iterator(listed.end()));
+        }
       }
     }
   } catch (...) {
-    // Raised by Finish, after what was listed before it.
+    // Raised by Finish, after what was listed before it is registered.
     mListingError = std::current_exception();
   }
   mTextures = std::make_unique<render::TDecodedTextures>(std::move(files));
 }
 
 bool TSceneAssetLoad::Finish(bool compressTextures) {
-  if (!mExists) {
+  if (mFolders.empty()) {
     return false;
   }
   if (!render::TextureManager) {
@@ -64,10 +55,39 @@ bool TSceneAssetLoad::Finish(bool compressTextures) {
   if (mListingError) {
     std::rethrow_exception(mListingError);
   }
-  LoadObjectFolder(platform::JoinPath(mFolder, kObjectFolder));
+  LoadObjectFolders(mFolders);
   return true;
 }
 
-bool LoadSceneAssets(const std::string& folder, bool compressTextures) {
-  return TSceneAssetLoad(folder).Finish(compressTextures);
+bool LoadSceneAssets(const std::vector<std::string>& folders, bool compressTextures) {
+  return TSceneAssetLoad(folders).Finish(compressTextures);
+}
+
+std::optional<TAssetNames> ListSceneAssetNames(const std::vector<std::string>& folders) {
+  const std::vector<std::string> existing = ExistingFolders(folders);
+  if (existing.empty()) {
+    return std::nullopt;
+  }
+  // Only regular files register, as in the registry and the model loader.
+  TAssetNames names;
+  for (const std::string& folder : existing) {
+    for (const platform::TextureScan& scan : platform::kTextureScans) {
+      const std::string path = platform::JoinPath(folder, scan.folder);
+      if (!platform::DirectoryExists(path)) {
+        continue;
+      }
+      for (const platform::DirectoryEntry& entry : platform::ListAssetFolder(path, scan.mask)) {
+        if (platform::FileExists(platform::JoinPath(path, entry.diskName))) {
+          names.Textures.push_back(render::TextureShortName(entry.name));
+        }
+      }
+    }
+  }
+  for (const platform::ListedFile& file :
+       platform::MergedListing(existing, platform::kObjectFolder, platform::kObjectMask)) {
+    if (platform::FileExists(file.Path)) {
+      names.Models.push_back(file.Name);
+    }
+  }
+  return names;
 }

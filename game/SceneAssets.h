@@ -1,11 +1,9 @@
 #pragma once
 
-// The textures and models of an asset folder laid out as beside the editor:
-//   textures/*.jpg, textures/objekte (*.tga, *.bmp, *.jpg), textures/special (*.tga, *.jpg),
-//   textures/special/caustics/*.jpg, 3ds/objekte/*.3ds.
-// Loaded in the editor's order, so names that occur twice resolve the same way.
+// The textures and models of the game's asset folders (platform/GameFolder.h names the scans),
+// loaded in the editor's order, so names that occur twice resolve the same way.
 //
-//   TSceneAssetLoad assets(folder);   // textures decode on worker threads from here on
+//   TSceneAssetLoad assets(folders);  // textures decode on worker threads from here on
 //   ...                               // the window and its context come up
 //   assets.Finish(!render::SoftwareRenderer());
 
@@ -13,26 +11,38 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class TSceneAssetLoad {
  public:
-  // Lists the texture folders and starts decoding; needs no context. A sub-folder that is
-  // missing is skipped.
-  explicit TSceneAssetLoad(const std::string& folder);
+  // Lists the texture folders and starts reading and decoding the files; needs no context.
+  explicit TSceneAssetLoad(const std::vector<std::string>& folders);
 
-  // Registers the textures in TextureManager, in order, and loads the models into the object
-  // library. A folder that exists but cannot be read, and reader errors, raise (what was listed
-  // before it is registered). Needs a current context. Returns false when the folder itself does
-  // not exist.
+  // Registers the textures in TextureManager and loads the models into the object library,
+  // folder after folder: a later folder's texture or model wins over one of the same name. A
+  // sub-folder that is missing is skipped; one that exists but cannot be read is skipped with a
+  // message; reader errors raise. Needs a current context. Returns false when none of the
+  // folders exists.
   bool Finish(bool compressTextures);
 
  private:
-  std::string mFolder;
-  bool mExists = false;
+  std::vector<std::string> mFolders;  // those that exist
   std::exception_ptr mListingError;
   std::unique_ptr<render::TDecodedTextures> mTextures;
 };
 
 // Both steps at once.
-bool LoadSceneAssets(const std::string& folder, bool compressTextures);
+bool LoadSceneAssets(const std::vector<std::string>& folders, bool compressTextures);
+
+// The names the asset folders give the texture registry and the object library.
+struct TAssetNames {
+  std::vector<std::string> Textures;
+  std::vector<std::string> Models;
+};
+
+// The names LoadSceneAssets would register, from the folder listings alone: no context, no file
+// read. Missing sub-folders are skipped, unreadable ones skipped with a message. Empty when none
+// of `folders` exists.
+std::optional<TAssetNames> ListSceneAssetNames(const std::vector<std::string>& folders);

@@ -26,10 +26,13 @@ void BlendWithAlpha(const float (&rgba)[4]);
 void BlendWater();
 
 // Binds a texture by name through the registry; texturing goes off for an unknown name.
-void BindNamed(const std::string& name);
+// Returns whether a texture was bound.
+bool BindNamed(const std::string& name);
 void DrawNamedModel(const std::string& name, bool shadow);
 
 // The name bound last for a cell in one DrawMap call, so that runs of equal textures bind once.
+// Only a bound texture is kept: a cell may switch texturing on again after an unknown name
+// switched it off, and the next cell with that name must switch it off anew.
 class TCellTextureCache {
  public:
   void BindFor(const std::string& name);

@@ -124,12 +124,12 @@ void BlendWater() {
   SetColour(kWaterColour);
 }
 
-void BindNamed(const std::string& name) {
+bool BindNamed(const std::string& name) {
   if (render::TextureManager) {
-    render::TextureManager->BindTexture(name);
-  } else {
-    GL().glDisable(GL_TEXTURE_2D);  // no registry: every name is unknown
+    return render::TextureManager->BindTexture(name);
   }
+  GL().glDisable(GL_TEXTURE_2D);  // no registry: every name is unknown
+  return false;
 }
 
 void DrawNamedModel(const std::string& name, bool shadow) { DrawModel(name, shadow); }
@@ -138,8 +138,11 @@ void TCellTextureCache::BindFor(const std::string& name) {
   if (Holds(name)) {
     return;
   }
-  BindNamed(name);
-  mLast = name;
+  if (BindNamed(name)) {
+    mLast = name;
+  } else {
+    mLast.reset();
+  }
 }
 
 bool IsAnyOf(ScenePass pass, ScenePass a, ScenePass b) { return pass == a || pass == b; }

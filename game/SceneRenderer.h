@@ -53,6 +53,8 @@ inline constexpr float kShadowColour[4] = {0.0f, 0.0f, 0.0f, 0.4f};
 inline constexpr float kMirrorColour[4] = {1.0f, 1.0f, 1.0f, 0.4f};
 inline constexpr float kBombableColour[4] = {1.0f, 1.0f, 1.0f, 0.3f};
 inline constexpr float kWaterColour[4] = {1.0f, 1.0f, 1.0f, 0.5f};
+inline constexpr float kCellMarkColour[4] = {1.0f, 0.85f, 0.0f, 1.0f};
+inline constexpr float kCellMarkWidth = 0.15f;  // of a cell
 
 // Texture names the renderer asks the registry for, besides the cells' own and the background.
 inline constexpr const char* kCausticPrefix = "caust";
@@ -120,3 +122,8 @@ void DrawMap(TMap& map, ScenePass pass, bool mirrored);
 
 // Ground or block geometry of cell (x, z) for a pass; empty cells only in selection mode.
 void DrawField(const TMap& map, std::int32_t x, std::int32_t z, ScenePass pass, bool selectionMode);
+
+// A frame round cell (x, z) on top of what the cell shows, drawn over everything so that a cell
+// the user is sent to stands out; after DrawFrame with the camera still set. Leaves the state as
+// it found it; a cell outside the map draws nothing.
+void DrawCellMark(const TMap& map, std::int32_t x, std::int32_t z);

@@ -2,57 +2,10 @@
 
 #include "models3ds/Const3DS.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <limits>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/Files.h"
+#include "platform/InputLimits.h"
 
 namespace {
-
-// Chunk lengths are 32-bit: nothing past 4 GiB can belong to a chunk.
-constexpr size_t kMaxFileBytes = std::numeric_limits<uint32_t>::max();
-
-std::string ReadWholeFile(const std::string& fileName) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    throw platform::InOutErrorFromErrno(errno);
-  }
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    throw platform::InOutErrorFromErrno(errno);
-  }
-  if (S_ISDIR(info.st_mode)) {
-    throw platform::InOutErrorFromErrno(EISDIR);
-  }
-  // Read straight into the buffer; a file that grows meanwhile is read as long as it was.
-  std::string bytes(
-      static_cast<size_t>(std::clamp<off_t>(info.st_size, 0, static_cast<off_t>(kMaxFileBytes))),
-      '\0');
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t part = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (part < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      throw platform::InOutErrorFromErrno(errno);
-    }
-    if (part == 0) {
-      break;
-    }
-    got += static_cast<size_t>(part);
-  }
-  bytes.resize(got);
-  return bytes;
-}
 
 void CheckIndex(int index, size_t count) {
   if (index < 0 || static_cast<size_t>(index) >= count) {
@@ -138,7 +91,8 @@ TMesh3DS& TObjectList::Mesh(int index) {
 TFile3DS::TFile3DS(std::string bytes, std::string name)
     : mFileName(std::move(name)), mTree(std::make_unique<TChunkTree3DS>(std::move(bytes))) {}
 
-TFile3DS::TFile3DS(const std::string& fileName) : TFile3DS(ReadWholeFile(fileName), fileName) {}
+TFile3DS::TFile3DS(const std::string& fileName)
+    : TFile3DS(platform::ReadFile(fileName, platform::limits::kMax3dsFileBytes), fileName) {}
 
 std::unique_ptr<TFile3DS> TFile3DS::FromBytes(std::string bytes, std::string name) {
   return std::unique_ptr<TFile3DS>(new TFile3DS(std::move(bytes), std::move(name)));

@@ -184,6 +184,19 @@ bool TMaterialTable::Add(const std::string& name, const TMaterial& material) {
   return true;
 }
 
+void TMaterialTable::Assign(std::vector<std::pair<std::string, TMaterial>> items) {
+  const auto byName = [](const auto& a, const auto& b) {
+    return CompareText(a.first, b.first) < 0;
+  };
+  // Stable, so that of equal names the first one stays first and is the one kept.
+  std::stable_sort(items.begin(), items.end(), byName);
+  items.erase(
+      std::unique(items.begin(), items.end(),
+                  [](const auto& a, const auto& b) { return CompareText(a.first, b.first) == 0; }),
+      items.end());
+  mItems = std::move(items);
+}
+
 int TMaterialTable::IndexOf(std::string_view name) const {
   const auto at = std::lower_bound(
       mItems.begin(), mItems.end(), name,
@@ -201,6 +214,9 @@ void BuildMaterialTable(TMaterialList& Materials) {
     MaterialTable.Add("Default", DefaultMaterial);
     return;
   }
+  // Sorted once: inserting each in order would move the table for every material.
+  std::vector<std::pair<std::string, TMaterial>> items;
+  items.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     const TMaterial3DS& source = Materials.Material(i);
     const float alpha = std::fabs(source.Transparency);
@@ -208,8 +224,9 @@ void BuildMaterialTable(TMaterialList& Materials) {
     material.Ambient = {source.Ambient.R, source.Ambient.G, source.Ambient.B, alpha};
     material.Diffuse = {source.Diffuse.R, source.Diffuse.G, source.Diffuse.B, alpha};
     material.TextureName = source.TextureMap.Name;
-    MaterialTable.Add(source.Name, material);
+    items.emplace_back(source.Name, std::move(material));
   }
+  MaterialTable.Assign(std::move(items));
 }
 
 std::unique_ptr<TMeshObject> BuildMeshObject(int Release, TMesh3DS& Mesh) {
@@ -275,7 +292,7 @@ TModelMeshes BuildModelMeshes(TFile3DS& Reader) {
   return build;
 }
 
-int FindModel(std::string_view Name) {
+int FindModelName(const std::vector<std::string>& names, std::string_view Name) {
   if (Name.empty()) {
     return -1;
   }
@@ -283,10 +300,16 @@ int FindModel(std::string_view Name) {
   if (key.find('.') == std::string::npos) {
     key += ".3ds";
   }
-  for (size_t i = 0; i < ModelNames.size() && i < Models.size(); ++i) {
-    if (CompareText(ModelNames[i], key) == 0) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (CompareText(names[i], key) == 0) {
       return static_cast<int>(i);
     }
   }
   return -1;
+}
+
+int FindModel(std::string_view Name) {
+  // A name registered without its model (never the case after LoadModel) draws nothing.
+  const int index = FindModelName(ModelNames, Name);
+  return index < static_cast<int>(Models.size()) ? index : -1;
 }

@@ -21,7 +21,7 @@ class TMaterialList;
 struct TModel3DS {
   uint32_t DisplayList = 0;  // 0 when the file holds no mesh
   uint32_t ShadowList = 0;   // 0 when the file holds no mesh
-  std::string Name;          // file name without folder, letter case as passed to LoadModel
+  std::string Name;          // file name without folder, letter case as listed
   // Corners of the triangles DisplayList draws, three a triangle in the order drawn, in file
   // units: what the CPU pick intersects.
   std::vector<TAffineVector> Triangles;
@@ -79,6 +79,9 @@ class TMaterialTable {
   void Clear() { mItems.clear(); }
   // False, and nothing added, when the name is already present.
   bool Add(const std::string& name, const TMaterial& material);
+  // Replaces the table with the materials as Add would leave them one by one: sorted once, the
+  // first material of each name kept.
+  void Assign(std::vector<std::pair<std::string, TMaterial>> items);
   // Position of the name, letter case ignored; -1 when absent.
   int IndexOf(std::string_view name) const;
   int Count() const { return static_cast<int>(mItems.size()); }
@@ -99,7 +102,8 @@ extern const TMaterial DefaultMaterial;  // "Default" when a file has no materia
 // --- OpenGL part (needs a current context) ---
 
 // Fills Model with both lists and appends its name to ModelNames. A missing file is skipped.
-void LoadModel(TModel3DS& Model, const std::string& FileName);
+// The name is `Name`, or the file's name without folder when `Name` is empty.
+void LoadModel(TModel3DS& Model, const std::string& FileName, std::string_view Name = {});
 // Draws the loaded model called Name (letter case ignored, ".3ds" added to a name without a
 // dot) at the current transformation; an unknown name draws nothing.
 void DrawModel(std::string_view Name, bool Shadow);
@@ -128,3 +132,6 @@ TModelMeshes BuildModelMeshes(TFile3DS& Reader);
 
 // Index in Models of the model DrawModel draws for Name, or -1.
 int FindModel(std::string_view Name);
+// The same lookup on any list of registered model names: the first name equal to Name without
+// regard to case, ".3ds" added to a Name without a dot; -1 when none is.
+int FindModelName(const std::vector<std::string>& names, std::string_view Name);

@@ -142,7 +142,7 @@ uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha, TMode
   return modelList;
 }
 
-void LoadModel(TModel3DS& Model, const std::string& FileName) {
+void LoadModel(TModel3DS& Model, const std::string& FileName, std::string_view Name) {
   if (!platform::FileExists(FileName)) {
     return;
   }
@@ -152,7 +152,7 @@ void LoadModel(TModel3DS& Model, const std::string& FileName) {
     built.DisplayList = BuildModelLists(reader, false, 1.0f, &built);
   }
   SetBounds(built);
-  built.Name = FileNamePart(FileName);
+  built.Name = Name.empty() ? FileNamePart(FileName) : std::string(Name);
   Model = std::move(built);
   ModelNames.push_back(Model.Name);
   // A fresh reader: the first build rewrote the face corners of the mesh records.

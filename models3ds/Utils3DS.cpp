@@ -1,6 +1,7 @@
 #include "models3ds/Utils3DS.h"
 
 #include "models3ds/Const3DS.h"
+#include "platform/InputLimits.h"
 #include "platform/MessageBox.h"
 
 #include <QString>
@@ -13,9 +14,9 @@ namespace {
 
 // Real files nest six levels deep at most (file, scene, object, mesh, faces, material group);
 // anything far deeper is broken, and the limit keeps the recursion shallow.
-constexpr int kMaxDepth = 32;
+constexpr int kMaxDepth = platform::limits::kMax3dsChunkDepth;
 constexpr uint32_t kHeaderSize = 6;
-constexpr size_t kMaxStringLength = 255;
+constexpr size_t kMaxStringLength = platform::limits::kMax3dsStringBytes;
 
 uint16_t Load16(const char* p) { return TChunkData3DS::Load16(p); }
 uint32_t Load32(const char* p) { return TChunkData3DS::Load32(p); }

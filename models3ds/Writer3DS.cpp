@@ -2,7 +2,9 @@
 
 #include "models3ds/Const3DS.h"
 
-#include <QSaveFile>
+#include "platform/Exceptions.h"
+#include "platform/Files.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -195,16 +197,12 @@ std::string Write3DS(const Scene3DS& scene) {
 }
 
 bool SaveBytes3DS(const std::string& path, std::string_view bytes) {
-  QSaveFile file(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
-  if (!file.open(QIODevice::WriteOnly)) {
+  try {
+    platform::ReplaceFile(path, bytes);
+    return true;
+  } catch (const platform::EInOutError&) {
     return false;
   }
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
 }
 
 bool Save3DS(const std::string& path, const Scene3DS& scene) {

@@ -1,5 +1,7 @@
 #include "platform/Codepage.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace platform {
@@ -18,6 +20,18 @@ char16_t ToUnicode(unsigned char c) {
   return c;
 }
 
+std::optional<char> Windows1252Byte(char16_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+    return static_cast<char>(u);
+  }
+  for (size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] == u || (kHighControls[i] == 0 && u == 0x80 + i)) {
+      return static_cast<char>(0x80 + i);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 QString FromWindows1252(std::string_view bytes) {
@@ -33,21 +47,33 @@ std::string ToWindows1252(const QString& text) {
   std::string bytes;
   bytes.reserve(static_cast<size_t>(text.size()));
   for (const QChar ch : text) {
-    const char16_t u = ch.unicode();
-    char out = '?';
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      out = static_cast<char>(u);
-    } else {
-      for (size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == u || (kHighControls[i] == 0 && u == 0x80 + i)) {
-          out = static_cast<char>(0x80 + i);
-          break;
-        }
-      }
-    }
-    bytes.push_back(out);
+    bytes.push_back(Windows1252Byte(ch.unicode()).value_or('?'));
   }
   return bytes;
+}
+
+std::optional<std::string> ToWindows1252Exactly(const QString& text) {
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(text.size()));
+  for (const QChar ch : text) {
+    const std::optional<char> byte = Windows1252Byte(ch.unicode());
+    if (!byte) {
+      return std::nullopt;
+    }
+    bytes.push_back(*byte);
+  }
+  return bytes;
+}
+
+std::optional<std::string> FileNameToWindows1252(std::string_view fileSystemName) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString name = decoder.decode(
+      QByteArrayView(fileSystemName.data(), static_cast<qsizetype>(fileSystemName.size())));
+  if (decoder.hasError()) {
+    return std::nullopt;
+  }
+  // Decomposed accents (as some systems write them) become the one character Windows-1252 has.
+  return ToWindows1252Exactly(name.normalized(QString::NormalizationForm_C));
 }
 
 unsigned char UpperWindows1252(unsigned char c) {

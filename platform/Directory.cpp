@@ -2,11 +2,18 @@
 
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
+#include "platform/MessageBox.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <utility>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -30,6 +37,61 @@ std::string Slashes(std::string_view path) {
   std::string out(path);
   std::replace(out.begin(), out.end(), '\\', '/');
   return out;
+}
+
+// What the asset scans have reported this run. The same folders are listed by several scans
+// (one per mask, and again by the palettes), so each fact is told once.
+class ReportedOnce {
+ public:
+  bool First(const std::string& key) {
+    const std::lock_guard guard(mLock);
+    return mSeen.insert(key).second;
+  }
+
+ private:
+  std::mutex mLock;
+  std::set<std::string> mSeen;
+};
+
+ReportedOnce& Reported() {
+  static ReportedOnce reported;
+  return reported;
+}
+
+QString ShownPath(std::string_view path) {
+  return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+}
+
+void ReportUnreadableFolder(const std::string& folder, const QString& reason) {
+  if (Reported().First(folder)) {
+    ShowMessage(QStringLiteral("Folder skipped - %1: %2").arg(ShownPath(folder), reason));
+  }
+}
+
+void ReportUnholdableNames(const std::string& folder, std::vector<std::string> names) {
+  constexpr int kShownNames = 10;
+  std::sort(names.begin(), names.end());
+  QStringList shown;
+  int notShown = 0;
+  for (const std::string& name : names) {
+    if (!Reported().First(JoinPath(folder, name))) {
+      continue;
+    }
+    if (shown.size() < kShownNames) {
+      shown << ShownPath(name);
+    } else {
+      ++notShown;
+    }
+  }
+  if (shown.isEmpty()) {
+    return;
+  }
+  if (notShown > 0) {
+    shown << QStringLiteral("(%1 more)").arg(notShown);
+  }
+  ShowMessage(QStringLiteral("Files skipped in %1 - their names hold characters that "
+                             "Windows-1252 cannot hold:\n%2")
+                  .arg(ShownPath(folder), shown.join(QLatin1Char('\n'))));
 }
 
 }  // namespace
@@ -60,7 +122,8 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
   return m == mask.size();
 }
 
-std::vector<DirectoryEntry> ListDirectory(const std::string& folder, std::string_view mask) {
+std::vector<DirectoryEntry> ListDirectory(const std::string& folder, std::string_view mask,
+                                          std::vector<std::string>* unholdable) {
   const std::string path = Slashes(folder.empty() ? std::string_view(".") : folder);
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(path.c_str()), closedir);
   if (!dir) {
@@ -68,19 +131,43 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& folder, std::string
   }
   std::vector<DirectoryEntry> entries;
   while (const dirent* entry = readdir(dir.get())) {
-    const std::string name = entry->d_name;
-    if (!MatchesMask(name, mask)) {
+    const std::string diskName = entry->d_name;
+    const std::optional<std::string> name = FileNameToWindows1252(diskName);
+    if (!name) {
+      // Matched as bytes: the masks are plain ASCII patterns such as "*.jpg".
+      if (unholdable != nullptr && MatchesMask(diskName, mask)) {
+        unholdable->push_back(diskName);
+      }
+      continue;
+    }
+    if (!MatchesMask(*name, mask)) {
       continue;
     }
     bool isDirectory = entry->d_type == DT_DIR;
     if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-      isDirectory = DirectoryExists(JoinPath(path, name));
+      isDirectory = DirectoryExists(JoinPath(path, diskName));
     }
-    entries.push_back(DirectoryEntry{name, isDirectory});
+    entries.push_back(DirectoryEntry{*name, diskName, isDirectory});
   }
   std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
     return CaseInsensitiveLess(a.name, b.name);
   });
+  return entries;
+}
+
+std::vector<DirectoryEntry> ListAssetFolder(const std::string& folder, std::string_view mask) {
+  std::vector<std::string> unholdable;
+  std::vector<DirectoryEntry> entries;
+  try {
+    entries = ListDirectory(folder, mask, &unholdable);
+  } catch (const EInOutError& error) {
+    if (!DirectoryExists(folder)) {
+      throw;
+    }
+    ReportUnreadableFolder(folder, error.Message());
+    return entries;
+  }
+  ReportUnholdableNames(folder, std::move(unholdable));
   return entries;
 }
 

@@ -7,15 +7,23 @@
 namespace platform {
 
 struct DirectoryEntry {
-  std::string name;  // bytes as on disk, without folder
+  std::string name;      // Windows-1252, as maps, models and the registries name files
+  std::string diskName;  // as the file system holds it (UTF-8), to open the file with
   bool isDirectory = false;
 };
 
 // Entries of `folder` whose names match `mask` (wildcards "*" and "?", letter case ignored),
 // every kind of entry admitted ("." and ".." too when they match), in case-insensitive name
-// order so that palettes and scans are the same on every file system.
+// order so that palettes and scans are the same on every file system. A name that Windows-1252
+// cannot hold is left out, and added to `unholdable` (as on disk) when that is given.
 // Raises EInOutError when the folder cannot be read.
-std::vector<DirectoryEntry> ListDirectory(const std::string& folder, std::string_view mask);
+std::vector<DirectoryEntry> ListDirectory(const std::string& folder, std::string_view mask,
+                                          std::vector<std::string>* unholdable = nullptr);
+
+// ListDirectory for the asset folders beside the programs, which a start-up must get past: a
+// folder that exists but cannot be read lists nothing, and the names of unholdable files are
+// shown in a message, each folder and each file once per run. A missing folder still raises.
+std::vector<DirectoryEntry> ListAssetFolder(const std::string& folder, std::string_view mask);
 
 // Windows wildcard match: "*" any run of characters, "?" one character, case ignored.
 bool MatchesMask(std::string_view name, std::string_view mask);

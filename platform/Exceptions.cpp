@@ -1,5 +1,8 @@
 #include "platform/Exceptions.h"
 
+#include <QByteArray>
+#include <QFile>
+
 #include <cerrno>
 
 namespace platform {
@@ -16,22 +19,50 @@ EIntOverflow::EIntOverflow() : Exception(QString::fromUtf8(messages::kIntOverflo
 
 EOutOfMemory::EOutOfMemory() : Exception(QString::fromUtf8(messages::kOutOfMemory)) {}
 
+namespace {
+
+EInOutError Known(int code, const char* message) {
+  return EInOutError(code, QString::fromUtf8(message));
+}
+
+}  // namespace
+
 EInOutError InOutErrorFromErrno(int errnoValue) {
   switch (errnoValue) {
     case ENOENT:
-      return EInOutError(ioerror::kFileNotFound, QString::fromUtf8(messages::kFileNotFound));
+      return Known(ioerror::kFileNotFound, messages::kFileNotFound);
     case ENOTDIR:
-      return EInOutError(ioerror::kPathNotFound, QString::fromUtf8(messages::kPathNotFound));
+      return Known(ioerror::kPathNotFound, messages::kPathNotFound);
     case EACCES:
     case EPERM:
-    case EROFS:
     case EISDIR:
-      return EInOutError(ioerror::kAccessDenied, QString::fromUtf8(messages::kAccessDenied));
+    case ETXTBSY:
+      return Known(ioerror::kAccessDenied, messages::kAccessDenied);
+    case EROFS:
+      return Known(ioerror::kWriteProtected, messages::kWriteProtected);
     case ENOSPC:
-      return EInOutError(ioerror::kDiskFull, QString::fromUtf8(messages::kDiskFull));
+    case EDQUOT:
+      return Known(ioerror::kDiskFull, messages::kDiskFull);
+    case EFBIG:
+      return Known(ioerror::kFileTooLarge, messages::kFileTooLarge);
+    case ENAMETOOLONG:
+      return Known(ioerror::kNameTooLong, messages::kNameTooLong);
+    case ELOOP:
+      return Known(ioerror::kNameNotResolved, messages::kNameNotResolved);
+    case EMFILE:
+    case ENFILE:
+      return Known(ioerror::kTooManyOpenFiles, messages::kTooManyOpenFiles);
     default:
       return EInOutError(errnoValue, QString::fromUtf8(messages::kIoErrorFmt).arg(errnoValue));
   }
+}
+
+EInOutError FileError(int errnoValue, const std::string& path) {
+  const EInOutError reason = InOutErrorFromErrno(errnoValue);
+  return EInOutError(
+      reason.ErrorCode(),
+      QString::fromUtf8(messages::kFileErrorFmt)
+          .arg(reason.Message(), QFile::decodeName(QByteArray::fromStdString(path))));
 }
 
 }  // namespace platform

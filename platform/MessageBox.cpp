@@ -1,14 +1,14 @@
 #include "platform/MessageBox.h"
 
+#include "platform/ReplaceableHandler.h"
+
 #include <cstdio>
-#include <mutex>
 
 namespace platform {
 namespace {
 
-std::mutex gHandlerMutex;
-MessageHandler gMessageHandler;
-BeepHandler gBeepHandler;
+TReplaceableHandler<MessageHandler> gMessageHandler;
+TReplaceableHandler<BeepHandler> gBeepHandler;
 
 MessageResult FirstButton(MessageButtons buttons) {
   switch (buttons) {
@@ -31,19 +31,11 @@ MessageResult DefaultHandler(const MessageRequest& request) {
 }  // namespace
 
 MessageHandler SetMessageHandler(MessageHandler handler) {
-  const std::lock_guard lock(gHandlerMutex);
-  MessageHandler previous = std::move(gMessageHandler);
-  gMessageHandler = std::move(handler);
-  return previous;
+  return gMessageHandler.Install(std::move(handler));
 }
 
 MessageResult ShowMessageBox(const MessageRequest& request) {
-  MessageHandler handler;
-  {
-    const std::lock_guard lock(gHandlerMutex);
-    handler = gMessageHandler;
-  }
-  // Called outside the lock: a handler may run a modal event loop that shows another box.
+  const MessageHandler handler = gMessageHandler.Current();
   return handler ? handler(request) : DefaultHandler(request);
 }
 
@@ -51,19 +43,10 @@ void ShowMessage(const QString& text, const QString& caption) {
   ShowMessageBox(MessageRequest{text, caption, MessageButtons::Ok, MessageIcon::None});
 }
 
-BeepHandler SetBeepHandler(BeepHandler handler) {
-  const std::lock_guard lock(gHandlerMutex);
-  BeepHandler previous = std::move(gBeepHandler);
-  gBeepHandler = std::move(handler);
-  return previous;
-}
+BeepHandler SetBeepHandler(BeepHandler handler) { return gBeepHandler.Install(std::move(handler)); }
 
 void MessageBeep() {
-  BeepHandler handler;
-  {
-    const std::lock_guard lock(gHandlerMutex);
-    handler = gBeepHandler;
-  }
+  const BeepHandler handler = gBeepHandler.Current();
   if (handler) {
     handler();
   }

@@ -1,44 +1,45 @@
-// The INI-file object: reads the file for every value and replaces it whole for every write.
+// The INI-file object: reads the file for every call and replaces it whole for every write.
 #include "platform/Profile.h"
+
+#include "platform/Files.h"
+#include "platform/InputLimits.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
 
 enum class ReadResult { Read, Missing, Failed };
 
-// Plain system calls: a stream would throw on a folder and hide why an open failed.
-ReadResult ReadFileText(const std::string& path, std::string& text) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
-  }
-  struct stat info {};
-  ReadResult result =
-      fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ReadResult::Read : ReadResult::Failed;
-  char buffer[16384];
-  while (result == ReadResult::Read) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got > 0) {
-      text.append(buffer, static_cast<size_t>(got));
-    } else if (got == 0) {
-      break;
-    } else if (errno != EINTR) {
-      result = ReadResult::Failed;
+bool HasOverlongLine(std::string_view text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      end = text.size();
     }
+    if (end - start > limits::kMaxTextLineBytes) {
+      return true;
+    }
+    start = end + 1;
   }
-  ::close(fd);
-  return result;
+  return false;
+}
+
+// A file that is there but cannot be taken (a folder, a FIFO, too large, a line no settings file
+// has) counts as unreadable: its values read as the defaults and it is never replaced.
+ReadResult ReadFileText(const std::string& path, std::string& text) {
+  const int error = TryReadFile(path, text, limits::kMaxSettingsFileBytes);
+  if (error == ENOENT || error == ENOTDIR) {
+    text.clear();
+    return ReadResult::Missing;
+  }
+  return error == 0 && !HasOverlongLine(text) ? ReadResult::Read : ReadResult::Failed;
 }
 
 }  // namespace
@@ -47,26 +48,48 @@ EIniFileException::EIniFileException(const std::string& file)
     : Exception(QString::fromUtf8(messages::kIniFileWriteError)
                     .arg(QFile::decodeName(QByteArray::fromStdString(file)))) {}
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                std::string_view defaultValue) const {
+std::vector<std::optional<std::string>> IniFile::ReadValues(
+    std::span<const ProfileKey> keys) const {
   std::string text;
   if (ReadFileText(mFileName, text) != ReadResult::Read) {
-    return std::string(defaultValue);
+    return std::vector<std::optional<std::string>>(keys.size());
   }
-  return FindProfileValue(text, section, key).value_or(std::string(defaultValue));
+  return FindProfileValues(text, keys);
+}
+
+void IniFile::WriteValues(std::span<const ProfileWrite> writes) const {
+  const auto refused = std::find_if_not(writes.begin(), writes.end(), [](const ProfileWrite& w) {
+    return IsWritableProfileEntry(w.section, w.key, w.value);
+  });
+  const std::span<const ProfileWrite> done(writes.begin(), refused);
+  if (!done.empty()) {
+    std::string text;
+    // A file that exists but cannot be read is never replaced: its other lines would be lost.
+    if (ReadFileText(mFileName, text) == ReadResult::Failed) {
+      throw EIniFileException(mFileName);
+    }
+    try {
+      ReplaceFile(mFileName, SetProfileValues(text, done));
+    } catch (const Exception&) {
+      throw EIniFileException(mFileName);
+    }
+  }
+  if (refused != writes.end()) {
+    throw EIniFileException(mFileName);
+  }
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+  const ProfileKey wanted{section, key};
+  return ReadValues({&wanted, 1})[0].value_or(std::string(defaultValue));
 }
 
 int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
                              int32_t defaultValue) const {
-  std::string text;
-  if (ReadFileText(mFileName, text) != ReadResult::Read) {
-    return defaultValue;
-  }
-  const std::optional<std::string> value = FindProfileValue(text, section, key);
-  if (!value) {
-    return defaultValue;
-  }
-  return ParseProfileInteger(*value).value_or(defaultValue);
+  const ProfileKey wanted{section, key};
+  const std::optional<std::string> value = ReadValues({&wanted, 1})[0];
+  return value ? ParseProfileInteger(*value).value_or(defaultValue) : defaultValue;
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
@@ -75,21 +98,8 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defa
 
 void IniFile::WriteString(std::string_view section, std::string_view key,
                           std::string_view value) const {
-  if (!IsWritableProfileEntry(section, key, value)) {
-    throw EIniFileException(mFileName);
-  }
-  std::string text;
-  // A file that exists but cannot be read is never replaced: its other lines would be lost.
-  if (ReadFileText(mFileName, text) == ReadResult::Failed) {
-    throw EIniFileException(mFileName);
-  }
-  const std::string updated = SetProfileValue(text, section, key, value);
-  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(mFileName)));
-  const auto size = static_cast<qint64>(updated.size());
-  if (!file.open(QIODevice::WriteOnly) || file.write(updated.data(), size) != size ||
-      !file.commit()) {
-    throw EIniFileException(mFileName);
-  }
+  const ProfileWrite write{std::string(section), std::string(key), std::string(value)};
+  WriteValues({&write, 1});
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) const {

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -33,6 +35,26 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key,
                             std::string_view value);
 
+// One key of a section, for reading many at once.
+struct ProfileKey {
+  std::string_view section;
+  std::string_view key;
+};
+
+// The values FindProfileValue gives for each key, from one pass over the text.
+std::vector<std::optional<std::string>> FindProfileValues(std::string_view text,
+                                                          std::span<const ProfileKey> keys);
+
+struct ProfileWrite {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+
+// The text SetProfileValue gives when it is applied with each write in turn, from one pass over
+// the text. Every write must be writable (IsWritableProfileEntry).
+std::string SetProfileValues(std::string_view text, std::span<const ProfileWrite> writes);
+
 // Whether a key written with these names and value reads back as written: names not empty, without
 // blanks around them or line breaks, no "]" in a section, no "=" in a key, a key not starting with
 // "[" or ";", no line break in the value.
@@ -43,12 +65,20 @@ bool IsWritableProfileEntry(std::string_view section, std::string_view key, std:
 // 32 bits wrap to negative numbers as the platform's conversion does ("$FFFFFFFF" is -1).
 std::optional<int32_t> ParseProfileInteger(std::string_view text);
 
-// The INI-file object of the programs: every call reads or replaces the file anew.
+// The INI-file object of the programs: every call reads or replaces the file anew; the calls for
+// many keys read it, and replace it, once.
 class IniFile {
  public:
   explicit IniFile(std::string fileName) : mFileName(std::move(fileName)) {}
 
   const std::string& FileName() const { return mFileName; }
+
+  // The value of each key, nothing where a key or the file is missing or cannot be read.
+  std::vector<std::optional<std::string>> ReadValues(std::span<const ProfileKey> keys) const;
+  // Writes the keys in turn, as WriteString would one by one, replacing the file once. At the
+  // first write that would not read back it raises EIniFileException with the writes before it
+  // done and the ones after it not.
+  void WriteValues(std::span<const ProfileWrite> writes) const;
 
   // A file that is missing or cannot be read gives the defaults.
   std::string ReadString(std::string_view section, std::string_view key,

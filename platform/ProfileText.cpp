@@ -2,6 +2,10 @@
 #include "platform/Profile.h"
 
 #include "platform/Codepage.h"
+#include "platform/Integers.h"
+
+#include <algorithm>
+#include <map>
 
 namespace platform {
 namespace {
@@ -142,6 +146,103 @@ bool IsWritableName(std::string_view name, std::string_view forbidden) {
          name.find_first_of(forbidden) == name.npos;
 }
 
+// What one pass over the text finds for a set of sections and keys: for each section the first
+// section of that name, where a key would be added to it, and the first line of each key in it.
+// The entry of that name (letter case ignored), added when there is none.
+template <typename Entry>
+Entry& Named(std::vector<Entry>& entries, std::string_view name) {
+  for (Entry& entry : entries) {
+    if (SameName(entry.name, name)) {
+      return entry;
+    }
+  }
+  Entry added;
+  added.name = name;
+  return entries.emplace_back(std::move(added));
+}
+
+struct KeyInText {
+  std::string_view name;
+  bool found = false;
+  size_t begin = 0;
+  size_t next = 0;
+  std::string_view value;
+};
+
+struct SectionInText {
+  std::string_view name;
+  bool found = false;
+  size_t end = 0;  // as Location::sectionEnd
+  bool endTerminated = false;
+  std::vector<KeyInText> keys;
+
+  KeyInText& Key(std::string_view key) { return Named(keys, key); }
+};
+
+class SectionScan {
+ public:
+  SectionInText& Section(std::string_view name) { return Named(mSections, name); }
+
+  void Run(std::string_view text) {
+    LineReader reader(text);
+    Line line;
+    size_t begin = 0;
+    SectionInText* current = nullptr;
+    std::vector<bool> seen(mSections.size());
+    while (reader.Next(line)) {
+      if (line.kind == LineKind::Section) {
+        current = nullptr;
+        for (size_t i = 0; i < mSections.size(); ++i) {
+          if (SameName(line.name, mSections[i].name)) {
+            // Only the first section of a name counts.
+            current = seen[i] ? nullptr : &mSections[i];
+            seen[i] = true;
+            break;
+          }
+        }
+        if (current != nullptr) {
+          current->found = true;
+          current->end = line.next;
+          current->endTerminated = line.terminated;
+        }
+      } else if (current != nullptr && line.kind != LineKind::Blank) {
+        current->end = line.next;
+        current->endTerminated = line.terminated;
+        if (line.kind == LineKind::Key) {
+          for (KeyInText& key : current->keys) {
+            if (!key.found && SameName(line.name, key.name)) {
+              key = KeyInText{key.name, true, begin, line.next, line.value};
+            }
+          }
+        }
+      }
+      begin = line.next;
+    }
+  }
+
+ private:
+  std::vector<SectionInText> mSections;
+};
+
+std::string KeyLine(std::string_view key, std::string_view value) {
+  std::string line;
+  line.append(key).append("=").append(value).append(kLineEnd);
+  return line;
+}
+
+// A key line added to a section: its name, and its bytes.
+using AddedLine = std::pair<std::string, std::string>;
+
+void SetAddedLine(std::vector<AddedLine>& lines, const ProfileWrite& write) {
+  for (AddedLine& line : lines) {
+    if (SameName(line.first, write.key)) {
+      line = {write.key, KeyLine(write.key, write.value)};
+      return;
+    }
+  }
+  lines.emplace_back(write.key, KeyLine(write.key, write.value));
+}
+
 }  // namespace
 
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
@@ -181,50 +282,109 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
 }
 
 std::optional<int32_t> ParseProfileInteger(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  int base = 10;
-  if (text.starts_with('$')) {
-    base = 16;
-    text.remove_prefix(1);
-  } else if (text.starts_with("0x") || text.starts_with("0X")) {
-    base = 16;
-    text.remove_prefix(2);
-  }
-  if (text.empty()) {
-    return std::nullopt;
-  }
-  // Decimal numbers must fit a signed 32-bit value, hexadecimal ones 32 bits.
-  const uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
-  uint64_t magnitude = 0;
-  for (const char c : text) {
-    int digit = -1;
-    if (c >= '0' && c <= '9') {
-      digit = c - '0';
-    } else if (base == 16 && c >= 'a' && c <= 'f') {
-      digit = c - 'a' + 10;
-    } else if (base == 16 && c >= 'A' && c <= 'F') {
-      digit = c - 'A' + 10;
-    }
-    if (digit < 0) {
-      return std::nullopt;
-    }
-    magnitude = magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
-    if (magnitude > limit) {
-      return std::nullopt;
-    }
-  }
-  const uint32_t bits = static_cast<uint32_t>(negative ? 0u - magnitude : magnitude);
-  return static_cast<int32_t>(bits);
+  return ParseInteger(text, IntegerSyntax{.hexPrefixes = true});
 }
 
 bool IsWritableProfileEntry(std::string_view section, std::string_view key,
                             std::string_view value) {
   return IsWritableName(section, "]") && IsWritableName(key, "=") && key.front() != '[' &&
          key.front() != ';' && !HasLineBreak(value);
+}
+
+std::vector<std::optional<std::string>> FindProfileValues(std::string_view text,
+                                                          std::span<const ProfileKey> keys) {
+  SectionScan scan;
+  for (const ProfileKey& key : keys) {
+    scan.Section(key.section).Key(key.key);
+  }
+  scan.Run(text);
+  std::vector<std::optional<std::string>> values(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const KeyInText& found = scan.Section(keys[i].section).Key(keys[i].key);
+    if (found.found) {
+      values[i] = std::string(found.value);
+    }
+  }
+  return values;
+}
+
+std::string SetProfileValues(std::string_view text, std::span<const ProfileWrite> writes) {
+  SectionScan scan;
+  for (const ProfileWrite& write : writes) {
+    scan.Section(write.section).Key(write.key);
+  }
+  scan.Run(text);
+
+  // The edits, by the place in the text where they go: a key line replaced (up to its end), or
+  // lines added to a section that the text holds.
+  struct Edit {
+    size_t end = 0;  // of the replaced line; the place itself when lines are added
+    std::string replacement;
+    std::vector<AddedLine> added;
+  };
+  std::map<size_t, Edit> edits;
+  // Sections the text does not hold, added at its end in the order of their first write.
+  std::vector<std::pair<std::string, std::vector<AddedLine>>> newSections;
+  for (const ProfileWrite& write : writes) {
+    SectionInText& section = scan.Section(write.section);
+    const KeyInText& key = section.Key(write.key);
+    if (key.found) {
+      edits[key.begin] = Edit{key.next, KeyLine(write.key, write.value), {}};
+    } else if (section.found) {
+      Edit& edit = edits[section.end];
+      edit.end = section.end;
+      SetAddedLine(edit.added, write);
+    } else {
+      auto added = std::find_if(newSections.begin(), newSections.end(),
+                                [&](const auto& s) { return SameName(s.first, write.section); });
+      if (added == newSections.end()) {
+        added = newSections.insert(newSections.end(), {write.section, {}});
+      }
+      SetAddedLine(added->second, write);
+    }
+  }
+
+  // An unterminated last line gets its line end once something follows it, unless it is a key
+  // line that was replaced (the replacement ends in CR LF).
+  const bool lastLineOpen = !text.empty() && text.back() != '\n' &&
+                            std::none_of(edits.begin(), edits.end(), [&](const auto& e) {
+                              return e.second.added.empty() && e.second.end == text.size();
+                            });
+  bool lastLineClosed = false;
+  const auto closeLastLine = [&](std::string& out) {
+    if (lastLineOpen && !lastLineClosed) {
+      out.append(LineEndFor(text));
+      lastLineClosed = true;
+    }
+  };
+
+  std::string out;
+  out.reserve(text.size() + writes.size() * 32);
+  size_t pos = 0;
+  for (const auto& [at, edit] : edits) {
+    out.append(text.substr(pos, at - pos));
+    if (edit.added.empty()) {
+      out.append(edit.replacement);
+      pos = edit.end;
+      continue;
+    }
+    if (at == text.size()) {
+      closeLastLine(out);
+    }
+    for (const AddedLine& line : edit.added) {
+      out.append(line.second);
+    }
+    pos = at;
+  }
+  out.append(text.substr(pos));
+  for (const auto& [section, lines] : newSections) {
+    closeLastLine(out);
+    out.append("[").append(section).append("]").append(kLineEnd);
+    for (const AddedLine& line : lines) {
+      out.append(line.second);
+    }
+  }
+  return out;
 }
 
 }  // namespace platform

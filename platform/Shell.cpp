@@ -1,15 +1,14 @@
 #include "platform/Shell.h"
 
+#include "platform/ReplaceableHandler.h"
+
 #include <QDir>
 #include <QProcess>
-
-#include <mutex>
 
 namespace platform {
 namespace {
 
-std::mutex gShellMutex;
-ShellOpenHandler gShellOpenHandler;
+TReplaceableHandler<ShellOpenHandler> gShellOpenHandler;
 
 bool DefaultOpen(const QUrl& url) {
   return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
@@ -33,10 +32,7 @@ bool HasScheme(const QString& target) {
 }  // namespace
 
 ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler) {
-  const std::lock_guard lock(gShellMutex);
-  ShellOpenHandler previous = std::move(gShellOpenHandler);
-  gShellOpenHandler = std::move(handler);
-  return previous;
+  return gShellOpenHandler.Install(std::move(handler));
 }
 
 QUrl ShellTargetUrl(const QString& target) {
@@ -49,13 +45,8 @@ QUrl ShellTargetUrl(const QString& target) {
 }
 
 bool ShellOpen(const QString& target) {
-  ShellOpenHandler handler;
-  {
-    const std::lock_guard lock(gShellMutex);
-    handler = gShellOpenHandler;
-  }
+  const ShellOpenHandler handler = gShellOpenHandler.Current();
   const QUrl url = ShellTargetUrl(target);
-  // Called outside the lock: a handler may run an event loop.
   return handler ? handler(url) : DefaultOpen(url);
 }
 

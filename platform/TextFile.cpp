@@ -2,14 +2,11 @@
 
 #include "platform/Codepage.h"
 #include "platform/Exceptions.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
+#include "platform/InputLimits.h"
+#include "platform/Integers.h"
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -23,35 +20,6 @@ constexpr int kInvalidNumericInputCode = 106;
 
 EInOutError InvalidNumericInput() {
   return EInOutError(kInvalidNumericInputCode, QString::fromUtf8(messages::kInvalidNumericInput));
-}
-
-// Decimal integer with optional sign that fits 32 bits.
-bool ParseInteger(std::string_view token, std::int32_t& value) {
-  bool negative = false;
-  if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
-    negative = token.front() == '-';
-    token.remove_prefix(1);
-  }
-  if (token.empty()) {
-    return false;
-  }
-  // Accumulated as a negative number so that the smallest integer fits too.
-  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  std::int64_t magnitude = 0;
-  for (const char c : token) {
-    if (!IsDigit(c)) {
-      return false;
-    }
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > kLimit) {
-      return false;
-    }
-  }
-  if (!negative && magnitude == kLimit) {
-    return false;
-  }
-  value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
-  return true;
 }
 
 // A floating-point number as the platform's conversion takes it (blanks around it allowed, either
@@ -106,43 +74,6 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view upperWord) {
 
 }  // namespace
 
-TextFile TextFile::Open(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    throw InOutErrorFromErrno(errno);
-  }
-  std::size_t expected = 0;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    expected = static_cast<std::size_t>(info.st_size);
-  }
-  // One spare byte finds the end without growing the string; a file that grew meanwhile is
-  // still read to its end.
-  std::string bytes(expected + 1, '\0');
-  std::size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) {
-      bytes.resize(bytes.size() * 2 + 65536);
-    }
-    const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
-    if (got < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      const int error = errno;
-      ::close(fd);
-      throw InOutErrorFromErrno(error);
-    }
-    if (got == 0) {
-      break;
-    }
-    used += static_cast<std::size_t>(got);
-  }
-  ::close(fd);
-  bytes.resize(used);
-  return TextFile(std::move(bytes));
-}
-
 TextFile::TextFile(std::string bytes) : mBytes(std::move(bytes)) {}
 
 std::string_view TextFile::ReadLineView() {
@@ -157,15 +88,13 @@ std::string_view TextFile::ReadLineView() {
   if (end > start && mBytes[end - 1] == '\r') {
     --end;
   }
+  if (end - start > limits::kMaxTextLineBytes) {
+    throw EInOutError(ioerror::kLineTooLong, QString::fromUtf8(messages::kLineTooLong));
+  }
   return std::string_view(mBytes).substr(start, end - start);
 }
 
 std::string TextFile::ReadLine() { return std::string(ReadLineView()); }
-
-void TextFile::SkipRestOfLine() {
-  const std::size_t end = mBytes.find('\n', mPos);
-  mPos = end == std::string::npos ? mBytes.size() : end + 1;
-}
 
 std::int32_t TextFile::ReadInteger() {
   while (mPos < mBytes.size() && IsBlank(mBytes[mPos])) {
@@ -179,12 +108,12 @@ std::int32_t TextFile::ReadInteger() {
     ++mPos;
   }
   const std::string_view token = std::string_view(mBytes).substr(start, mPos - start);
-  SkipRestOfLine();
-  std::int32_t value = 0;
-  if (!ParseInteger(token, value)) {
+  ReadLineView();  // the rest of the line
+  const std::optional<std::int32_t> value = ParseInteger(token, kDecimalSyntax);
+  if (!value) {
     throw InvalidNumericInput();
   }
-  return value;
+  return *value;
 }
 
 bool TextFile::ReadBoolean() { return TextToBoolean(ReadLineView()); }

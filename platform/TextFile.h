@@ -10,14 +10,13 @@ namespace platform {
 // A line ends with LF; a CR right before it (CR LF) belongs to the line end.
 class TextFile {
  public:
-  // Reads the whole file. Raises EInOutError ("Datei nicht gefunden", ...) when it cannot be read.
-  static TextFile Open(const std::string& path);
-  // Reads from bytes already in memory.
+  // Reads from the file's bytes (platform::ReadFile reads them).
   explicit TextFile(std::string bytes);
 
   bool AtEnd() const { return mPos >= mBytes.size(); }
 
-  // A text line: everything up to the line end; empty at the end of the file.
+  // A text line: everything up to the line end; empty at the end of the file. A line longer
+  // than limits::kMaxTextLineBytes raises EInOutError "Zeile zu lang".
   std::string ReadLine();
   // The same, as a view into the file's bytes that lives as long as this object.
   std::string_view ReadLineView();
@@ -32,17 +31,9 @@ class TextFile {
   bool ReadBoolean();
 
  private:
-  void SkipRestOfLine();
-
   std::string mBytes;
   std::size_t mPos = 0;
 };
-
-// Creates or replaces the file at `path` with `bytes`. The bytes go to a temporary file in the same
-// folder, which is flushed to disk and then renamed over the target, so a save that fails leaves
-// the old file as it was. A symbolic link is followed; an existing file's permissions are kept.
-// Raises EInOutError with the platform's message ("Pfad nicht gefunden", "Disk voll", ...).
-void SaveTextFile(const std::string& path, std::string_view bytes);
 
 // The boolean rule on its own: "TRUE"/"FALSE" in any case, or a number. Raises EConvertError.
 bool TextToBoolean(std::string_view text);

@@ -3,6 +3,7 @@
 #include "platform/Codepage.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -36,6 +37,26 @@ constexpr CodePair kNamedKeys[] = {
     {Qt::Key_Super_R, vk::kRWin},      {Qt::Key_Meta, vk::kLWin},
     {Qt::Key_Menu, vk::kApps},         {Qt::Key_NumLock, vk::kNumLock},
     {Qt::Key_ScrollLock, vk::kScroll}, {Qt::Key_Clear, vk::kClear},
+    {Qt::Key_Cancel, vk::kCancel},     {Qt::Key_SysReq, vk::kSnapshot},
+    {Qt::Key_Select, vk::kSelect},     {Qt::Key_Printer, vk::kPrint},
+    {Qt::Key_Execute, vk::kExecute},   {Qt::Key_Help, vk::kHelp},
+    {Qt::Key_Sleep, vk::kSleep},       {Qt::Key_Play, vk::kPlay},
+    {Qt::Key_Zoom, vk::kZoom},
+};
+
+// Browser, volume, media and launch keys; Qt names "My Computer" and "Calculator" two ways.
+constexpr CodePair kMediaKeys[] = {
+    {Qt::Key_Back, vk::kBrowserBack},          {Qt::Key_Forward, vk::kBrowserForward},
+    {Qt::Key_Refresh, vk::kBrowserRefresh},    {Qt::Key_Stop, vk::kBrowserStop},
+    {Qt::Key_Search, vk::kBrowserSearch},      {Qt::Key_Favorites, vk::kBrowserFavorites},
+    {Qt::Key_HomePage, vk::kBrowserHome},      {Qt::Key_VolumeMute, vk::kVolumeMute},
+    {Qt::Key_VolumeDown, vk::kVolumeDown},     {Qt::Key_VolumeUp, vk::kVolumeUp},
+    {Qt::Key_MediaNext, vk::kMediaNextTrack},  {Qt::Key_MediaPrevious, vk::kMediaPrevTrack},
+    {Qt::Key_MediaStop, vk::kMediaStop},       {Qt::Key_MediaPlay, vk::kMediaPlayPause},
+    {Qt::Key_MediaPause, vk::kMediaPlayPause}, {Qt::Key_MediaTogglePlayPause, vk::kMediaPlayPause},
+    {Qt::Key_LaunchMail, vk::kLaunchMail},     {Qt::Key_LaunchMedia, vk::kLaunchMediaSelect},
+    {Qt::Key_Launch0, vk::kLaunchApp1},        {Qt::Key_Explorer, vk::kLaunchApp1},
+    {Qt::Key_Launch1, vk::kLaunchApp2},        {Qt::Key_Calculator, vk::kLaunchApp2},
 };
 
 // Keys of the numeric keypad, with Num Lock on and off.
@@ -107,6 +128,14 @@ constexpr CodePair kPunctuationPlaces[] = {
     {59, vk::kOemComma}, {60, vk::kOemPeriod}, {61, vk::kOem2}, {94, vk::kOem102},
 };
 
+// X11 key codes of the letter keys, row by row, with the letters of a US keyboard: a layout
+// without Latin letters (Cyrillic, Greek, ...) gives these codes by place.
+struct LetterRow {
+  quint32 firstCode;
+  std::string_view letters;
+};
+constexpr LetterRow kLetterRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+
 template <size_t N>
 uint16_t Lookup(const CodePair (&table)[N], int from) {
   for (const CodePair& pair : table) {
@@ -158,6 +187,16 @@ VirtualKey PunctuationKey(const KeyStroke& stroke) {
   return VirtualKey{code, KeyPlace::Main, code != 0 ? PunctuationLabel(stroke.key) : '\0'};
 }
 
+// The code of a letter or punctuation key by its place, for characters no table knows.
+uint16_t CodeByPlace(quint32 scan) {
+  for (const LetterRow& row : kLetterRows) {
+    if (scan >= row.firstCode && scan - row.firstCode < row.letters.size()) {
+      return static_cast<uint16_t>(row.letters[scan - row.firstCode]);
+    }
+  }
+  return Lookup(kPunctuationPlaces, static_cast<int>(scan));
+}
+
 // Names of the keys whose name does not follow the layout, as an English system gives them.
 const char* FixedName(uint16_t code) {
   static constexpr std::pair<uint16_t, const char*> kNames[] = {
@@ -193,6 +232,32 @@ const char* FixedName(uint16_t code) {
       {vk::kDivide, "Num /"},
       {vk::kNumLock, "Num Lock"},
       {vk::kScroll, "Scroll Lock"},
+      {vk::kCancel, "Break"},
+      {vk::kSelect, "Select"},
+      {vk::kPrint, "Print"},
+      {vk::kExecute, "Execute"},
+      {vk::kHelp, "Help"},
+      {vk::kSleep, "Sleep"},
+      {vk::kBrowserBack, "Browser Back"},
+      {vk::kBrowserForward, "Browser Forward"},
+      {vk::kBrowserRefresh, "Browser Refresh"},
+      {vk::kBrowserStop, "Browser Stop"},
+      {vk::kBrowserSearch, "Browser Search"},
+      {vk::kBrowserFavorites, "Browser Favorites"},
+      {vk::kBrowserHome, "Browser Home"},
+      {vk::kVolumeMute, "Mute"},
+      {vk::kVolumeDown, "Volume Down"},
+      {vk::kVolumeUp, "Volume Up"},
+      {vk::kMediaNextTrack, "Next Track"},
+      {vk::kMediaPrevTrack, "Previous Track"},
+      {vk::kMediaStop, "Stop"},
+      {vk::kMediaPlayPause, "Play/Pause"},
+      {vk::kLaunchMail, "Mail"},
+      {vk::kLaunchMediaSelect, "Media"},
+      {vk::kLaunchApp1, "App 1"},
+      {vk::kLaunchApp2, "App 2"},
+      {vk::kPlay, "Play"},
+      {vk::kZoom, "Zoom"},
   };
   for (const auto& [c, name] : kNames) {
     if (c == code) {
@@ -252,6 +317,9 @@ VirtualKey VirtualKeyFromQt(const KeyStroke& stroke) {
     const bool sided = code == vk::kShift || code == vk::kControl || code == vk::kMenu;
     return VirtualKey{code, sided && right ? KeyPlace::Right : KeyPlace::Main};
   }
+  if (const uint16_t code = Lookup(kMediaKeys, key)) {
+    return VirtualKey{code, KeyPlace::Main};
+  }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
     return VirtualKey{static_cast<uint16_t>(vk::kF1 + (key - Qt::Key_F1)), KeyPlace::Main};
   }
@@ -270,7 +338,14 @@ VirtualKey VirtualKeyFromQt(const KeyStroke& stroke) {
   if (key >= Qt::Key_0 && key <= Qt::Key_9) {
     return VirtualKey{static_cast<uint16_t>(key), KeyPlace::Main};
   }
-  return PunctuationKey(stroke);
+  VirtualKey punctuation = PunctuationKey(stroke);
+  if (punctuation.code == 0) {
+    // The name shows the layout's character where Windows-1252 holds it, else the key's own.
+    const bool plain = !stroke.modifiers.testFlag(Qt::ShiftModifier);
+    punctuation =
+        VirtualKey{CodeByPlace(scan), KeyPlace::Main, plain ? PunctuationLabel(key) : '\0'};
+  }
+  return punctuation;
 }
 
 std::string VirtualKeyName(const VirtualKey& key) {

@@ -5,7 +5,6 @@
 #include "render/TextureWorkers.h"
 #include "render/Textures.h"
 
-#include "platform/Codepage.h"
 #include "platform/Directory.h"
 
 namespace render {
@@ -24,7 +23,7 @@ TTextureManager::~TTextureManager() {
 
 void TTextureManager::AddTextureFolder(const std::string& folder, std::string_view mask,
                                        bool compress) {
-  // Listing first: an unreadable folder raises before anything is registered.
+  // Listing first: a missing folder raises before anything is registered.
   for (const TextureFile& file : ListTextureFolder(folder, mask)) {
     Register(file.path, file.shownName, file.name, compress);
   }
@@ -75,43 +74,38 @@ void TTextureManager::Register(const std::string& path, std::string_view shownNa
   mTextureIds.back() = texture;
 }
 
-std::optional<std::size_t> TTextureManager::Find(std::string_view name) const {
+const TTextureNameIndex& TTextureManager::Index() const {
   if (!mIndexValid) {
-    mIndex.clear();
-    for (std::size_t i = 0; i < mNames.size(); ++i) {
-      mIndex[platform::UpperWindows1252(mNames[i])] = i;  // later entries overwrite: last wins
-    }
+    mIndex.Rebuild(mNames);
     mIndexValid = true;
   }
-  const auto found = mIndex.find(platform::UpperWindows1252(name));
-  if (found == mIndex.end()) {
-    return std::nullopt;
-  }
-  return found->second;
+  return mIndex;
+}
+
+std::optional<std::size_t> TTextureManager::Find(std::string_view name) const {
+  return Index().Find(name);
 }
 
 std::optional<GLuint> TTextureManager::TextureOf(std::string_view name) const {
-  std::optional<std::size_t> entry = Find(name);
-  if (!entry && name.find('.') != std::string_view::npos) {
-    entry = Find(name.substr(0, name.find('.')));
-  }
+  const std::optional<std::size_t> entry = Index().Resolve(name);
   if (!entry) {
     return std::nullopt;
   }
   return mTextureIds[*entry];
 }
 
-void TTextureManager::BindTexture(std::string_view name) {
-  const std::optional<GLuint> texture = TextureOf(name);
+bool TTextureManager::BindTexture(std::string_view name) {
+  const std::optional<std::size_t> entry = Index().Resolve(name);
   const GLApi& gl = GL();
-  if (!texture) {
+  if (!entry) {
     gl.glDisable(GL_TEXTURE_2D);
-    return;
+    return false;
   }
-  gl.glBindTexture(GL_TEXTURE_2D, *texture);
+  gl.glBindTexture(GL_TEXTURE_2D, mTextureIds[*entry]);
   gl.glEnable(GL_ALPHA_TEST);
   gl.glAlphaFunc(GL_GREATER, 0.1f);
   gl.glEnable(GL_TEXTURE_2D);
+  return true;
 }
 
 }  // namespace render

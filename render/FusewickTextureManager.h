@@ -9,13 +9,13 @@
 // work) and lives to the end. All operations but construction need the context current.
 
 #include "render/OpenGL.h"
+#include "render/TextureNames.h"
 
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace render {
@@ -31,9 +31,10 @@ class TTextureManager {
   TTextureManager& operator=(const TTextureManager&) = delete;
 
   // Registers every entry of `folder` matching `mask` (e.g. "*.jpg"), in the platform's listing
-  // order, under its name up to the first ".". The folder is joined to each entry's name; the
-  // process's current folder is not changed. A folder that cannot be read raises EInOutError and
-  // registers nothing.
+  // order, under its Windows-1252 name up to the first ".". The folder is joined to each entry's
+  // name; the process's current folder is not changed. A missing folder raises EInOutError and
+  // registers nothing; one that cannot be read, and files whose names Windows-1252 cannot hold,
+  // are skipped with a message.
   void AddTextureFolder(const std::string& folder, std::string_view mask, bool compress);
   // Registers one file under `name`. A missing file registers nothing and shows nothing; a file
   // the readers cannot make a texture of is registered with texture 0 after the reader's message.
@@ -43,8 +44,8 @@ class TTextureManager {
   void AddDecoded(TDecodedTextures& textures, bool compress);
   // Binds the named texture, enables texturing and the alpha test (GL_GREATER 0.1); a name not
   // registered disables texturing. Case is ignored; the last registered of equal names wins; a
-  // name not registered as given is cut before its first ".".
-  void BindTexture(std::string_view name);
+  // name not registered as given is cut before its first ".". Returns whether texturing is on.
+  bool BindTexture(std::string_view name);
 
   // Index of the entry a lookup finds, if any.
   std::optional<std::size_t> Find(std::string_view name) const;
@@ -60,11 +61,12 @@ class TTextureManager {
                 bool compress);
   // A new last entry with texture 0, which loading then sets.
   void NewEntry(const std::string& name);
+  const TTextureNameIndex& Index() const;
 
   std::vector<GLuint> mTextureIds;
   std::vector<std::string> mNames;
-  // Upper-cased names to the last entry holding them; rebuilt on the first lookup after a change.
-  mutable std::unordered_map<std::string, std::size_t> mIndex;
+  // Rebuilt on the first lookup after a change.
+  mutable TTextureNameIndex mIndex;
   mutable bool mIndexValid = false;
 };
 

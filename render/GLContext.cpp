@@ -34,6 +34,23 @@ thread_local int tLastPixelFormat = 0;
 // The library generation the extension entry points were looked up in.
 thread_local int tLastGeneration = -1;
 thread_local GLContext* tCurrent = nullptr;
+// The library generation whose entry points a new context has shown to be complete.
+thread_local int tCheckedGeneration = -1;
+
+// Every entry point the scene calls, extensions included, is checked once on the first context:
+// without the check a driver that lacks one fails on every frame instead of once at start-up.
+void RequireEveryEntryPoint(GLDevice& dc, GLContextBackend& context) {
+  if (tCheckedGeneration == GLLibraryGeneration() || tActivationCount > 0) {
+    return;
+  }
+  if (!context.MakeCurrent(dc.Backend())) {
+    throw EOpenGLException(glmessages::kMakeCurrentFailed);
+  }
+  LoadGLExtensionEntryPoints(context.ProcLookup());
+  context.Release();
+  RequireGLEntryPoints(GLEntryGroup::All);
+  tCheckedGeneration = GLLibraryGeneration();
+}
 
 }  // namespace
 
@@ -103,6 +120,7 @@ std::unique_ptr<GLContext> CreateGLContext(GLDevice& dc, TRCOptions options, int
   if (!context) {
     throw fail(reason);
   }
+  RequireEveryEntryPoint(dc, *context);
   // The next activation looks the extension entry points up again.
   tLastPixelFormat = 0;
   return std::make_unique<GLContext>(std::move(context));

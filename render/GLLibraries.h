@@ -18,6 +18,9 @@ int GLLibraryGeneration();
 // Looks the extension entry points up through `getProcAddress` of the current context.
 using GLProcLookup = void (*(*)(const char* name))();
 void LoadGLExtensionEntryPoints(GLProcLookup getProcAddress);
+// Makes every later look-up miss these extension entry points, as a driver without them would;
+// for tests of the start-up check. An empty list ends it.
+void HideGLExtensionEntryPoints(std::vector<std::string> names);
 
 // Names of entry points the real table lacks. An entry the libraries or the driver do not offer
 // holds a stand-in that raises EOpenGLException when called, so nothing crashes on it; callers

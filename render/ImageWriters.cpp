@@ -3,8 +3,7 @@
 #include "render/JpegErrors.h"
 
 #include "platform/Exceptions.h"
-
-#include <QSaveFile>
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -110,6 +109,20 @@ bool CompressJpeg(const PixelBuffer& image, const JpegOptions& options, std::uin
   return true;
 }
 
+// The scan runs from its SOS marker to the EOI marker that ends the file; entropy-coded data
+// never holds an 0xFF 0xDA pair, so the last one found starts it.
+std::string RepeatLastScan(const std::string& jpeg, int times) {
+  const std::size_t sos = jpeg.rfind("\xFF\xDA");
+  const std::size_t eoi = jpeg.size() - 2;
+  const std::string scan = jpeg.substr(sos, eoi - sos);
+  std::string out = jpeg.substr(0, eoi);
+  out.reserve(out.size() + scan.size() * static_cast<std::size_t>(times) + 2);
+  for (int i = 0; i < times; ++i) {
+    out += scan;
+  }
+  return out + jpeg.substr(eoi);
+}
+
 }  // namespace
 
 std::string EncodeBmp24(const PixelBuffer& image) {
@@ -186,18 +199,11 @@ std::string EncodeJpeg(const PixelBuffer& image, const JpegOptions& options) {
   if (!written) {
     throw platform::Exception(QStringLiteral("JPEG error: %1").arg(QString::fromUtf8(message)));
   }
-  return bytes;
+  return options.repeatLastScan > 0 ? RepeatLastScan(bytes, options.repeatLastScan) : bytes;
 }
 
 void WriteImageFile(const std::string& path, const std::string& bytes) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
-    throw platform::EInOutError(platform::ioerror::kAccessDenied,
-                                QString::fromUtf8(platform::messages::kAccessDenied));
-  }
+  platform::ReplaceFile(path, bytes);
 }
 
 }  // namespace render

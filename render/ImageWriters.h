@@ -25,11 +25,14 @@ struct JpegOptions {
   int quality = 90;
   bool grayscale = false;    // one channel, taken from red
   bool progressive = false;  // progressive scans instead of one baseline scan
+  // The last progressive scan repeated this many times more: a valid picture with very many
+  // scans, each of which costs a decoder a pass over the image (fixtures of hostile files).
+  int repeatLastScan = 0;
 };
 // Baseline JPEG through libjpeg-turbo; alpha is dropped. Raises platform::Exception on failure.
 std::string EncodeJpeg(const PixelBuffer& image, const JpegOptions& options = {});
 
-// Writes bytes to a file without leaving a half-written file behind; raises EInOutError.
+// Writes bytes to a file as platform::ReplaceFile does; raises EInOutError.
 void WriteImageFile(const std::string& path, const std::string& bytes);
 
 }  // namespace render

@@ -1,5 +1,7 @@
 #include "render/JpegErrors.h"
 
+#include "platform/InputLimits.h"
+
 namespace render {
 namespace {
 
@@ -11,6 +13,19 @@ namespace {
 
 void OutputMessage(j_common_ptr) {}
 
+void CheckScans(j_common_ptr info) {
+  if (!info->is_decompressor) {
+    return;
+  }
+  const int scan = reinterpret_cast<j_decompress_ptr>(info)->input_scan_number;
+  if (scan > platform::limits::kMaxJpegScans) {
+    auto* manager = reinterpret_cast<JpegErrorManager*>(info->err);
+    std::snprintf(manager->message, sizeof manager->message, "more than %d scans",
+                  platform::limits::kMaxJpegScans);
+    std::longjmp(manager->jump, 1);
+  }
+}
+
 }  // namespace
 
 void InstallJpegErrors(jpeg_common_struct& info, JpegErrorManager& manager) {
@@ -18,6 +33,12 @@ void InstallJpegErrors(jpeg_common_struct& info, JpegErrorManager& manager) {
   manager.library.error_exit = ErrorExit;
   manager.library.output_message = OutputMessage;
   manager.message[0] = '\0';
+}
+
+void LimitJpegScans(jpeg_decompress_struct& info, jpeg_progress_mgr& monitor) {
+  monitor = jpeg_progress_mgr{};
+  monitor.progress_monitor = CheckScans;
+  info.progress = &monitor;
 }
 
 }  // namespace render

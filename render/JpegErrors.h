@@ -21,4 +21,9 @@ struct JpegErrorManager {
 // errors and are dropped.
 void InstallJpegErrors(jpeg_common_struct& info, JpegErrorManager& manager);
 
+// Ends decoding with the error "more than N scans" once a file has more scans than
+// limits::kMaxJpegScans, through the library's progress monitor, as its own command-line tools
+// bound them. Needs InstallJpegErrors first; `monitor` must live as long as `info`.
+void LimitJpegScans(jpeg_decompress_struct& info, jpeg_progress_mgr& monitor);
+
 }  // namespace render

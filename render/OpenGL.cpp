@@ -6,7 +6,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -57,6 +59,11 @@ constexpr RealTable EmptyTable() {
 constinit RealTable gReal = EmptyTable();
 
 RealTable& Real() { return gReal; }
+
+std::vector<std::string>& HiddenExtensionEntries() {
+  static std::vector<std::string> hidden;
+  return hidden;
+}
 
 // Entry points are stored through the table's own member types, so each cast is checked by name.
 template <typename Lookup>
@@ -147,8 +154,16 @@ int GLLibraryGeneration() { return Real().generation; }
 
 void LoadGLExtensionEntryPoints(GLProcLookup getProcAddress) {
   Fill(Source::Extension, [getProcAddress](const char* name) {
+    const std::vector<std::string>& hidden = HiddenExtensionEntries();
+    if (std::find(hidden.begin(), hidden.end(), name) != hidden.end()) {
+      return static_cast<void*>(nullptr);
+    }
     return reinterpret_cast<void*>(getProcAddress(name));
   });
+}
+
+void HideGLExtensionEntryPoints(std::vector<std::string> names) {
+  HiddenExtensionEntries() = std::move(names);
 }
 
 std::vector<std::string> MissingGLEntryPoints(GLEntryGroup group) {

@@ -216,6 +216,7 @@ typedef double GLclampd;
 // One function pointer per entry point, named like the function. A struct, never global symbols
 // named like GL functions: the dynamic linker would bind the GL libraries' own calls to them.
 struct GLApi {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the parameter list is spliced in as it stands.
 #define VORT_GL_MEMBER(result, name, params) result(*name) params = nullptr;
   VORT_GL_ALL_FUNCTIONS(VORT_GL_MEMBER)
 #undef VORT_GL_MEMBER

@@ -167,6 +167,9 @@
 #ifndef GL_CURRENT_BIT
 #define GL_CURRENT_BIT 0x00000001
 #endif
+#ifndef GL_LINE_BIT
+#define GL_LINE_BIT 0x00000004
+#endif
 #ifndef GL_LIGHTING_BIT
 #define GL_LIGHTING_BIT 0x00000040
 #endif

@@ -1,5 +1,7 @@
 #include "render/TextureWorkers.h"
 
+#include "render/TextureNames.h"
+
 #include "platform/Directory.h"
 
 #include <algorithm>
@@ -8,10 +10,10 @@ namespace render {
 
 std::vector<TextureFile> ListTextureFolder(const std::string& folder, std::string_view mask) {
   std::vector<TextureFile> files;
-  for (const platform::DirectoryEntry& entry : platform::ListDirectory(folder, mask)) {
+  for (const platform::DirectoryEntry& entry : platform::ListAssetFolder(folder, mask)) {
     // Messages quote the entry's own name, as a reader run inside the folder would.
-    files.push_back({platform::JoinPath(folder, entry.name), entry.name,
-                     entry.name.substr(0, entry.name.find('.'))});
+    files.push_back(
+        {platform::JoinPath(folder, entry.diskName), entry.diskName, TextureShortName(entry.name)});
   }
   return files;
 }

@@ -29,8 +29,10 @@ struct TextureFile {
   std::string name;
 };
 
-// The entries of `folder` matching `mask`, in the platform's listing order, each named up to its
-// first ".". A folder that cannot be read raises EInOutError.
+// The entries of `folder` matching `mask` as TTextureManager::AddTextureFolder registers them: in
+// the platform's listing order, under their Windows-1252 names up to the first ".". A missing
+// folder raises EInOutError; one that cannot be read, and names Windows-1252 cannot hold, are
+// skipped with a message.
 std::vector<TextureFile> ListTextureFolder(const std::string& folder, std::string_view mask);
 
 class TDecodedTextures {

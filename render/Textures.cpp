@@ -5,42 +5,29 @@
 #include "platform/Directory.h"
 #include "platform/MessageBox.h"
 
+#include "platform/Files.h"
+
 #include <cerrno>
-#include <fstream>
 
 namespace render {
 namespace {
 
 using namespace decoding;
 
-// Larger files cannot hold an image within the pixel limit that the readers would accept anyway.
-constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 30;
-
 enum class ReadResult { Ok, CannotOpen };
 
-// Reads the whole file; `error` receives errno when it cannot be opened or read.
+// Reads the whole file; `error` receives errno when it cannot be opened or read. A file too large
+// to hold an image within the pixel limit is refused with EOutOfMemory.
 ReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, int& error) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = errno != 0 ? errno : ENOENT;
-    return ReadResult::CannotOpen;
-  }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size < 0) {
-    error = EIO;
-    return ReadResult::CannotOpen;
-  }
-  if (static_cast<std::uintmax_t>(size) > kMaxFileBytes) {
+  std::string read;
+  error = platform::TryReadFile(path, read, platform::limits::kMaxTextureFileBytes);
+  if (error == EFBIG) {
     throw platform::EOutOfMemory();
   }
-  bytes.resize(static_cast<std::size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-    error = EIO;
+  if (error != 0) {
     return ReadResult::CannotOpen;
   }
+  bytes.assign(read.begin(), read.end());
   return ReadResult::Ok;
 }
 
@@ -93,7 +80,7 @@ DecodeOutcome ReadTextureFileAs(TextureFileKind kind, const std::string& path,
         return Message(QStringLiteral("File not found  - %1").arg(Shown(shownName)), "TGA Texture");
       }
       if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
-        throw platform::InOutErrorFromErrno(error);
+        throw platform::FileError(error, path);
       }
       return DecodeTga(bytes, shownName);
     case TextureFileKind::NotRead:

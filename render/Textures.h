@@ -11,6 +11,7 @@
 #include "render/PixelBuffer.h"
 
 #include "platform/Exceptions.h"
+#include "platform/InputLimits.h"
 
 #include <QString>
 
@@ -40,7 +41,7 @@ class EJpegError : public platform::Exception {
 };
 
 // Pixel count above which an image is refused with EOutOfMemory (8192 x 8192).
-inline constexpr std::size_t kMaxTexturePixels = std::size_t{8192} * 8192;
+inline constexpr std::size_t kMaxTexturePixels = platform::limits::kMaxTexturePixels;
 
 // The name quoted in messages is `shownName`, the file name as the reader was given it.
 using Bytes = std::span<const std::uint8_t>;

@@ -13,6 +13,7 @@ using namespace decoding;
 struct JpegState {
   jpeg_decompress_struct info;
   JpegErrorManager errors;
+  jpeg_progress_mgr scans;
   bool created = false;
 };
 
@@ -23,6 +24,7 @@ bool ReadHeader(JpegState& state, const std::uint8_t* data, std::size_t size) {
   }
   jpeg_create_decompress(&state.info);
   state.created = true;
+  LimitJpegScans(state.info, state.scans);
   jpeg_mem_src(&state.info, data, static_cast<unsigned long>(size));
   return jpeg_read_header(&state.info, TRUE) == JPEG_HEADER_OK;
 }

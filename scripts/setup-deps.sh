@@ -8,6 +8,10 @@ packages=(
   libgl1 libglu1-mesa libgl1-mesa-dri libegl1 libegl-mesa0 libegl-dev
   libx11-dev libxrandr-dev
   xvfb xauth binutils
+  clang-format clang-tidy
+  # Packaging and the desktop files' checks: dpkg-shlibdeps, the validators, the type database,
+  # and xdotool to watch the installed editor's window.
+  dpkg-dev desktop-file-utils appstream shared-mime-info xdotool
 )
 
 missing=()

@@ -25,13 +25,12 @@ TEST(KeyCapture, StoresTheNextKeyInTheArmedField) {
   EXPECT_EQ(player.up, 37);
 }
 
-TEST(KeyCapture, SystemKeysAndKeysWithoutCodeLeaveTheWaitArmed) {
+TEST(KeyCapture, SystemKeysLeaveTheWaitArmed) {
   TPlayerControls player;
   TKeyCapture capture;
   capture.Arm(player, TKeyAction::Drop);
   for (const platform::KeyStroke& stroke :
-       {Key(Qt::Key_Alt, Qt::AltModifier), Key(Qt::Key_X, Qt::AltModifier), Key(Qt::Key_F10),
-        Key(Qt::Key_VolumeUp)}) {
+       {Key(Qt::Key_Alt, Qt::AltModifier), Key(Qt::Key_X, Qt::AltModifier), Key(Qt::Key_F10)}) {
     EXPECT_FALSE(capture.OfferKeyDown(stroke));
   }
   EXPECT_TRUE(capture.WaitingForKey());
@@ -39,6 +38,28 @@ TEST(KeyCapture, SystemKeysAndKeysWithoutCodeLeaveTheWaitArmed) {
   EXPECT_TRUE(capture.OfferKeyDown(Key(Qt::Key_Space)));
   EXPECT_EQ(player.drop, 0x20);
   EXPECT_EQ(player.name_drop, "Space");
+}
+
+TEST(KeyCapture, MediaKeysAndForeignLettersAreTakenAndAKeyWithoutCodeStoresNoName) {
+  struct Case {
+    platform::KeyStroke stroke;
+    uint16_t code;
+    const char* name;
+  };
+  const Case cases[] = {
+      {Key(Qt::Key_VolumeUp), 0xAF, "Volume Up"},
+      {{0x0424, Qt::NoModifier, 38}, 'A', "A"},  // Cyrillic "Ф" on the A key
+      {Key(Qt::Key_Launch5), 0, ""},
+  };
+  for (const Case& c : cases) {
+    TPlayerControls player;
+    TKeyCapture capture;
+    capture.Arm(player, TKeyAction::Left);
+    EXPECT_TRUE(capture.OfferKeyDown(c.stroke)) << c.name;
+    EXPECT_FALSE(capture.WaitingForKey());
+    EXPECT_EQ(player.left, c.code);
+    EXPECT_EQ(player.name_left, c.name);
+  }
 }
 
 TEST(KeyCapture, ASecondButtonMovesTheTarget) {

@@ -200,7 +200,7 @@ TEST_F(DialogTest, JoystickHeldByAnotherPlayerIsRefused) {
   EXPECT_EQ(mMessages.Shown()[0].text, u"Joystick/pad 3 has already been assigned to player 4!");
   EXPECT_EQ(mMessages.Shown()[0].caption, u"VortConfig");
   EXPECT_EQ(form->PlayerControls[1].joystick, 1);
-  EXPECT_EQ(form->Joystick->currentIndex(), 3);  // the box is not reset
+  EXPECT_EQ(form->Joystick->currentIndex(), 1);  // the player's previous choice again
 
   form->Joystick->setCurrentIndex(1);  // its own number: accepted silently
   emit form->Joystick->activated(1);
@@ -210,6 +210,40 @@ TEST_F(DialogTest, JoystickHeldByAnotherPlayerIsRefused) {
   EXPECT_EQ(form->PlayerControls[1].joystick, 2);
   form->Button1Click();
   EXPECT_EQ(Value("player2", "joystick"), "2");
+}
+
+TEST_F(DialogTest, ListsKeepTheirSelectionAgainstCtrlClickAndCtrlSpace) {
+  const auto form = Open();
+  form->PageControl1->setCurrentWidget(form->TabSheet1);
+  QListWidget* depth = form->ZDepthList;
+  QTest::mouseClick(depth->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    depth->visualItemRect(depth->item(1)).center());
+  QListWidget* modes = form->DisplayModes;
+  modes->setFocus();
+  QTest::keyClick(modes, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(depth->selectedItems().value(0), depth->item(1));
+  EXPECT_EQ(modes->selectedItems().value(0), modes->item(0));
+
+  // Another entry still takes the selection over.
+  QTest::mouseClick(depth->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    depth->visualItemRect(depth->item(2)).center());
+  form->Button1Click();
+  EXPECT_EQ(Value("displaymode", "zdepth"), "32");
+  EXPECT_EQ(Value("displaymode", "sizex"), "640");
+}
+
+TEST_F(DialogTest, OkWritesKeyNamesThatHeldALoneCarriageReturn) {
+  testsupport::WriteFileBytes(mPath,
+                              "[player1]\nleft=37\nname_left=Le\rft\n[player4]\n"
+                              "name_drop=Sp\rac\re\n");
+  const auto form = Open();
+  EXPECT_EQ(form->LeftKey->text(), u"Left");
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_TRUE(mMessages.Shown().empty());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(Value("player1", "name_left"), "Left");
+  EXPECT_EQ(Value("player4", "name_drop"), "Space");
+  EXPECT_EQ(Value("displaymode", "frequency"), "60");  // the write went on to the last key
 }
 
 TEST_F(DialogTest, FailedWriteIsReportedAndTheDialogStaysOpen) {

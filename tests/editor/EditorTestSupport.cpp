@@ -1,11 +1,12 @@
 #include "tests/editor/EditorTestSupport.h"
 
-#include "editor/VortEdit_Application.h"
+#include "editor/VortEdit_Tools.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 #include "game/FusewickModules.h"
 #include "models3ds/FusewickLoad3DS.h"
+#include "platform/widgets/GuardedApplication.h"
 #include "render/FusewickTextureManager.h"
 #include "tests/support/TestSupport.h"
 
@@ -38,7 +39,7 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "test_editor";
   static char* argv[] = {name, nullptr};
-  static TVortEditApplication* application = new TVortEditApplication(argc, argv);
+  static auto* application = new platform::TGuardedApplication(argc, argv);
   (void)application;
 }
 
@@ -81,6 +82,15 @@ std::unique_ptr<TVortEditor> OpenEditor(TVortEditor::StartOptions options, QSize
     EXPECT_TRUE(WaitFrames(*editor, 2));
   }
   return editor;
+}
+
+TMap PaletteStartMap(const TVortEditor& editor, std::int32_t n) {
+  TMap map;
+  SetMapSize(map, n);
+  FillPlayfield(map, editor.TextureCaption(0), fieldtype::kFloor);
+  FillBorder(map, editor.TextureCaption(1), fieldtype::kBlock);
+  map.Background = editor.TextureCaption(0);
+  return map;
 }
 
 bool WaitFrames(TVortEditor& editor, int frames, int timeoutMs) {
@@ -132,6 +142,15 @@ void SharedEditorTest::SetUp() {
   e.TextureListView->setCurrentRow(0);
   e.ObjectList->setCurrentRow(0);
   e.FieldTypeButtons->button(0)->setChecked(true);
+  // The brush of one cell, no symmetry, no grid, nothing selected or being pasted.
+  TToolState& tools = e.Tools();
+  tools.ToolActions[0]->trigger();
+  tools.SizeActions[0]->trigger();
+  tools.SymmetryActions[0]->trigger();
+  tools.CancelAction->trigger();
+  if (tools.GridAction->isChecked()) {
+    tools.GridAction->trigger();
+  }
   SetUpCase();
   if (HasFatalFailure()) {
     return;
@@ -163,20 +182,5 @@ DialogAnswers::DialogAnswers() {
 }
 
 DialogAnswers::~DialogAnswers() { SetFileDialogHandler(std::move(mPrevious)); }
-
-TMap StartMap(std::int32_t n) {
-  TMap map;
-  SetMapSize(map, n);
-  FillPlayfield(map, "boden", fieldtype::kFloor);
-  FillBorder(map, "rand", fieldtype::kBlock);
-  map.Background = "himmel";
-  return map;
-}
-
-TMap Still(TMap map) {
-  map.WaterPhase = 0;
-  map.CausticFrame = 0;
-  return map;
-}
 
 }  // namespace editortest

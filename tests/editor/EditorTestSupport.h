@@ -7,6 +7,7 @@
 #include "editor/VortEdit_1.h"
 #include "editor/VortEdit_FileDialog.h"
 #include "game/FusewickGlobal.h"
+#include "tests/editor/document/MapFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,6 @@ struct TVortEditorTestAccess {
   static float& ScrollX(TVortEditor& editor) { return editor.ScrollX; }
   static float& ScrollZ(TVortEditor& editor) { return editor.ScrollZ; }
   static QString& Language(TVortEditor& editor) { return editor.Language; }
-  static void AutoSave(TVortEditor& editor) { editor.AutoSave(); }
 };
 
 namespace editortest {
@@ -53,6 +53,10 @@ std::unique_ptr<TVortEditor> OpenEditor(const std::string& programFolder = Asset
                                         QSize size = {1280, 720});
 std::unique_ptr<TVortEditor> OpenEditor(TVortEditor::StartOptions options,
                                         QSize size = {1280, 720});
+
+// The map the window starts with, of `n` by `n` cells: border blocks of the palette's second
+// texture around floor and background of its first.
+TMap PaletteStartMap(const TVortEditor& editor, std::int32_t n = 21);
 
 // Processes events until `frames` more frames have been drawn; false on time-out.
 bool WaitFrames(TVortEditor& editor, int frames = 2, int timeoutMs = 20000);
@@ -81,13 +85,6 @@ class SharedEditorTest : public ::testing::Test {
  private:
   static inline TVortEditor* sEditor = nullptr;
 };
-
-// A map as the editor starts one, without the window: blocks of "rand" around floor of "boden",
-// background "himmel".
-TMap StartMap(std::int32_t n = 21);
-
-// The map without its animation state, which every frame moves on.
-TMap Still(TMap map);
 
 // Answers the map dialogs from a queue (nothing queued: cancelled) and notes what each showed.
 class DialogAnswers {

@@ -1,10 +1,12 @@
-// The map as a document through the real window: the caption and the save question follow the
-// history, Cancel keeps everything, a killed editor's edits come back, the recent maps list, and
-// a map named on the command line.
+// The map document through the real window: the caption and the save question follow the
+// modified state, Cancel keeps everything, the offer of a killed editor's edits at start, the
+// recent maps menu, the autosave's failure message and a map named on the command line. What the
+// document does on its own is the document's test.
 
 #include "tests/editor/EditorTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+#include "editor/MapDocument.h"
 #include "editor/RecentMaps.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapFile.h"
@@ -18,13 +20,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
-#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-using Access = TVortEditorTestAccess;
 using editortest::DialogAnswers;
 using editortest::Still;
 using platform::MessageResult;
@@ -88,7 +88,7 @@ TEST_F(VortEditDocument, CaptionAndQuestionFollowTheModifiedState) {
   auto owner = editortest::OpenEditor(Options());
   TVortEditor& e = *owner;
   EXPECT_EQ(e.windowTitle(), kCaption);
-  EXPECT_FALSE(e.MapModified());
+  EXPECT_FALSE(e.Document().Modified());
 
   // Four start points spare us the warning; then Save as names the map.
   for (int player = 1; player <= 4; ++player) {
@@ -100,7 +100,7 @@ TEST_F(VortEditDocument, CaptionAndQuestionFollowTheModifiedState) {
   const std::string saved = testsupport::ReadFileBytes(folder.Map("erste.vmp"));
 
   Change(e);
-  EXPECT_TRUE(e.MapModified());
+  EXPECT_TRUE(e.Document().Modified());
   EXPECT_EQ(e.windowTitle(), kCaption + QStringLiteral(" - erste.vmp*"));
   // Undone to the saved state is unmodified again, redone is modified.
   e.UndoAction->trigger();
@@ -149,7 +149,7 @@ TEST_F(VortEditDocument, NoDiscardsAndACancelledSaveCancelsTheCommand) {
   dialogs.Cancel();
   e.close();
   EXPECT_TRUE(e.isVisible());
-  EXPECT_TRUE(e.MapModified());
+  EXPECT_TRUE(e.Document().Modified());
   // No closes without writing anything.
   messages.QueueAnswer(MessageResult::No);
   e.close();
@@ -167,7 +167,7 @@ TEST_F(VortEditDocument, AKilledEditorsEditsComeBack) {
     dialogs.Choose(mapFile);
     first->Speichernunter1->trigger();
     // The autosave writes nothing while the map is as saved.
-    Access::AutoSave(*first);
+    first->Document().AutoSave();
     EXPECT_FALSE(QFile::exists(Q(recoveryFile)));
 
     Change(*first);
@@ -175,7 +175,7 @@ TEST_F(VortEditDocument, AKilledEditorsEditsComeBack) {
     first->RandmitTexturfllen1->trigger();
     edited = Still(Map);
     const std::string saved = testsupport::ReadFileBytes(mapFile);
-    Access::AutoSave(*first);
+    first->Document().AutoSave();
     ASSERT_TRUE(QFile::exists(Q(recoveryFile)));
     EXPECT_EQ(testsupport::ReadFileBytes(mapFile), saved) << "the user's file was written";
     EXPECT_EQ(testsupport::ReadFileBytes(recoveryFile).rfind("1.4", 0), 0u);
@@ -189,7 +189,7 @@ TEST_F(VortEditDocument, AKilledEditorsEditsComeBack) {
   EXPECT_EQ(Still(Map), edited);
   EXPECT_TRUE(second->SnowCheckBox->isChecked());
   EXPECT_EQ(CurrentMapFile, Q(mapFile));
-  EXPECT_TRUE(second->MapModified());
+  EXPECT_TRUE(second->Document().Modified());
   // The restore is a step of its own: undone, the saved map is back.
   second->UndoAction->trigger();
   EXPECT_FALSE(Map.Snow);
@@ -216,7 +216,7 @@ TEST_F(VortEditDocument, ARecoveryOfAnUnsavedMapDeclinedIsGone) {
   auto second = editortest::OpenEditor(Options());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Shown().empty(); }, 5000));
   EXPECT_FALSE(Map.Snow);
-  EXPECT_FALSE(second->MapModified());
+  EXPECT_FALSE(second->Document().Modified());
   EXPECT_FALSE(QFile::exists(Q(recoveryFile)));
 }
 
@@ -235,13 +235,13 @@ TEST_F(VortEditDocument, RecentMapsInOrderCappedAndPruned) {
       dialogs.Choose(file);
       e->ffnen1->trigger();
     }
-    ASSERT_EQ(e->RecentMaps().size(), recentmaps::kMaxRecentMaps);
-    EXPECT_EQ(e->RecentMaps().front(), Q(files[9]));
-    EXPECT_EQ(e->RecentMaps().back(), Q(files[2]));
+    ASSERT_EQ(e->Document().RecentMaps().size(), recentmaps::kMaxRecentMaps);
+    EXPECT_EQ(e->Document().RecentMaps().front(), Q(files[9]));
+    EXPECT_EQ(e->Document().RecentMaps().back(), Q(files[2]));
   }
   // The list is the user's, kept for the next start; the menu numbers the maps.
   auto e = editortest::OpenEditor(Options());
-  ASSERT_EQ(e->RecentMaps().size(), recentmaps::kMaxRecentMaps);
+  ASSERT_EQ(e->Document().RecentMaps().size(), recentmaps::kMaxRecentMaps);
   const QList<QAction*> items = e->RecentMapsMenu->actions();
   ASSERT_EQ(items.size(), recentmaps::kMaxRecentMaps);
   EXPECT_TRUE(items[0]->text().startsWith(QStringLiteral("&1 "))) << items[0]->text().toStdString();
@@ -253,8 +253,8 @@ TEST_F(VortEditDocument, RecentMapsInOrderCappedAndPruned) {
   items[4]->trigger();
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_TRUE(messages.Shown()[0].text.contains(QStringLiteral("m5.vmp")));
-  EXPECT_EQ(e->RecentMaps().size(), recentmaps::kMaxRecentMaps - 1);
-  EXPECT_FALSE(e->RecentMaps().contains(Q(files[5])));
+  EXPECT_EQ(e->Document().RecentMaps().size(), recentmaps::kMaxRecentMaps - 1);
+  EXPECT_FALSE(e->Document().RecentMaps().contains(Q(files[5])));
   EXPECT_EQ(e->RecentMapsMenu->actions().size(), recentmaps::kMaxRecentMaps - 1);
   EXPECT_EQ(Still(Map), before);
 
@@ -262,7 +262,7 @@ TEST_F(VortEditDocument, RecentMapsInOrderCappedAndPruned) {
   e->RecentMapsMenu->actions()[3]->trigger();
   EXPECT_EQ(CurrentMapFile, Q(files[6]));
   EXPECT_EQ(Map.Fields.size(), 11u);
-  EXPECT_EQ(e->RecentMaps().front(), Q(files[6]));
+  EXPECT_EQ(e->Document().RecentMaps().front(), Q(files[6]));
   ASSERT_TRUE(editortest::WaitFrames(*e, 2));
 }
 
@@ -284,7 +284,7 @@ TEST_F(VortEditDocument, AMapOnTheCommandLineOpensAtStart) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return CurrentMapFile == Q(folder.Map("start.vmp")); }, 5000));
   EXPECT_EQ(Map.Author, "Kommandozeile");
   EXPECT_EQ(e->MapAuthor->text(), QStringLiteral("Kommandozeile"));
-  EXPECT_FALSE(e->MapModified());
+  EXPECT_FALSE(e->Document().Modified());
   EXPECT_TRUE(messages.Shown().empty());
 
   // A map that cannot be read is reported; the editor starts with its own map.
@@ -308,14 +308,14 @@ TEST_F(VortEditDocument, AFailingAutosaveIsReportedOnceAndLeavesTheMap) {
 
   Change(*e);
   const TMap edited = Still(Map);
-  Access::AutoSave(*e);
+  e->Document().AutoSave();
   Change(*e);
-  Access::AutoSave(*e);
+  e->Document().AutoSave();
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_TRUE(
       messages.Shown()[0].text.startsWith(QStringLiteral("Die automatische Sicherung nach")))
       << messages.Shown()[0].text.toStdString();
-  EXPECT_TRUE(e->MapModified());
+  EXPECT_TRUE(e->Document().Modified());
   e->UndoAction->trigger();
   EXPECT_EQ(Still(Map), edited);
 }

@@ -1,10 +1,13 @@
-// Undo and redo through the real window: a drag stroke is one step, every command that changes
-// the map can be taken back and made again with the whole map identical, and views are no steps.
+// Undo and redo through the real window: a drag stroke is one step walked with the shortcuts, the
+// map page's controls follow what comes back, and views are no steps. Every kind of edit going
+// back and forth is the document's own test.
 
 #include "tests/editor/EditorTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+#include "editor/MapDocument.h"
 #include "game/FusewickGlobal.h"
+#include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
 #include "render/FusewickFX.h"
 
@@ -15,7 +18,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -28,10 +30,16 @@ namespace {
 class VortEditHistory : public editortest::SharedEditorTest {
  protected:
   void SetUpCase() override {
+    // Each case starts on a map opened from a file: a history of its own, the controls showing
+    // that map, the camera as the window opened.
     TVortEditor& e = editor();
-    // The box shows a text before the map has an author; typing makes them one.
-    e.MapAuthor->setText(QStringLiteral("Anna"));
-    e.UndoStack->clear();
+    TMap start = editortest::PaletteStartMap(e);
+    start.Author = "Anna";
+    SaveMap(start, sFolder.File("start.vmp"));
+    e.Document().Open(QString::fromStdString(sFolder.File("start.vmp")));
+    TVortEditorTestAccess::CameraDistance(e) = 40;
+    TVortEditorTestAccess::ScrollX(e) = 0;
+    TVortEditorTestAccess::ScrollZ(e) = 0;
   }
 
   // One press of the left button dragged along a row of cells.
@@ -57,6 +65,9 @@ class VortEditHistory : public editortest::SharedEditorTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&editor()));
     QTest::keyClick(view(), key, modifiers);
   }
+
+ private:
+  static inline testsupport::TempDir sFolder;
 };
 
 }  // namespace
@@ -73,7 +84,7 @@ TEST_F(VortEditHistory, ADragStrokeIsOneStepAndTheKeysWalkTheHistory) {
   // The second stroke goes back over cells of the first.
   Stroke(3, fieldtype::kBombable, 5, 7, 12);
   const TMap afterSecond = Still(Map);
-  EXPECT_EQ(e.UndoStack->count(), 2);
+  EXPECT_EQ(e.Document().StepCount(), 2);
   EXPECT_TRUE(e.UndoAction->isEnabled());
 
   Key(Qt::Key_Z);
@@ -91,57 +102,16 @@ TEST_F(VortEditHistory, ADragStrokeIsOneStepAndTheKeysWalkTheHistory) {
   // A new change after an undo drops what could have been made again.
   Key(Qt::Key_Z);
   Stroke(1, fieldtype::kFloor, 9, 2, 4);
-  EXPECT_EQ(e.UndoStack->count(), 2);
+  EXPECT_EQ(e.Document().StepCount(), 2);
   EXPECT_FALSE(e.RedoAction->isEnabled());
 }
 
-TEST_F(VortEditHistory, EveryMapCommandUndoesAndRedoesToTheIdenticalMap) {
+TEST_F(VortEditHistory, TheMapPagesControlsFollowWhatComesBack) {
   TVortEditor& e = editor();
-  testsupport::MessageRecorder messages;
   const struct {
     const char* name;
     std::function<void()> command;
   } commands[] = {
-      {"place an object",
-       [&] {
-         e.Button1->click();
-         PointAt(4, 4);
-         QTest::mousePress(view(), Qt::LeftButton, {}, CellCentre(4, 4));
-         ASSERT_TRUE(editortest::WaitFrames(e, 2));
-         QTest::mouseRelease(view(), Qt::LeftButton, {}, CellCentre(4, 4));
-         e.Button1->click();
-       }},
-      {"delete the object",
-       [&] {
-         PointAt(4, 4);
-         QTest::keyClick(view(), Qt::Key_Delete);
-       }},
-      {"start point",
-       [&] {
-         PointAt(2, 3);
-         e.Spieler21->trigger();
-       }},
-      {"start point moved",
-       [&] {
-         PointAt(6, 7);
-         e.Spieler21->trigger();
-       }},
-      {"fill border",
-       [&] {
-         e.TextureListView->setCurrentRow(2);
-         e.RandmitTexturfllen1->trigger();
-       }},
-      {"fill playfield",
-       [&] {
-         e.TextureListView->setCurrentRow(3);
-         e.FieldTypeButtons->button(fieldtype::kBombable)->setChecked(true);
-         e.SpielfeldmitTexturfllen1->trigger();
-       }},
-      {"background",
-       [&] {
-         e.TextureListView->setCurrentRow(2);
-         e.AlsHintergrundfestlegen1->trigger();
-       }},
       {"grow",
        [&] {
          e.MapSizeEdit->setText(QStringLiteral("26"));
@@ -161,12 +131,6 @@ TEST_F(VortEditHistory, EveryMapCommandUndoesAndRedoesToTheIdenticalMap) {
          e.MapAuthor->selectAll();
          QTest::keyClicks(e.MapAuthor, QStringLiteral("Bert Neu"));
        }},
-      {"new",
-       [&] {
-         messages.QueueAnswer(platform::MessageResult::Yes);
-         e.TextureListView->setCurrentRow(1);
-         e.Neu1->trigger();
-       }},
   };
   // What the controls of the map page must show for a map.
   const auto expectControls = [&e] {
@@ -182,11 +146,11 @@ TEST_F(VortEditHistory, EveryMapCommandUndoesAndRedoesToTheIdenticalMap) {
   for (const auto& c : commands) {
     SCOPED_TRACE(c.name);
     const TMap before = Still(Map);
-    const int steps = e.UndoStack->count();
+    const int steps = e.Document().StepCount();
     c.command();
     const TMap after = Still(Map);
     ASSERT_NE(after, before);
-    ASSERT_EQ(e.UndoStack->count(), steps + 1);
+    ASSERT_EQ(e.Document().StepCount(), steps + 1);
 
     e.UndoAction->trigger();
     EXPECT_EQ(Still(Map), before);
@@ -200,17 +164,12 @@ TEST_F(VortEditHistory, EveryMapCommandUndoesAndRedoesToTheIdenticalMap) {
   ASSERT_TRUE(ParticleSystem);
   EXPECT_EQ(ParticleSystem->Particles.front().ParticleKind, particlekind::kRain);
 
-  // All the way back in one go, and forward again.
-  const TMap end = Still(Map);
-  while (e.UndoStack->canUndo()) {
+  // All the way back in one go.
+  while (e.UndoAction->isEnabled()) {
     e.UndoAction->trigger();
   }
   EXPECT_EQ(Still(Map), start);
   expectControls();
-  while (e.UndoStack->canRedo()) {
-    e.RedoAction->trigger();
-  }
-  EXPECT_EQ(Still(Map), end);
   ASSERT_TRUE(editortest::WaitFrames(e, 2));
 }
 
@@ -240,7 +199,7 @@ TEST_F(VortEditHistory, ViewChangesAndNoOpsAreNoSteps) {
   QTest::keyClick(view(), Qt::Key_Delete);
   ASSERT_TRUE(editortest::WaitFrames(e, 2));
 
-  EXPECT_EQ(e.UndoStack->count(), 0);
-  EXPECT_FALSE(e.MapModified());
+  EXPECT_FALSE(e.Document().CanUndo());
+  EXPECT_FALSE(e.Document().Modified());
   EXPECT_EQ(Still(Map).Fields, start.Fields);
 }

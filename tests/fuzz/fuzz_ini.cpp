@@ -1,5 +1,6 @@
-// The private-profile reader and writer on any text: no crash, no read outside the data, and a
-// written key reads back while every other key keeps its value.
+// The private-profile reader and writer on any text: no crash, no read outside the data, a
+// written key reads back while every other key keeps its value, and the one-pass forms give what
+// the key-by-key functions give.
 #include "platform/Profile.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
+
+  std::vector<platform::ProfileKey> keys;
+  for (const Name& name : kNames) {
+    keys.push_back({name.section, name.key});
+  }
+  const std::vector<std::optional<std::string>> found = platform::FindProfileValues(text, keys);
+  for (size_t i = 0; i < kNames.size(); ++i) {
+    Check(found[i] == before[i]);
+  }
+  // The target key, then the key named by the second byte, then the target again.
+  const Name& other = kNames[size > 1 ? data[1] % kNames.size() : 0];
+  const std::vector<platform::ProfileWrite> writes = {{target.section, target.key, value},
+                                                      {other.section, other.key, "x"},
+                                                      {target.section, target.key, value}};
+  std::string oneByOne(text);
+  for (const platform::ProfileWrite& w : writes) {
+    oneByOne = platform::SetProfileValue(oneByOne, w.section, w.key, w.value);
+  }
+  Check(platform::SetProfileValues(text, writes) == oneByOne);
 
   const std::string after = platform::SetProfileValue(text, target.section, target.key, value);
   // Blanks around a value do not count when it is read.

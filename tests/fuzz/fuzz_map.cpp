@@ -1,6 +1,7 @@
 // Map files: any bytes either load or raise one of the platform's errors; a loaded map written
-// out again loads back the same.
+// out again loads back the same, and the map check finishes on it with a short list.
 #include "game/FusewickMapFile.h"
+#include "game/MapCheck.h"
 #include "platform/Exceptions.h"
 #include "platform/TextFile.h"
 
@@ -40,6 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadMapFromBytes(map, bytes);
   } catch (const platform::Exception&) {
     return 0;
+  }
+  static const TAssetPack pack(TAssetNames{{"wall", "floor", "sky"}, {"Tree.3ds"}});
+  // Per code at most the shown cells and one summary, and a handful about the whole map.
+  constexpr std::size_t kCodes = 16;
+  if (CheckMap(map, pack).size() > kCodes * (mapcheck::kMaxCellFindingsPerCode + 1) + 8) {
+    std::abort();
   }
   TMap again;
   LoadMapFromBytes(again, MapFileBytes(map));

@@ -2,6 +2,8 @@
 
 #include "game/FusewickMapOps.h"
 #include "game/SceneRenderer.h"
+#include "models3ds/FusewickLoad3DS.h"
+#include "models3ds/Writer3DS.h"
 #include "render/FusewickFX.h"
 #include "render/ImageWriters.h"
 
@@ -72,6 +74,24 @@ void SceneGlobals::RegisterTextures(const std::vector<SolidTexture>& textures) {
     render::WriteImageFile(path, render::EncodeTga(image, options));
     render::TextureManager->AddTexture(path, texture.name, false);
   }
+}
+
+ModelListReset::ModelListReset() {
+  Models.clear();
+  ModelNames.clear();
+}
+
+ModelListReset::~ModelListReset() {
+  Models.clear();
+  ModelNames.clear();
+}
+
+bool WriteTriangleModel(const std::string& path) {
+  Scene3DS scene;
+  Mesh3DS& mesh = scene.meshes.emplace_back();
+  mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  mesh.faces = {{0, 1, 2}};
+  return Save3DS(path, scene);
 }
 
 void MakeMap(std::int32_t n, std::uint8_t fieldType, const std::string& texture) {

@@ -61,6 +61,19 @@ class SceneGlobals {
   bool mSavedShowObjects = false;
 };
 
+// Empties the model list (Models, ModelNames) at creation and again at the end, so that each
+// test starts and leaves it clean.
+class ModelListReset {
+ public:
+  ModelListReset();
+  ~ModelListReset();
+  ModelListReset(const ModelListReset&) = delete;
+  ModelListReset& operator=(const ModelListReset&) = delete;
+};
+
+// Writes a 3DS file of one triangle, without material.
+bool WriteTriangleModel(const std::string& path);
+
 // A map of n x n cells, all of one field type and texture.
 void MakeMap(std::int32_t n, std::uint8_t fieldType, const std::string& texture);
 

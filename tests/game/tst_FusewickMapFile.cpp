@@ -293,7 +293,9 @@ TEST_P(MapLoadFailureTest, ReportsMessageAndKeepsMapAndWeather) {
     LoadMap(map, path);
     ADD_FAILURE() << "no error";
   } catch (const platform::Exception& e) {
-    EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+    // File errors name the file.
+    EXPECT_EQ(e.Message(), QString::fromUtf8(c.message).replace(QStringLiteral("%1"),
+                                                                QString::fromStdString(path)));
   }
   EXPECT_EQ(map, before);
   ASSERT_EQ(ParticleSystem.get(), oldSystem);
@@ -307,7 +309,7 @@ TEST_P(MapLoadFailureTest, ReportsMessageAndKeepsMapAndWeather) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, MapLoadFailureTest,
     testing::Values(
-        FailureCase{"Missing", "", "Datei nicht gefunden"},
+        FailureCase{"Missing", "", "Datei nicht gefunden: %1"},
         FailureCase{"SizeNotANumber", Lines({"1.1", "zwanzig", "sky"}),
                     "Ungültige numerische Eingabe"},
         FailureCase{"CellNotANumber", Header("1.4", "2") + Lines({"t", "1", "x", ""}),

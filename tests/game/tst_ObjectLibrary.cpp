@@ -3,6 +3,7 @@
 #include "models3ds/FusewickLoad3DS.h"
 #include "models3ds/Utils3DS.h"
 #include "models3ds/Writer3DS.h"
+#include "tests/game/SceneTestSupport.h"
 #include "tests/support/OpenGLRecorder.h"
 #include "tests/support/TestSupport.h"
 
@@ -14,21 +15,8 @@ namespace {
 
 class ObjectLibrary : public testing::Test {
  protected:
-  void SetUp() override {
-    Models.clear();
-    ModelNames.clear();
-  }
-  void TearDown() override {
-    Models.clear();
-    ModelNames.clear();
-  }
-
   void WriteModel(const std::string& name) {
-    Scene3DS scene;
-    Mesh3DS& mesh = scene.meshes.emplace_back();
-    mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    mesh.faces = {{0, 1, 2}};
-    ASSERT_TRUE(Save3DS(mDir.File(name), scene));
+    ASSERT_TRUE(scenetest::WriteTriangleModel(mDir.File(name)));
   }
 
   // The list the model drawn under `name` calls, or 0 when nothing is drawn.
@@ -39,6 +27,7 @@ class ObjectLibrary : public testing::Test {
     return calls.empty() ? 0 : calls[0].args[0];
   }
 
+  scenetest::ModelListReset mModels;
   testsupport::TempDir mDir;
   render::GLRecorder mRecorder;
 };

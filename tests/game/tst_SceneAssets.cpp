@@ -1,14 +1,14 @@
-// Loading an asset folder with its textures decoded on worker threads registers what loading the
-// folders one by one registers, in the same order, with the same messages and errors.
-#include "game/ObjectLibrary.h"
+// An asset folder as made on the machines the maps come from, loaded as the editor loads it.
 #include "game/SceneAssets.h"
-#include "platform/Directory.h"
-#include "platform/Exceptions.h"
-#include "platform/MessageBox.h"
+
+#include "game/FusewickMapFile.h"
+#include "game/FusewickMapOps.h"
+#include "models3ds/FusewickLoad3DS.h"
+#include "platform/GameFolder.h"
 #include "render/FusewickTextureManager.h"
-#include "render/GLContext.h"
 #include "render/ImageWriters.h"
-#include "tests/support/TestSupport.h"
+#include "tests/game/SceneTestSupport.h"
+#include "tests/support/OpenGLRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,115 +17,168 @@
 
 namespace {
 
-render::PixelBuffer Image(std::uint8_t shade) {
-  render::PixelBuffer image;
-  image.width = 4;
-  image.height = 2;
-  image.format = GL_RGBA;
-  for (int i = 0; i < 8; ++i) {
-    image.pixels.insert(image.pixels.end(), {shade, 20, 30, 255});
+class SceneAssets : public testing::Test {
+ protected:
+  // A file under the asset folder; `relative` is as the file system names it (UTF-8).
+  void Write(const std::string& relative, const std::string& bytes) {
+    const std::filesystem::path path = mDir.File(relative);
+    std::filesystem::create_directories(path.parent_path());
+    testsupport::WriteFileBytes(path.string(), bytes);
   }
-  return image;
+
+  void WriteTexture(const std::string& relative) {
+    render::PixelBuffer image;
+    image.width = 4;
+    image.height = 4;
+    image.pixels.assign(4 * 4 * 3, 90);
+    Write(relative, render::EncodeJpeg(image));
+  }
+
+  void WriteModel(const std::string& relative) {
+    std::filesystem::create_directories(std::filesystem::path(mDir.File(relative)).parent_path());
+    ASSERT_TRUE(scenetest::WriteTriangleModel(mDir.File(relative)));
+  }
+
+  std::vector<QString> Messages() const {
+    std::vector<QString> texts;
+    for (const platform::MessageRequest& request : mMessages.Shown()) {
+      texts.push_back(request.text);
+    }
+    return texts;
+  }
+
+  scenetest::ModelListReset mModels;
+  render::GLRecorder mRecorder;
+  scenetest::SceneGlobals mGlobals;
+  testsupport::MessageRecorder mMessages;
+  testsupport::TempDir mDir;
+};
+
+TEST_F(SceneAssets, AccentedFileNamesMeetTheWindows1252NamesOfAMap) {
+  WriteTexture("textures/Geb\xC3\xA4ude.jpg");  // "Gebäude.jpg" in UTF-8
+  WriteTexture("textures/w\xC3\xBCrfel.jpg");
+  WriteModel("3ds/objekte/T\xC3\xBCr.3ds");
+  ASSERT_TRUE(LoadSceneAssets({mDir.Path()}, false));
+  EXPECT_EQ(render::TextureManager->Names(), (std::vector<std::string>{"Geb\xE4ude", "w\xFCrfel"}));
+  EXPECT_EQ(ModelNames, (std::vector<std::string>{"T\xFCr.3ds"}));
+  EXPECT_TRUE(Messages().empty());
+
+  // A map made on Windows names them in Windows-1252, in any letter case.
+  TMap written;
+  SetMapSize(written, 2);
+  written.Fields[0][0].Texture = "geb\xE4ude";
+  written.Fields[0][1].Texture = "W\xDCRFEL";
+  written.Fields[1][0].Object = "t\xFCr";
+  SaveMap(written, mDir.File("map.vmp"));
+  TMap read;
+  LoadMap(read, mDir.File("map.vmp"));
+  EXPECT_EQ(render::TextureManager->Find(read.Fields[0][0].Texture), 0u);
+  EXPECT_EQ(render::TextureManager->Find(read.Fields[0][1].Texture), 1u);
+  EXPECT_EQ(FindModel(read.Fields[1][0].Object), 0);
 }
 
-// The folder's files as the listing order of the scans finds them; `extra` adds faulty ones.
-void MakeAssetFolder(const std::string& root,
-                     const std::function<void(const std::string&)>& extra) {
-  for (const char* sub : {"textures", "textures/objekte", "textures/special"}) {
-    std::filesystem::create_directories(platform::JoinPath(root, sub));
-  }
-  render::TgaOptions tga;
-  tga.bitsPerPixel = 32;
-  for (int i = 0; i < 6; ++i) {
-    const auto shade = static_cast<std::uint8_t>(i * 40);
-    const std::string n = std::to_string(i);
-    render::WriteImageFile(root + "/textures/floor" + n + ".jpg", render::EncodeJpeg(Image(shade)));
-    render::WriteImageFile(root + "/textures/objekte/thing" + n + ".tga",
-                           render::EncodeTga(Image(shade), tga));
-    render::WriteImageFile(root + "/textures/objekte/thing" + n + ".bmp",
-                           render::EncodeBmp24(Image(shade)));
-  }
-  render::WriteImageFile(root + "/textures/special/player1.tga", render::EncodeTga(Image(9), tga));
-  extra(root);
+TEST_F(SceneAssets, NamesThatWindows1252CannotHoldAreSkippedWithOneMessage) {
+  WriteTexture("textures/\xCE\xA9mega.jpg");  // "Ωmega.jpg": no Windows-1252 letter for Ω
+  WriteTexture(
+      "textures/\xFC"
+      "ber.jpg");  // Windows-1252 bytes on disk: not a UTF-8 name
+  WriteTexture("textures/plain.jpg");
+  WriteModel("3ds/objekte/\xE2\x82\xAC.3ds");  // "€.3ds" can be held: € is 0x80
+  ASSERT_TRUE(LoadSceneAssets({mDir.Path()}, false));
+  EXPECT_EQ(render::TextureManager->Names(), (std::vector<std::string>{"plain"}));
+  EXPECT_EQ(ModelNames, (std::vector<std::string>{"\x80.3ds"}));
+  const QString folder = QString::fromStdString(mDir.File("textures"));
+  EXPECT_EQ(
+      Messages(),
+      (std::vector<QString>{QStringLiteral("Files skipped in %1 - their names hold characters "
+                                           "that Windows-1252 cannot hold:\n"
+                                           "\u03A9mega.jpg\n\uFFFDber.jpg")
+                                .arg(folder)}));
 }
 
-struct Loaded {
+TEST_F(SceneAssets, FoldersThatCannotBeReadAreSkippedWithOneMessageEach) {
+  WriteTexture("textures/plain.jpg");
+  WriteTexture("textures/special/caustics/caust0.jpg");
+  const std::string objects = mDir.File("textures/objekte");
+  const std::string models = mDir.File("3ds/objekte");
+  {
+    // The objects folder is scanned once for each of its three masks.
+    const testsupport::UnreadableFolder lockedTextures(objects);
+    const testsupport::UnreadableFolder lockedModels(models);
+    ASSERT_TRUE(LoadSceneAssets({mDir.Path()}, false));
+  }
+  EXPECT_EQ(render::TextureManager->Names(), (std::vector<std::string>{"plain", "caust0"}));
+  EXPECT_TRUE(ModelNames.empty());
+  EXPECT_EQ(Messages(), (std::vector<QString>{
+                            QStringLiteral("Folder skipped - %1: Zugriff verweigert")
+                                .arg(QString::fromStdString(objects)),
+                            QStringLiteral("Folder skipped - %1: Zugriff verweigert")
+                                .arg(QString::fromStdString(models)),
+                        }));
+}
+
+// What loading registered, the messages it showed and what it raised.
+struct Registered {
   std::vector<std::string> names;
   std::vector<bool> built;  // a texture was made for the entry
-  std::vector<std::string> messages;
+  std::vector<QString> messages;
   std::string error;
 };
 
-Loaded Load(const std::string& root, bool onWorkers) {
-  render::TextureManager = std::make_unique<render::TTextureManager>();
-  Loaded loaded;
-  const platform::MessageHandler previous =
-      platform::SetMessageHandler([&](const platform::MessageRequest& request) {
-        loaded.messages.push_back(request.caption.toStdString() + ": " +
-                                  request.text.toStdString());
-        return platform::MessageResult::Ok;
-      });
-  try {
-    if (onWorkers) {
-      TSceneAssetLoad(root).Finish(false);
-    } else {
-      for (const auto& [folder, mask] : {std::pair{"textures", "*.jpg"},
-                                         {"textures/objekte", "*.tga"},
-                                         {"textures/objekte", "*.bmp"},
-                                         {"textures/objekte", "*.jpg"},
-                                         {"textures/special", "*.tga"},
-                                         {"textures/special", "*.jpg"}}) {
-        render::TextureManager->AddTextureFolder(platform::JoinPath(root, folder), mask, false);
-      }
-    }
-  } catch (const platform::Exception& e) {
-    loaded.error = e.Message().toStdString();
-  }
-  platform::SetMessageHandler(previous);
-  loaded.names = render::TextureManager->Names();
-  for (const GLuint id : render::TextureManager->TextureIds()) {
-    loaded.built.push_back(id != 0);
-  }
-  render::TextureManager.reset();
-  return loaded;
-}
-
-TEST(SceneAssets, TexturesDecodedOnWorkersRegisterAsLoadedOneByOne) {
-  const std::unique_ptr<render::GLDevice> device = render::GLDevice::Headless(16, 16);
-  std::unique_ptr<render::GLContext> context =
-      render::CreateGLContext(*device, {render::TRCOption::DoubleBuffered}, 32, 24, 8, 0, 0, 0);
-  render::ActivateGLContext(*device, *context);
-  auto saved = std::move(render::TextureManager);
+TEST_F(SceneAssets, TexturesDecodedOnWorkersRegisterAsLoadedOneByOne) {
   struct Case {
     const char* what;
-    std::function<void(const std::string&)> extra;
+    std::function<void(const std::string&)> extra;  // given the case's folder, relative
   };
   const Case cases[] = {
       {"readable files", [](const std::string&) {}},
       {"a JPEG with a bad header",
-       [](const std::string& root) {
-         render::WriteImageFile(root + "/textures/objekte/bad.jpg", std::string(40, 'x'));
-       }},
+       [&](const std::string& root) { Write(root + "/textures/objekte/bad.jpg", "not a JPEG"); }},
       {"a TGA shorter than its header",
-       [](const std::string& root) {
-         render::WriteImageFile(root + "/textures/objekte/short.tga", std::string(5, '\0'));
-       }},
+       [&](const std::string& root) { Write(root + "/textures/special/short.tga", "TGA"); }},
   };
+  int number = 0;
   for (const Case& c : cases) {
-    testsupport::TempDir dir;
-    MakeAssetFolder(dir.Path(), c.extra);
-    const Loaded oneByOne = Load(dir.Path(), false);
-    const Loaded onWorkers = Load(dir.Path(), true);
-    EXPECT_FALSE(oneByOne.names.empty()) << c.what;
+    const std::string root = "case" + std::to_string(number++);
+    for (int i = 0; i < 5; ++i) {
+      WriteTexture(root + "/textures/floor" + std::to_string(i) + ".jpg");
+      WriteTexture(root + "/textures/objekte/thing" + std::to_string(i) + ".jpg");
+    }
+    WriteTexture(root + "/textures/special/caustics/caust0.jpg");
+    c.extra(root);
+    const auto load = [&](const std::function<void()>& how) {
+      render::TextureManager = std::make_unique<render::TTextureManager>();
+      mMessages.Clear();
+      Registered registered;
+      try {
+        how();
+      } catch (const platform::Exception& e) {
+        registered.error = e.Message().toStdString();
+      }
+      registered.names = render::TextureManager->Names();
+      for (const GLuint id : render::TextureManager->TextureIds()) {
+        registered.built.push_back(id != 0);
+      }
+      registered.messages = Messages();
+      return registered;
+    };
+    const std::string folder = mDir.File(root);
+    const Registered oneByOne = load([&] {
+      for (const platform::TextureScan& scan : platform::kTextureScans) {
+        const std::string path = platform::JoinPath(folder, scan.folder);
+        if (platform::DirectoryExists(path)) {
+          render::TextureManager->AddTextureFolder(path, scan.mask, false);
+        }
+      }
+    });
+    const Registered onWorkers = load([&] { LoadSceneAssets({folder}, false); });
+    EXPECT_GE(oneByOne.names.size(), 10u) << c.what;
     EXPECT_EQ(onWorkers.names, oneByOne.names) << c.what;
     EXPECT_EQ(onWorkers.built, oneByOne.built) << c.what;
     EXPECT_EQ(onWorkers.messages, oneByOne.messages) << c.what;
     EXPECT_EQ(onWorkers.error, oneByOne.error) << c.what;
   }
-  EXPECT_FALSE(TSceneAssetLoad("/nonexistent/assets").Finish(false));
-  render::TextureManager = std::move(saved);
-  render::DeactivateGLContext();
-  render::DeleteGLContext(context);
+  EXPECT_FALSE(LoadSceneAssets({mDir.File("none")}, false));
 }
 
 }  // namespace

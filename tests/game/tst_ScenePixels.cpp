@@ -4,6 +4,7 @@
 #include "game/ViewPick.h"
 #include "tests/game/SceneTestSupport.h"
 
+#include "game/Camera.h"
 #include "game/FusewickMapOps.h"
 #include "render/GLContext.h"
 #include "render/OpenGL.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -103,6 +105,22 @@ TEST_F(ScenePixels, PickedCellIsUntexturedWhite) {
   EXPECT_EQ(SelectedZ, 2);
 }
 
+// The picked cell switches texturing on again after itself; the cells after it with the same
+// unknown name must not take whatever texture was bound last (the background's here).
+TEST_F(ScenePixels, CellsWithoutARegisteredTextureStayUntexturedAfterThePickedCell) {
+  for (const char* texture : {"", "gone"}) {
+    MakeMap(3, fieldtype::kFloor, texture);
+    Map.Background = "sky";
+    PickedName = scene::CellSelectionName(3, 2, 2);  // the first cell drawn
+    Render();
+    for (const double x : {0.5, 1.5, 2.5}) {
+      for (const double z : {0.5, 1.5, 2.5}) {
+        ExpectNear(At(x, 0, z), {255, 255, 255}, 2, texture);
+      }
+    }
+  }
+}
+
 // Block (0,0) throws its shadow towards -x onto the background, block (1,1) onto floor (0,1).
 // The stencil square of a 2 x 2 map runs from -0.5 to 2.5.
 TEST_F(ScenePixels, ShadowsDarkenOnlyInsideTheStencilSquare) {
@@ -170,6 +188,67 @@ TEST_F(ScenePixels, UnderWaterFogTintsTheSceneBlue) {
   ExpectNear(fogged, {119, 121, 132}, 3, "fogged floor");
   EXPECT_LT(fogged[0], clear[0]);
   EXPECT_GT(fogged[2], clear[2]);
+}
+
+TEST_F(ScenePixels, CellMarkFramesTheCellOnTopAndLeavesTheRestOfThePicture) {
+  MakeMap(5, fieldtype::kFloor, "stone");
+  Map.Background = "sky";
+  Map.Fields[3][1].FieldType = fieldtype::kBlock;
+  Map.Fields[3][1].Texture = "wall";
+  const Rgb mark = {255, 217, 0};
+  struct Case {
+    std::int32_t x, z;
+    double top;
+  };
+  for (const Case c : {Case{1, 1, 0.0}, Case{3, 1, 1.0}}) {
+    Render();
+    const std::vector<std::uint8_t> plain = mPixels;
+    DrawCellMark(Map, c.x, c.z);
+    mPixels = ReadViewPixels(kSize, kSize);
+    ExpectNear(At(c.x + 0.05, c.top, c.z + 0.5), mark, 2, "left edge");
+    ExpectNear(At(c.x + 0.95, c.top, c.z + 0.5), mark, 2, "right edge");
+    ExpectNear(At(c.x + 0.5, c.top, c.z + 0.05), mark, 2, "near edge");
+    // Inside the frame and outside the cell the picture is the plain one.
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      changed += plain[i] != mPixels[i] ? 1 : 0;
+    }
+    const auto [cx, cy] = WindowOf(c.x + 0.5, c.top, c.z + 0.5);
+    const std::size_t centre =
+        (static_cast<std::size_t>(cy) * kSize + static_cast<std::size_t>(cx)) * 4;
+    EXPECT_EQ(std::vector<std::uint8_t>(plain.begin() + static_cast<std::ptrdiff_t>(centre),
+                                        plain.begin() + static_cast<std::ptrdiff_t>(centre + 4)),
+              std::vector<std::uint8_t>(mPixels.begin() + static_cast<std::ptrdiff_t>(centre),
+                                        mPixels.begin() + static_cast<std::ptrdiff_t>(centre + 4)))
+        << "inside the frame";
+    const double cellPixels = std::pow(WindowOf(1, 0, 0).first - WindowOf(0, 0, 0).first, 2);
+    EXPECT_LT(static_cast<double>(changed) / 4, cellPixels) << c.x << "," << c.z;
+  }
+  // Cells outside the map draw nothing.
+  Render();
+  const std::vector<std::uint8_t> plain = mPixels;
+  for (const auto& [x, z] : {std::pair{-1, 0}, std::pair{0, 5}, std::pair{5, 0}}) {
+    DrawCellMark(Map, x, z);
+  }
+  EXPECT_EQ(ReadViewPixels(kSize, kSize), plain);
+}
+
+// The jump of the editor's check list: after it the view's middle picks the cell, for any camera.
+TEST_F(ScenePixels, CameraCentredOnACellHasItInTheMiddleOfTheView) {
+  MakeMap(40, fieldtype::kFloor, "stone");
+  const TViewCamera cameras[] = {{7, 90, 0, 0}, {6, 15, 3, -2}, {15, 50, 0, 0}, {5, 80, 9, 9}};
+  const std::pair<std::int32_t, std::int32_t> cells[] = {{0, 0}, {39, 0}, {17, 31}, {39, 39}};
+  for (const TViewCamera& start : cameras) {
+    for (const auto& [x, z] : cells) {
+      mCamera = CameraCentredOn(start, 40, x, z);
+      EXPECT_EQ(mCamera.Distance, start.Distance);
+      EXPECT_EQ(mCamera.Tilt, start.Tilt);
+      TViewPick pick(kSize / 2, kSize / 2, kSize, kSize);
+      DrawViewFrame(mCamera, kSize, kSize);
+      EXPECT_EQ(pick.Finish(), scene::CellSelectionName(40, x, z))
+          << "tilt " << start.Tilt << " cell " << x << "," << z;
+    }
+  }
 }
 
 TEST_F(ScenePixels, EmptyMapShowsBackgroundAndMarkersButEveryCellAnswersAPick) {

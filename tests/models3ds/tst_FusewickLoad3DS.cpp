@@ -186,6 +186,26 @@ TEST(BuildMaterialTable, SortedFirstOfANameWinsAlphaIsTheTransparency) {
   EXPECT_EQ(MaterialTable.Material(0).Ambient[3], 0.5f);
 }
 
+// Sorting once gives the table that adding one by one gives: same order, same first of a name.
+TEST(BuildMaterialTable, SortingOnceEqualsAddingOneByOne) {
+  std::vector<std::pair<std::string, TMaterial>> items;
+  for (int i = 300; i > 0; --i) {
+    const std::string name = (i % 3 == 0 ? "M\xc4t" : "m\xe4T") + std::to_string(i % 150);
+    items.emplace_back(name, TMaterial{{}, {}, "texture" + std::to_string(i)});
+  }
+  TMaterialTable oneByOne;
+  for (const auto& [name, material] : items) {
+    oneByOne.Add(name, material);
+  }
+  TMaterialTable sorted;
+  sorted.Assign(items);
+  ASSERT_EQ(sorted.Count(), oneByOne.Count());
+  for (int i = 0; i < sorted.Count(); ++i) {
+    EXPECT_EQ(sorted.Name(i), oneByOne.Name(i));
+    EXPECT_EQ(sorted.Material(i).TextureName, oneByOne.Material(i).TextureName);
+  }
+}
+
 TEST(BuildMaterialTable, DefaultMaterialWhenTheFileHasNone) {
   ReadMesh read(Cube());
   ASSERT_EQ(MaterialTable.Count(), 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -50,6 +51,39 @@ TEST(ListDirectory, ListsMatchingEntriesInCaseInsensitiveOrder) {
   EXPECT_EQ(entries[2].name, "c.JPG");
   EXPECT_EQ(entries[3].name, "sub.jpg");
   EXPECT_TRUE(entries[3].isDirectory);
+}
+
+TEST(ListDirectory, GivesUtf8NamesInWindows1252AndLeavesOutWhatItCannotHold) {
+  testsupport::TempDir dir;
+  for (const char* name : {"\xC3\x84rger.jpg", "b.jpg", "wu\xCC\x88rfel.jpg", "\xCE\xA9.jpg",
+                           "\xFC.jpg", "\xCE\xA9.tga"}) {
+    testsupport::WriteFileBytes(dir.File(name), "x");
+  }
+  std::vector<std::string> unholdable;
+  const auto entries = platform::ListDirectory(dir.Path(), "*.jpg", &unholdable);
+  ASSERT_EQ(entries.size(), 3u);
+  // Ordered by the Windows-1252 names: B, W, then the accented capital.
+  EXPECT_EQ(entries[0].name, "b.jpg");
+  EXPECT_EQ(entries[1].name, "w\xFCrfel.jpg");  // a decomposed accent becomes one letter
+  EXPECT_EQ(entries[1].diskName, "wu\xCC\x88rfel.jpg");
+  EXPECT_EQ(entries[2].name, "\xC4rger.jpg");
+  EXPECT_EQ(entries[2].diskName, "\xC3\x84rger.jpg");
+  std::sort(unholdable.begin(), unholdable.end());
+  EXPECT_EQ(unholdable, (std::vector<std::string>{"\xCE\xA9.jpg", "\xFC.jpg"}));
+}
+
+TEST(ListAssetFolder, AnUnreadableFolderListsNothingAndIsNamedOnce) {
+  testsupport::TempDir dir;
+  testsupport::MessageRecorder messages;
+  const std::string folder = dir.File("locked");
+  const testsupport::UnreadableFolder locked(folder);
+  EXPECT_THROW(platform::ListDirectory(folder, "*"), platform::EInOutError);
+  EXPECT_TRUE(platform::ListAssetFolder(folder, "*.tga").empty());
+  EXPECT_TRUE(platform::ListAssetFolder(folder, "*.bmp").empty());
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text.toStdString(),
+            "Folder skipped - " + folder + ": Zugriff verweigert");
+  EXPECT_THROW(platform::ListAssetFolder(dir.File("missing"), "*"), platform::EInOutError);
 }
 
 TEST(ListDirectory, MissingFolderRaisesInOutError) {

@@ -7,10 +7,9 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -131,6 +130,47 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"key only in a later duplicate section", "[a]\nx=1\n[a]\nk=2\n", "a", "k", "3",
                   "[a]\nx=1\nk=3\r\n[a]\nk=2\n"}));
 
+// The one-pass forms give what the key-by-key functions give, on texts with every shape the rules
+// care about.
+TEST(ProfileManyKeysTest, OnePassGivesWhatKeyByKeyGives) {
+  const char* texts[] = {"",
+                         "[general]\r\nlanguage=ENG\r\n",
+                         "[General]\n  Language = ENG \n\n[x]\r\ny=1\n",
+                         "k=0\n[a]\nk=1\nk=2\n[A]\nk=3\n[b]\n",
+                         "[a]\nx=1\n; note\n\n\n[b]\ny=2\n",
+                         "[a]\nx=1",
+                         "[a]\nx=1\r",
+                         "[a]\nk=1",
+                         "[b]",
+                         "; only a comment",
+                         "[a]\n[b]\n[a]\nk=4\n"};
+  const std::vector<platform::ProfileWrite> writes = {
+      {"a", "k", "5"},  {"b", "new", "x"}, {"c", "k", "1"}, {"A", "K", "6"},
+      {"a", "j", "7"},  {"C", "j", "2"},   {"b", "y", ""},  {"a", "x", " spaced value "},
+      {"b", "new", "z"}};
+  for (const char* text : texts) {
+    std::string oneByOne = text;
+    for (const platform::ProfileWrite& w : writes) {
+      oneByOne = SetProfileValue(oneByOne, w.section, w.key, w.value);
+    }
+    EXPECT_EQ(platform::SetProfileValues(text, writes), oneByOne) << text;
+
+    std::vector<platform::ProfileKey> keys;
+    for (const platform::ProfileWrite& w : writes) {
+      keys.push_back({w.section, w.key});
+    }
+    keys.push_back({"a", "x"});
+    for (const std::string& probe : {std::string(text), oneByOne}) {
+      const std::vector<std::optional<std::string>> values =
+          platform::FindProfileValues(probe, keys);
+      ASSERT_EQ(values.size(), keys.size());
+      for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(values[i], FindProfileValue(probe, keys[i].section, keys[i].key)) << probe;
+      }
+    }
+  }
+}
+
 class IniFileTest : public testing::Test {
  protected:
   testsupport::TempDir mDir;
@@ -191,45 +231,16 @@ TEST_F(IniFileTest, RefusesNamesAndValuesThatWouldNotReadBack) {
   EXPECT_EQ(testsupport::ReadFileBytes(mPath), "[a]\nk=1\n");
 }
 
-// Runs `write` as an ordinary user when the tests run as root, whom no folder refuses.
-// Returns the message of the EIniFileException it raised, or "no error".
+// The message of the EIniFileException that `action` raises as an ordinary user, or "no error".
 std::string FailedWriteMessage(const std::function<void()>& action) {
-  const auto attempt = [&action]() -> std::string {
+  return testsupport::AsOrdinaryUser([&action]() -> std::string {
     try {
       action();
     } catch (const platform::EIniFileException& e) {
       return e.what();
     }
     return "no error";
-  };
-  if (geteuid() != 0) {
-    return attempt();
-  }
-  int channel[2];
-  if (pipe(channel) != 0) {
-    return "no pipe";
-  }
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    std::string message = "cannot drop root";
-    if (setgid(65534) == 0 && setuid(65534) == 0) {
-      message = attempt();
-    }
-    const ssize_t written = write(channel[1], message.data(), message.size());
-    _exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
-  }
-  close(channel[1]);
-  std::string message;
-  char buffer[256];
-  ssize_t got = 0;
-  while ((got = read(channel[0], buffer, sizeof buffer)) > 0) {
-    message.append(buffer, static_cast<size_t>(got));
-  }
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return message;
+  });
 }
 
 TEST_F(IniFileTest, ReadOnlyFolderRaisesAnErrorNamingTheFile) {

@@ -1,12 +1,9 @@
 #include "platform/Exceptions.h"
+#include "platform/InputLimits.h"
 #include "platform/TextFile.h"
-#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <filesystem>
 #include <ostream>
 
 namespace {
@@ -111,53 +108,28 @@ TEST(TextFileTest, InvalidBooleansNameTheLine) {
   EXPECT_THROW(empty.ReadBoolean(), platform::EConvertError);
 }
 
-TEST(TextFileTest, OpenReadsFileOrReportsItMissing) {
-  testsupport::TempDir dir;
-  testsupport::WriteFileBytes(dir.File("a.txt"), "7\r\nseven\r\n");
-  TextFile file = TextFile::Open(dir.File("a.txt"));
-  EXPECT_EQ(file.ReadInteger(), 7);
-  EXPECT_EQ(file.ReadLine(), "seven");
-  try {
-    TextFile::Open(dir.File("missing.txt"));
-    ADD_FAILURE();
-  } catch (const platform::EInOutError& e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Datei nicht gefunden"));
-  }
-}
+TEST(TextFileTest, OverlongLineIsAFileError) {
+  const std::string longest(platform::limits::kMaxTextLineBytes, 'x');
+  TextFile fits(longest + "\r\n7\r\n");
+  EXPECT_EQ(fits.ReadLine(), longest);
+  EXPECT_EQ(fits.ReadInteger(), 7);
 
-TEST(SaveTextFileTest, ReplacesFileAndKeepsItsPermissions) {
-  testsupport::TempDir dir;
-  const std::string path = dir.File("map.vmp");
-  platform::SaveTextFile(path, "new\r\n");
-  EXPECT_EQ(testsupport::ReadFileBytes(path), "new\r\n");
-  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  platform::SaveTextFile(path, "newer\r\n");
-  EXPECT_EQ(testsupport::ReadFileBytes(path), "newer\r\n");
-  struct stat info {};
-  ASSERT_EQ(::stat(path.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0640u);
-  // No temporary file stays behind.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
-                          std::filesystem::directory_iterator()),
-            1);
-}
-
-TEST(SaveTextFileTest, WritesThroughSymbolicLink) {
-  testsupport::TempDir dir;
-  testsupport::WriteFileBytes(dir.File("real.vmp"), "old");
-  std::filesystem::create_symlink("real.vmp", dir.File("link.vmp"));
-  platform::SaveTextFile(dir.File("link.vmp"), "new");
-  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.vmp")));
-  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("real.vmp")), "new");
-}
-
-TEST(SaveTextFileTest, MissingFolderIsMissingPath) {
-  testsupport::TempDir dir;
-  try {
-    platform::SaveTextFile(dir.File("nowhere/map.vmp"), "x");
-    ADD_FAILURE();
-  } catch (const platform::EInOutError& e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Pfad nicht gefunden"));
+  const struct {
+    std::string bytes;
+    bool integer;
+  } cases[] = {{longest + "x\r\n", false}, {longest + "x", false}, {"7 " + longest + "\r\n", true}};
+  for (const auto& c : cases) {
+    TextFile file(c.bytes);
+    try {
+      if (c.integer) {
+        file.ReadInteger();
+      } else {
+        file.ReadLine();
+      }
+      ADD_FAILURE() << "no error";
+    } catch (const platform::EInOutError& e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Zeile zu lang"));
+    }
   }
 }
 

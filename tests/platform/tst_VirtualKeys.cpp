@@ -89,7 +89,28 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"German hash", {Qt::Key_NumberSign, kNone}, 0xBF, "#"},
         KeyCase{"German less-than key", {Qt::Key_Less, kNone, 94}, 0xE2, "<"},
         KeyCase{"dead circumflex", {Qt::Key_Dead_Circumflex, kNone}, 0xDC, "^"},
-        KeyCase{"no code for media keys", {Qt::Key_VolumeUp, kNone}, 0, ""}));
+        KeyCase{"volume up", {Qt::Key_VolumeUp, kNone}, 0xAF, "Volume Up"},
+        KeyCase{"volume down", {Qt::Key_VolumeDown, kNone}, 0xAE, "Volume Down"},
+        KeyCase{"mute", {Qt::Key_VolumeMute, kNone}, 0xAD, "Mute"},
+        KeyCase{"play/pause", {Qt::Key_MediaPlay, kNone}, 0xB3, "Play/Pause"},
+        KeyCase{"next track", {Qt::Key_MediaNext, kNone}, 0xB0, "Next Track"},
+        KeyCase{"previous track", {Qt::Key_MediaPrevious, kNone}, 0xB1, "Previous Track"},
+        KeyCase{"media stop", {Qt::Key_MediaStop, kNone}, 0xB2, "Stop"},
+        KeyCase{"browser back", {Qt::Key_Back, kNone}, 0xA6, "Browser Back"},
+        KeyCase{"browser home", {Qt::Key_HomePage, kNone}, 0xAC, "Browser Home"},
+        KeyCase{"mail", {Qt::Key_LaunchMail, kNone}, 0xB4, "Mail"},
+        KeyCase{"calculator", {Qt::Key_Calculator, kNone}, 0xB7, "App 2"},
+        KeyCase{"sleep", {Qt::Key_Sleep, kNone}, 0x5F, "Sleep"},
+        KeyCase{"help", {Qt::Key_Help, kNone}, 0x2F, "Help"},
+        KeyCase{"ctrl+break", {Qt::Key_Cancel, Qt::ControlModifier}, 0x03, "Break"},
+        KeyCase{"Cyrillic letter on the Q key", {0x0419, kNone, 24}, 'Q', "Q"},
+        KeyCase{"Cyrillic letter on the M key", {0x042C, kNone, 58}, 'M', "M"},
+        KeyCase{"shifted Greek letter on the L key", {0x039B, kShift, 46}, 'L', "L"},
+        KeyCase{"Cyrillic letter on the ; key", {0x0416, kNone, 47}, 0xBA, ";"},
+        KeyCase{"Cyrillic letter on the [ key", {0x0425, kNone, 34}, 0xDB, "["},
+        KeyCase{"French u grave on the ' key", {Qt::Key_Ugrave, kNone, 48}, 0xDE, "\xd9"},
+        KeyCase{"dead diaeresis on the [ key", {Qt::Key_Dead_Diaeresis, kNone, 34}, 0xDB, "["},
+        KeyCase{"no code for a key without place", {Qt::Key_Launch5, kNone}, 0, ""}));
 
 TEST(VirtualKeys, AltCombinationsAltAndF10AreSystemKeys) {
   EXPECT_TRUE(platform::IsSystemKey({Qt::Key_Alt, Qt::AltModifier}));

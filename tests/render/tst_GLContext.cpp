@@ -195,6 +195,23 @@ TEST(GLLibraries, AMissingEntryPointIsReportedInsteadOfCalled) {
   EXPECT_EQ(GL().glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST(GLLibraries, TheFirstContextStopsOnceWithEveryMissingEntryPointNamed) {
+  ASSERT_EQ(ActivationCount(), 0);
+  UnloadGLLibraries();  // the next context is the first one of a fresh load
+  HideGLExtensionEntryPoints({"glActiveTextureARB", "glMultiTexCoord2fARB"});
+  auto device = GLDevice::Headless(8, 8);
+  EXPECT_EQ(Message([&] { CreateEditorContext(*device); }),
+            "OpenGL entry points missing: glActiveTextureARB, glMultiTexCoord2fARB");
+  EXPECT_EQ(ActivationCount(), 0);
+
+  HideGLExtensionEntryPoints({});
+  auto rc = CreateEditorContext(*device);
+  ActivateGLContext(*device, *rc);
+  EXPECT_TRUE(MissingGLEntryPoints().empty());
+  DeactivateGLContext();
+  DeleteGLContext(rc);
+}
+
 TEST(SoftwareRenderer, KnowsMesasSoftwareDriversByTheRendererString) {
   struct Case {
     const char* renderer;

@@ -216,6 +216,22 @@ TEST(Textures, AJpegFailingWhileDecompressingRaisesTheLibrarysError) {
   }
 }
 
+TEST(Textures, AJpegWithMoreScansThanAnyNormalFileIsRefused) {
+  const PixelBuffer picture = rendertest::MakeBlockPicture(32, 32);
+  const auto decode = [&](int repeats) {
+    return DecodeJpeg(
+        AsBytes(EncodeJpeg(picture, {.progressive = true, .repeatLastScan = repeats})), "x.jpg");
+  };
+  // Ten scans of its own and 90 more: within the limit, and the same picture.
+  EXPECT_EQ(std::get<PixelBuffer>(decode(90)), std::get<PixelBuffer>(decode(0)));
+  try {
+    decode(91);
+    FAIL() << "no error";
+  } catch (const EJpegError& error) {
+    EXPECT_STREQ(error.what(), "JPEG error: more than 100 scans");
+  }
+}
+
 TEST(Textures, TheSamePictureReadsTheSameFromEveryFormat) {
   const PixelBuffer picture = MakePicture(64, 64);
   EXPECT_EQ(Pixels(DecodeBmp(AsBytes(EncodeBmp24(picture)), "p.bmp")), picture);
@@ -254,7 +270,7 @@ TEST(Textures, TgaAlphaIsKeptAndALast128PixelRunDecodes) {
   EXPECT_EQ(Pixels(DecodeTga(AsBytes(Tga(rgba, 32, true)), "a.tga")), rgba);
 
   PixelBuffer flat = MakePicture(128, 2);
-  std::fill(flat.pixels.begin() + 128 * 3, flat.pixels.end(), std::uint8_t{9});
+  std::fill(flat.pixels.begin() + std::ptrdiff_t{128 * 3}, flat.pixels.end(), std::uint8_t{9});
   const std::string rle = Tga(flat, 24, true);
   ASSERT_EQ(static_cast<unsigned char>(rle[rle.size() - 4]), 255);  // one run of 128 ends it
   EXPECT_EQ(Pixels(DecodeTga(AsBytes(rle), "f.tga")),
@@ -332,4 +348,7 @@ TEST(Textures, FuzzSeeds) {
   testsupport::WriteFileBytes(root + "/jpeg/grey.jpg", Jpeg(rgb, 50, true, false));
   testsupport::WriteFileBytes(root + "/jpeg/progressive.jpg",
                               Jpeg(MakePicture(20, 12), 80, false, true));
+  testsupport::WriteFileBytes(
+      root + "/jpeg/scans.jpg",
+      EncodeJpeg(MakePicture(20, 12), {.progressive = true, .repeatLastScan = 120}));
 }

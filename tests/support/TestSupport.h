@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,26 @@ class TempDir {
 // which leaves freed blocks waiting in quarantine out).
 std::size_t HeapInUse();
 
+// A folder that exists but cannot be read, while this lives. Root reads any folder, so the
+// capabilities that let it do so are taken out of effect for this thread meanwhile.
+class UnreadableFolder {
+ public:
+  explicit UnreadableFolder(std::string path);
+  ~UnreadableFolder();
+  UnreadableFolder(const UnreadableFolder&) = delete;
+  UnreadableFolder& operator=(const UnreadableFolder&) = delete;
+
+ private:
+  std::string mPath;
+  unsigned mSavedEffective = 0;
+};
+
 std::string ReadFileBytes(const std::string& path);
+
+// Runs `action` as an ordinary user and returns what it returns. Root, whom no permission bit
+// refuses, runs it in a child process that has dropped to the user "nobody"; the text reports a
+// child that could not drop root or died.
+std::string AsOrdinaryUser(const std::function<std::string()>& action);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace testsupport

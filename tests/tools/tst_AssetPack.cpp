@@ -4,6 +4,7 @@
 #include "models3ds/File3DS.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "platform/Directory.h"
+#include "platform/GameFolder.h"
 #include "render/Textures.h"
 
 #include <gtest/gtest.h>
@@ -42,23 +43,16 @@ struct TextureFile {
   std::string path;
 };
 
-// The texture files the editor registers at start-up: these folders with these masks.
+// The texture files the programs register at start-up.
 std::vector<TextureFile> RegisteredTextures() {
-  static const std::vector<std::pair<std::string, std::vector<std::string>>> kScans = {
-      {"textures", {"*.jpg"}},
-      {"textures/objekte", {"*.tga", "*.bmp", "*.jpg"}},
-      {"textures/special", {"*.tga", "*.jpg"}},
-      {"textures/special/caustics", {"*.jpg"}},
-  };
   std::vector<TextureFile> files;
-  for (const auto& [folder, masks] : kScans) {
-    for (const std::string& mask : masks) {
-      for (const platform::DirectoryEntry& entry :
-           platform::ListDirectory(platform::JoinPath(AssetDir(), folder), mask)) {
-        if (!entry.isDirectory) {
-          files.push_back(
-              {folder, entry.name, platform::JoinPath(AssetDir(), folder + "/" + entry.name)});
-        }
+  for (const platform::TextureScan& scan : platform::kTextureScans) {
+    const std::string folder = scan.folder;
+    for (const platform::DirectoryEntry& entry :
+         platform::ListDirectory(platform::JoinPath(AssetDir(), folder), scan.mask)) {
+      if (!entry.isDirectory) {
+        files.push_back(
+            {folder, entry.name, platform::JoinPath(AssetDir(), folder + "/" + entry.name)});
       }
     }
   }
@@ -156,14 +150,15 @@ TEST_F(AssetPack, ExplosionFramesStayInsideTheirCells) {
 TEST_F(AssetPack, EveryModelBuildsWithItsTextures) {
   const std::set<std::string> objectTextures = KeysOf(RegisteredTextures(), "textures/objekte");
   const auto models =
-      platform::ListDirectory(platform::JoinPath(AssetDir(), "3ds/objekte"), "*.3ds");
+      platform::ListDirectory(platform::JoinPath(AssetDir(), platform::kObjectFolder), "*.3ds");
   EXPECT_GE(models.size(), 6u);
   bool textured = false;
   bool translucent = false;
   bool smooth = false;
   for (const platform::DirectoryEntry& entry : models) {
     SCOPED_TRACE(entry.name);
-    const std::string path = platform::JoinPath(AssetDir(), "3ds/objekte/" + entry.name);
+    const std::string path =
+        platform::JoinPath(AssetDir(), std::string(platform::kObjectFolder) + "/" + entry.name);
     TFile3DS reader(path);
     for (int i = 0; i < reader.Objects().MeshCount(); ++i)
       smooth = smooth || !reader.Objects().Mesh(i).SmoothGroups.empty();
@@ -201,10 +196,11 @@ TEST_F(AssetPack, SampleMapsLoadWithFourStartPointsAndKnownNames) {
   const std::set<std::string> palette = KeysOf(RegisteredTextures(), "textures");
   std::set<std::string> models;
   for (const auto& entry :
-       platform::ListDirectory(platform::JoinPath(AssetDir(), "3ds/objekte"), "*.3ds")) {
+       platform::ListDirectory(platform::JoinPath(AssetDir(), platform::kObjectFolder), "*.3ds")) {
     models.insert(Upper(entry.name));
   }
-  const auto maps = platform::ListDirectory(platform::JoinPath(AssetDir(), "maps"), "*.vmp");
+  const auto maps =
+      platform::ListDirectory(platform::JoinPath(AssetDir(), platform::kMapsFolder), "*.vmp");
   EXPECT_GE(maps.size(), 3u);
   std::map<std::string, TMap> loaded;
   for (const platform::DirectoryEntry& entry : maps) {
@@ -234,11 +230,12 @@ TEST_F(AssetPack, ManualsNameTheEditorsCaptionsAndStandAlone) {
       {"editor_deutsch.html",
        {"Objekt platzieren", "Objekte ausblenden", "Liste aktualisieren", "Rand mit Textur füllen",
         "Spielfeld mit Textur füllen", "Als Hintergrund festlegen", "Wasserfläche", "Sprengbar",
-        "Unterwasser", "Speichern unter", "Programm beenden", "Startpunkt platzieren", "Anwenden"}},
+        "Unterwasser", "Speichern unter", "Programm beenden", "Startpunkt platzieren", "Anwenden",
+        "Karte prüfen"}},
       {"editor_english.html",
        {"Place object", "Hide objects", "Update list", "Fill border with texture",
         "Fill playground with texture", "Set as background", "Waterplane", "Explodable",
-        "Underwater", "Save as", "Quit program", "Startpunkt platzieren", "Apply"}},
+        "Underwater", "Save as", "Quit program", "Startpunkt platzieren", "Apply", "Check map"}},
   };
   for (const auto& [file, captions] : kManuals) {
     SCOPED_TRACE(file);

@@ -1,3 +1,6 @@
+#include "game/FusewickMapFile.h"
+#include "game/FusewickMapOps.h"
+#include "platform/Codepage.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/VorttoolRunner.h"
 
@@ -58,13 +61,70 @@ TEST(MapCommandsTest, DumpPrintsTheMapAsJson) {
   EXPECT_EQ(cells[1].toArray()[1].toObject().value(u"special").toInt(), 7);
 }
 
+// The document the dump has always printed, built the way it was first built.
+QByteArray DocumentJson(const TMap& map) {
+  QJsonArray columns;
+  for (const std::vector<TFieldType>& column : map.Fields) {
+    QJsonArray cells;
+    for (const TFieldType& cell : column) {
+      cells.append(QJsonObject{{QStringLiteral("texture"), platform::FromWindows1252(cell.Texture)},
+                               {QStringLiteral("fieldtype"), cell.FieldType},
+                               {QStringLiteral("special"), cell.Special},
+                               {QStringLiteral("object"), platform::FromWindows1252(cell.Object)}});
+    }
+    columns.append(cells);
+  }
+  const QJsonObject json{{QStringLiteral("author"), platform::FromWindows1252(map.Author)},
+                         {QStringLiteral("background"), platform::FromWindows1252(map.Background)},
+                         {QStringLiteral("waterplane"), map.WaterPlane},
+                         {QStringLiteral("snow"), map.Snow},
+                         {QStringLiteral("rain"), map.Rain},
+                         {QStringLiteral("underwater"), map.UnderWater},
+                         {QStringLiteral("size"), static_cast<qint64>(map.Fields.size())},
+                         {QStringLiteral("cells"), columns}};
+  return QJsonDocument(json).toJson(QJsonDocument::Compact) + "\n";
+}
+
+TEST(MapCommandsTest, DumpPrintsTheSameBytesAsTheDocument) {
+  testsupport::TempDir dir;
+  // Every byte value in the texts, which QJsonDocument escapes or passes in its own way.
+  std::string every;
+  for (int c = 1; c < 256; ++c) {
+    if (c != '\n' && c != '\r' && c != '.') {
+      every += static_cast<char>(c);
+    }
+  }
+  TMap large;
+  SetMapSize(large, 40);
+  FillPlayfield(large, "floor", 3);
+  FillBorder(large, "wall", 1);
+  large.Fields[3][5] = {"crate", "palm tree.3ds", 0, 0, 0, 2, 255};
+  TMap odd;
+  SetMapSize(odd, 3);
+  odd.Author = every;
+  odd.Background = every;
+  odd.Fields[0][1].Texture = every;
+  odd.Fields[2][2].Object = every;
+  odd.WaterPlane = odd.Rain = odd.UnderWater = true;
+  const TMap maps[] = {TMap{}, large, odd};
+  for (const TMap& map : maps) {
+    SaveMap(map, dir.File("m.vmp"));
+    TMap loaded;
+    LoadMap(loaded, dir.File("m.vmp"));
+    const ToolRun run =
+        Vorttool({QStringLiteral("map"), QStringLiteral("dump"), Path(dir, "m.vmp")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, DocumentJson(loaded));
+  }
+}
+
 TEST(MapCommandsTest, ErrorsPrintTheEditorsMessageAndExitOne) {
   testsupport::TempDir dir;
   testsupport::WriteFileBytes(dir.File("bad.vmp"), "1.2\r\n2\r\nsky\r\nja\r\n");
   const struct {
     const char* file;
     QByteArray message;
-  } cases[] = {{"missing.vmp", "Datei nicht gefunden\n"},
+  } cases[] = {{"missing.vmp", "Datei nicht gefunden: " + Path(dir, "missing.vmp").toUtf8() + "\n"},
                {"bad.vmp", "'ja' ist kein gültiger boolescher Wert\n"}};
   for (const auto& c : cases) {
     const ToolRun dump =

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -29,21 +30,30 @@ void WriteSolidJpeg(const std::string& path, std::uint8_t r, std::uint8_t g, std
   render::WriteImageFile(path, render::EncodeJpeg(image));
 }
 
-// A 3 x 3 floor of "red" over a "blue" background; the middle cell is a block of "green".
+// An n x n floor of "red" over a "blue" background; the middle cell is a block of "green".
+std::string FloorMap(int n) {
+  std::string map = "1.4\r\nme\r\n" + std::to_string(n) + "\r\nblue\r\nFALSE\r\nFALSE\r\nFALSE\r\n";
+  for (int x = 0; x < n; ++x) {
+    for (int z = 0; z < n; ++z) {
+      map += x == n / 2 && z == n / 2 ? "green\r\n1\r\n0\r\n\r\n" : "red\r\n0\r\n0\r\n\r\n";
+    }
+  }
+  return map;
+}
+
+void WriteTextures(const std::string& folder) {
+  std::filesystem::create_directories(folder + "/textures");
+  WriteSolidJpeg(folder + "/textures/red.jpg", 220, 0, 0);
+  WriteSolidJpeg(folder + "/textures/blue.jpg", 0, 0, 220);
+  WriteSolidJpeg(folder + "/textures/green.jpg", 0, 220, 0);
+}
+
+// The 3 x 3 floor map and its textures.
 class RenderCommand : public testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(mAssets.File("textures"));
-    WriteSolidJpeg(mAssets.File("textures/red.jpg"), 220, 0, 0);
-    WriteSolidJpeg(mAssets.File("textures/blue.jpg"), 0, 0, 220);
-    WriteSolidJpeg(mAssets.File("textures/green.jpg"), 0, 220, 0);
-    std::string map = "1.4\r\nme\r\n3\r\nblue\r\nFALSE\r\nFALSE\r\nFALSE\r\n";
-    for (int x = 0; x < 3; ++x) {
-      for (int z = 0; z < 3; ++z) {
-        map += x == 1 && z == 1 ? "green\r\n1\r\n0\r\n\r\n" : "red\r\n0\r\n0\r\n\r\n";
-      }
-    }
-    testsupport::WriteFileBytes(mAssets.File("m.vmp"), map);
+    WriteTextures(mAssets.Path());
+    testsupport::WriteFileBytes(mAssets.File("m.vmp"), FloorMap(3));
   }
 
   QStringList Args(std::initializer_list<QString> extra) const {
@@ -125,6 +135,77 @@ TEST_F(RenderCommand, BadArgumentsAndFilesAreReported) {
     EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(u' ').toStdString();
     EXPECT_NE(run.err.indexOf(c.message), -1) << run.err.toStdString();
   }
+}
+
+TEST_F(RenderCommand, ThumbnailIsASquareOfTheWholeMap) {
+  // Larger than the editor's start view shows whole.
+  testsupport::WriteFileBytes(mAssets.File("m.vmp"), FloorMap(41));
+  for (const int side : {48, 256}) {
+    const ToolRun run = Vorttool(Args({QStringLiteral("--thumbnail"), QString::number(side)}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage image(File("out.png"));
+    ASSERT_EQ(image.size(), QSize(side, side));
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)}) {
+      EXPECT_TRUE(Near(image.pixel(corner), 0, 0, 220))
+          << side << ": " << std::hex << image.pixel(corner);
+    }
+    EXPECT_TRUE(Near(image.pixel(side / 2, side / 4), 220, 0, 0)) << side;
+  }
+  for (const char* bad : {"0", "8193", "x"}) {
+    const ToolRun run = Vorttool(Args({QStringLiteral("--thumbnail"), QString::fromUtf8(bad)}));
+    EXPECT_EQ(run.exitCode, 2) << bad;
+    EXPECT_NE(run.err.indexOf("--thumbnail"), -1) << run.err.toStdString();
+  }
+}
+
+// An installed layout made by the test: the program in bin/, the pack in share/vortblast3d/ and
+// the user's folder under XDG_DATA_HOME, where the user's own "green" texture is yellow.
+TEST(RenderCommandGameFolder, FindsThePackAndTheUsersFolder) {
+  testsupport::TempDir root;
+  const std::string bin = root.File("bin");
+  const std::string pack = root.File("share/vortblast3d");
+  std::filesystem::create_directories(bin);
+  std::error_code linkError;
+  const std::string built = testsupport::BuiltProgramFolder().toStdString() + "/vorttool";
+  std::filesystem::create_hard_link(built, bin + "/vorttool", linkError);
+  if (linkError) {
+    std::filesystem::copy_file(built, bin + "/vorttool");
+  }
+  WriteTextures(pack);
+  std::filesystem::create_directories(root.File("data/Vortblast3D/textures"));
+  WriteSolidJpeg(root.File("data/Vortblast3D/textures/green.jpg"), 220, 220, 0);
+  testsupport::WriteFileBytes(root.File("m.vmp"), FloorMap(3));
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(root.File("data")));
+  environment.remove(QStringLiteral("VORTBLAST3D_DIR"));
+  const auto render = [&](QStringList extra) {
+    extra << QStringLiteral("map") << QStringLiteral("render")
+          << QString::fromStdString(root.File("m.vmp"))
+          << QString::fromStdString(root.File("o.png")) << QStringLiteral("--size")
+          << QStringLiteral("96x64") << QStringLiteral("--distance") << QStringLiteral("6");
+    return testsupport::RunWithoutDisplay(QString::fromStdString(bin + "/vorttool"), extra,
+                                          environment);
+  };
+  const auto middle = [&] {
+    return QImage(QString::fromStdString(root.File("o.png"))).pixel(48, 32);
+  };
+
+  ToolRun run = render({});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(Near(middle(), 220, 220, 0)) << "the user's texture wins: " << std::hex << middle();
+  EXPECT_FALSE(std::filesystem::exists(root.File("data/Vortblast3D/maps")))
+      << "rendering makes no user folder";
+
+  run = render({QStringLiteral("--game-dir"), QString::fromStdString(pack)});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(Near(middle(), 0, 220, 0)) << "one named folder only: " << std::hex << middle();
+
+  environment.insert(QStringLiteral("VORTBLAST3D_DIR"), QString::fromStdString(root.File("gone")));
+  run = render({});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.indexOf("(VORTBLAST3D_DIR) existiert nicht"), -1) << run.err.toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "game/FusewickMapFile.h"
 #include "models3ds/Writer3DS.h"
+#include "platform/Files.h"
 #include "render/ImageWriters.h"
 
 #include <filesystem>
@@ -59,8 +60,7 @@ FileSink::FileSink(std::string folder) : mFolder(std::move(folder)) {
     render::WriteImageFile(PathFor(path), Encode(image, format, alpha));
   };
   mSink.model = [this](const std::string& path, const Scene3DS& model) {
-    const std::string file = PathFor(path);
-    if (!Save3DS(file, model)) throw std::runtime_error("cannot write " + file);
+    platform::ReplaceFile(PathFor(path), Write3DS(model));
   };
   mSink.map = [this](const std::string& path, const TMap& map) { SaveMap(map, PathFor(path)); };
 }

@@ -1,5 +1,6 @@
 // Moving things: water, the explosion sheet, snow and rain particles and the caustic light.
 #include "tools/assetgen/EffectTextures.h"
+#include "platform/GameFolder.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Noise.h"
 #include "tools/assetgen/TextureKit.h"
@@ -134,7 +135,7 @@ Image CausticLight::Frame(int frame) const {
 }
 
 void GenerateSpecialTextures(const AssetSink& sink) {
-  const std::string special = "textures/special/";
+  const std::string special = std::string(platform::kSpecialFolder) + "/";
   for (int player = 1; player <= 4; ++player) {
     sink.image(special + "player" + std::to_string(player) + ".tga", MakePlayerMarker(player),
                ImageFormat::TgaRle, true);
@@ -158,8 +159,8 @@ void GenerateSpecialTextures(const AssetSink& sink) {
   sink.image(special + "rain.tga", MakeRaindrop(), ImageFormat::Tga, true);
   const CausticLight caustics;
   for (int frame = 0; frame < kCausticFrames; ++frame) {
-    sink.image(special + "caustics/caust" + std::to_string(frame) + ".jpg", caustics.Frame(frame),
-               ImageFormat::Jpeg, false);
+    sink.image(std::string(platform::kCausticsFolder) + "/caust" + std::to_string(frame) + ".jpg",
+               caustics.Frame(frame), ImageFormat::Jpeg, false);
   }
 }
 

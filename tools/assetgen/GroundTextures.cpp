@@ -1,4 +1,5 @@
 #include "tools/assetgen/GroundTextures.h"
+#include "platform/GameFolder.h"
 
 namespace assetgen {
 
@@ -24,8 +25,8 @@ constexpr GroundTexture kGroundTextures[] = {
 
 void GenerateGroundTextures(const AssetSink& sink) {
   for (const GroundTexture& texture : kGroundTextures) {
-    sink.image(std::string("textures/") + texture.name + ".jpg", texture.make(), ImageFormat::Jpeg,
-               false);
+    sink.image(std::string(platform::kPaletteFolder) + "/" + texture.name + ".jpg", texture.make(),
+               ImageFormat::Jpeg, false);
   }
 }
 

@@ -34,7 +34,7 @@ void MeshBuilder::AddQuad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std
   AddTriangle(a, c, d, smooth, material);
 }
 
-void MeshBuilder::AddBox(Vec3 lo, Vec3 hi, const std::string& m) {
+void MeshBuilder::AddBox(Vec3 lo, Vec3 hi, const std::string& material) {
   // Each side as (corner, first edge, second edge), counter-clockwise seen from outside.
   struct Side {
     Vec3 origin;
@@ -62,7 +62,7 @@ void MeshBuilder::AddBox(Vec3 lo, Vec3 hi, const std::string& m) {
     const std::uint16_t v1 = AddVertex(at(1, 0), 1, 0);
     const std::uint16_t v2 = AddVertex(at(1, 1), 1, 1);
     const std::uint16_t v3 = AddVertex(at(0, 1), 0, 1);
-    AddQuad(v0, v1, v2, v3, kFlat, m);
+    AddQuad(v0, v1, v2, v3, kFlat, material);
   }
 }
 
@@ -140,7 +140,8 @@ void MeshBuilder::AddBlob(Vec3 centre, float radius, Vec3 stretch, int rings, in
   for (int i = 0; i < rings; ++i) {
     for (int j = 0; j < segments; ++j) {
       const auto at = [&](int ii, int jj) {
-        return grid[static_cast<std::size_t>(ii * stride + jj)];
+        return grid[static_cast<std::size_t>(ii) * static_cast<std::size_t>(stride) +
+                    static_cast<std::size_t>(jj)];
       };
       if (i == 0) {
         AddTriangle(at(0, j), at(1, j + 1), at(1, j), smooth, m);

@@ -45,7 +45,7 @@ class MeshBuilder {
                std::uint32_t smooth, const std::string& material);
 
   // An axis-aligned box; every side shows the whole texture once.
-  void AddBox(Vec3 min, Vec3 max, const std::string& material);
+  void AddBox(Vec3 lo, Vec3 hi, const std::string& material);
   // A surface of revolution about the z axis through (cx, cy); texture u wraps `uRepeat` times.
   // Closes the bottom and the top with flat discs where their radius is above 0.
   void AddLathe(const std::vector<ProfilePoint>& profile, float cx, float cy, int segments,

@@ -1,4 +1,5 @@
 #include "tools/assetgen/Models.h"
+#include "platform/GameFolder.h"
 
 #include "tools/assetgen/MeshKit.h"
 #include "tools/assetgen/ModelNames.h"
@@ -153,7 +154,7 @@ Scene3DS MakeLampPost() {
 }
 
 void GenerateModels(const AssetSink& sink) {
-  const std::string folder = "3ds/objekte/";
+  const std::string folder = std::string(platform::kObjectFolder) + "/";
   sink.model(folder + kTreeModel, MakeTree());
   sink.model(folder + kPineModel, MakePine());
   sink.model(folder + kCrateModel, MakeCrateModel());

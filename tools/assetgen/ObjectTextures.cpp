@@ -1,4 +1,5 @@
 #include "tools/assetgen/ObjectTextures.h"
+#include "platform/GameFolder.h"
 
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/GroundTextures.h"
@@ -148,7 +149,7 @@ Image MakeMarble() {
 }
 
 void GenerateObjectTextures(const AssetSink& sink) {
-  const std::string folder = "textures/objekte/";
+  const std::string folder = std::string(platform::kObjectTextureFolder) + "/";
   sink.image(folder + kBarkTexture, MakeBark(), ImageFormat::Tga, false);
   sink.image(folder + kLeavesTexture, MakeLeaves(), ImageFormat::TgaRle, false);
   sink.image(folder + kNeedlesTexture, MakeNeedles(), ImageFormat::TgaRle, false);

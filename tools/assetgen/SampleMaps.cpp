@@ -1,4 +1,5 @@
 #include "tools/assetgen/SampleMaps.h"
+#include "platform/GameFolder.h"
 
 #include "tools/assetgen/ModelNames.h"
 
@@ -180,9 +181,10 @@ TMap MakeWinterMap() {
 }
 
 void GenerateSampleMaps(const AssetSink& sink) {
-  sink.map("maps/arena.vmp", MakeArenaMap());
-  sink.map("maps/lagune.vmp", MakeLagoonMap());
-  sink.map("maps/winter.vmp", MakeWinterMap());
+  const std::string folder = std::string(platform::kMapsFolder) + "/";
+  sink.map(folder + "arena.vmp", MakeArenaMap());
+  sink.map(folder + "lagune.vmp", MakeLagoonMap());
+  sink.map(folder + "winter.vmp", MakeWinterMap());
 }
 
 }  // namespace assetgen

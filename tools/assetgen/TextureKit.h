@@ -21,7 +21,8 @@ std::vector<float> MakeHeights(int size, Fn&& fn) {
   const float s = static_cast<float>(size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      heights[static_cast<std::size_t>(y * size + x)] =
+      heights[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
+              static_cast<std::size_t>(x)] =
           fn((static_cast<float>(x) + 0.5f) / s, (static_cast<float>(y) + 0.5f) / s);
     }
   }

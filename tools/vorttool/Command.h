@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GameFolder.h"
+
 #include <QJsonObject>
 
 #include <exception>
@@ -40,6 +42,10 @@ int RunReportingErrors(Body&& body) {
     return ReportError(std::current_exception());
   }
 }
+
+// The game's folders for this run: "--game-dir", then VORTBLAST3D_DIR, then where the program is.
+// Raises when a named folder does not exist.
+platform::GameFolders GameFoldersOfThisRun();
 
 // Writes one compact JSON object and a line end to standard output.
 void PrintJson(const QJsonObject& object);

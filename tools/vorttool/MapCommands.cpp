@@ -5,40 +5,119 @@
 #include "platform/MessageBox.h"
 #include "tools/vorttool/Command.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QByteArray>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <exception>
+#include <string>
+#include <string_view>
 
 namespace vorttool {
 namespace {
 
-QJsonObject CellJson(const TFieldType& cell) {
-  return QJsonObject{{QStringLiteral("texture"), platform::FromWindows1252(cell.Texture)},
-                     {QStringLiteral("fieldtype"), cell.FieldType},
-                     {QStringLiteral("special"), cell.Special},
-                     {QStringLiteral("object"), platform::FromWindows1252(cell.Object)}};
-}
+// Standard output in large pieces.
+class Output {
+ public:
+  Output() { mBuffer.reserve(kFlushAt + 256); }
+  ~Output() { Flush(); }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
 
-QJsonObject MapJson(const TMap& map) {
-  QJsonArray columns;
-  for (const std::vector<TFieldType>& column : map.Fields) {
-    QJsonArray cells;
-    for (const TFieldType& cell : column) {
-      cells.append(CellJson(cell));
+  Output& operator<<(std::string_view text) {
+    mBuffer.append(text);
+    if (mBuffer.size() >= kFlushAt) {
+      Flush();
     }
-    columns.append(cells);
+    return *this;
   }
-  return QJsonObject{{QStringLiteral("author"), platform::FromWindows1252(map.Author)},
-                     {QStringLiteral("background"), platform::FromWindows1252(map.Background)},
-                     {QStringLiteral("waterplane"), map.WaterPlane},
-                     {QStringLiteral("snow"), map.Snow},
-                     {QStringLiteral("rain"), map.Rain},
-                     {QStringLiteral("underwater"), map.UnderWater},
-                     {QStringLiteral("size"), static_cast<qint64>(map.Fields.size())},
-                     {QStringLiteral("cells"), columns}};
+  Output& operator<<(const char* text) { return *this << std::string_view(text); }
+  Output& operator<<(bool value) { return *this << (value ? "true" : "false"); }
+  Output& operator<<(std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+  }
+  // A Windows-1252 text as a JSON string, escaped as QJsonDocument escapes it.
+  Output& Text(std::string_view bytes) {
+    const bool plain = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+      return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    });
+    if (plain) {
+      return *this << "\"" << bytes << "\"";
+    }
+    const QByteArray utf8 = platform::FromWindows1252(bytes).toUtf8();
+    std::string escaped = "\"";
+    for (const char c : utf8) {
+      switch (c) {
+        case '"':
+          escaped += "\\\"";
+          break;
+        case '\\':
+          escaped += "\\\\";
+          break;
+        case '\b':
+          escaped += "\\b";
+          break;
+        case '\f':
+          escaped += "\\f";
+          break;
+        case '\n':
+          escaped += "\\n";
+          break;
+        case '\r':
+          escaped += "\\r";
+          break;
+        case '\t':
+          escaped += "\\t";
+          break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            escaped += "\\u00";
+            escaped += kHex[static_cast<unsigned char>(c) >> 4];
+            escaped += kHex[c & 0xF];
+          } else {
+            escaped += c;
+          }
+      }
+    }
+    return *this << escaped << "\"";
+  }
+
+ private:
+  void Flush() {
+    std::fwrite(mBuffer.data(), 1, mBuffer.size(), stdout);
+    mBuffer.clear();
+  }
+
+  static constexpr std::size_t kFlushAt = std::size_t{1} << 20;
+  std::string mBuffer;
+};
+
+// The map as one line of compact JSON, written as it goes: the bytes a QJsonDocument of it gives
+// (keys in order, Qt's escapes) without holding a document as large as the map.
+void PrintMapJson(const TMap& map) {
+  Output out;
+  out << "{\"author\":";
+  out.Text(map.Author) << ",\"background\":";
+  out.Text(map.Background) << ",\"cells\":[";
+  for (std::size_t x = 0; x < map.Fields.size(); ++x) {
+    out << (x == 0 ? "[" : ",[");
+    const std::vector<TFieldType>& column = map.Fields[x];
+    for (std::size_t z = 0; z < column.size(); ++z) {
+      const TFieldType& cell = column[z];
+      out << (z == 0 ? "{\"fieldtype\":" : ",{\"fieldtype\":") << std::int64_t{cell.FieldType}
+          << ",\"object\":";
+      out.Text(cell.Object) << ",\"special\":" << std::int64_t{cell.Special} << ",\"texture\":";
+      out.Text(cell.Texture) << "}";
+    }
+    out << "]";
+  }
+  out << "],\"rain\":" << map.Rain << ",\"size\":" << static_cast<std::int64_t>(map.Fields.size())
+      << ",\"snow\":" << map.Snow << ",\"underwater\":" << map.UnderWater
+      << ",\"waterplane\":" << map.WaterPlane << "}\n";
 }
 
 const Command kDump{"map", "dump", "FILE", [](const std::vector<std::string>& args) {
@@ -48,7 +127,7 @@ const Command kDump{"map", "dump", "FILE", [](const std::vector<std::string>& ar
                       return RunReportingErrors([&] {
                         TMap map;
                         LoadMap(map, args[0]);
-                        PrintJson(MapJson(map));
+                        PrintMapJson(map);
                       });
                     }};
 

@@ -1,13 +1,16 @@
 // vorttool map render FILE.vmp OUT.png [options]: one frame of a map as the editor's main view
-// shows it, drawn off-screen on a headless context (no display needed), written as a PNG.
+// shows it, drawn off-screen on a headless context (no display needed), written as a PNG. With
+// "--thumbnail N" it is an N x N picture of the whole map seen from above, as file managers ask
+// their thumbnailers for.
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapFile.h"
 #include "game/FusewickModules.h"
 #include "game/SceneAssets.h"
 #include "game/ViewFrame.h"
-#include "platform/Directory.h"
 #include "platform/ErrorReport.h"
 #include "platform/Exceptions.h"
+#include "platform/GameFolder.h"
+#include "platform/Integers.h"
 #include "platform/MessageBox.h"
 #include "render/GLContext.h"
 #include "render/OpenGL.h"
@@ -16,7 +19,7 @@
 #include <QImage>
 #include <QString>
 
-#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -30,19 +33,29 @@ constexpr int kMaxImageSide = 8192;
 struct RenderOptions {
   std::string mapFile;
   std::string outFile;
-  std::string assets;
+  std::string assets;  // empty: the game's folders
   int width = 800;
   int height = 600;
   TViewCamera camera;   // the editor's start view: distance 40, looking straight down
   bool shadows = true;  // the editor starts with shadows on
   bool mirror = false;
+  bool fitWholeMap = false;
 };
 
+// The distance from which a camera looking straight down sees every cell of a map of `size`
+// cells, with half a cell to spare, up to the farthest the view draws.
+int DistanceShowingWholeMap(std::size_t size) {
+  constexpr double kPi = 3.14159265358979323846;
+  const double halfAngle = camera::kFieldOfView / 2 * kPi / 180;
+  const double halfWidth = static_cast<double>(size) / 2 + 0.5;
+  // Block tops stand one cell above the ground, nearer to the eye.
+  const double distance = std::ceil(halfWidth / std::tan(halfAngle)) + 1;
+  return static_cast<int>(std::min(distance, camera::kFarPlane - 12));
+}
+
 std::optional<int> ParseInt(const std::string& text, int low, int high) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end || value < low || value > high) {
+  const std::optional<std::int32_t> value = platform::ParseInteger(text, {.plusSign = false});
+  if (!value || *value < low || *value > high) {
     return std::nullopt;
   }
   return value;
@@ -77,13 +90,18 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& options) 
     if (arg == "--mirror") {
       options.mirror = true;
     } else if (arg == "--assets" || arg == "--size" || arg == "--tilt" || arg == "--distance" ||
-               arg == "--shadows") {
+               arg == "--shadows" || arg == "--thumbnail") {
       if (!hasValue) return fail("an option lacks its value");
       const std::string& value = args[++i];
       if (arg == "--assets") {
         options.assets = value;
       } else if (arg == "--size") {
         if (!ParseSize(value, options)) return fail("--size wants WxH, each from 1 to 8192");
+      } else if (arg == "--thumbnail") {
+        const std::optional<int> side = ParseInt(value, 1, kMaxImageSide);
+        if (!side) return fail("--thumbnail wants a side from 1 to 8192");
+        options.width = options.height = *side;
+        options.fitWholeMap = true;
       } else if (arg == "--tilt") {
         const std::optional<int> tilt = ParseInt(value, -360, 360);
         if (!tilt) return fail("--tilt wants whole degrees from -360 to 360");
@@ -108,9 +126,6 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& options) 
   }
   options.mapFile = files[0];
   options.outFile = files[1];
-  if (options.assets.empty()) {
-    options.assets = platform::ProgramFolder();  // the built pack lies beside the programs
-  }
   return true;
 }
 
@@ -147,18 +162,28 @@ void Render(const RenderOptions& options) {
   gl.glDepthFunc(GL_LESS);
   gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 
-  if (!LoadSceneAssets(options.assets, true)) {
+  const std::vector<std::string> folders = options.assets.empty()
+                                               ? GameFoldersOfThisRun().AssetFolders()
+                                               : std::vector<std::string>{options.assets};
+  // A thumbnail is made once and thrown away: compressing every texture first would cost a
+  // third of its time for memory it never needs.
+  if (!LoadSceneAssets(folders, !options.fitWholeMap)) {
     throw platform::Exception(QStringLiteral("asset folder not found: ") +
-                              QString::fromLocal8Bit(options.assets.c_str()));
+                              QString::fromLocal8Bit(folders.front().c_str()));
   }
   LoadMap(Map, options.mapFile);
+  TViewCamera camera = options.camera;
+  if (options.fitWholeMap) {
+    camera = TViewCamera{};
+    camera.Distance = DistanceShowingWholeMap(Map.Fields.size());
+  }
   Map.Mirror = options.mirror;
   Game.Shadows = options.shadows;
   Game.TimeFactor = 0;  // one still frame: every animation shows its current state
   ShowObjects = true;
   PickedName = -1;  // no cell under a mouse
 
-  DrawViewFrame(options.camera, options.width, options.height);
+  DrawViewFrame(camera, options.width, options.height);
   std::vector<std::uint8_t> pixels = ReadViewPixels(options.width, options.height);
   // Blending leaves arbitrary alpha in the buffer; the picture is opaque.
   const QImage image = QImage(pixels.data(), options.width, options.height, options.width * 4,
@@ -172,7 +197,7 @@ void Render(const RenderOptions& options) {
 
 const Command kRender{"map", "render",
                       "FILE.vmp OUT.png [--assets DIR] [--size WxH] [--tilt DEG] [--distance D] "
-                      "[--shadows on|off] [--mirror]",
+                      "[--shadows on|off] [--mirror] [--thumbnail N]",
                       [](const std::vector<std::string>& args) {
                         RenderOptions options;
                         if (!ParseOptions(args, options)) {

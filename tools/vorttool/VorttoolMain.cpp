@@ -3,12 +3,14 @@
 #include "tools/vorttool/Command.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/GameFolder.h"
 #include "platform/MessageBox.h"
 
 #include <QJsonDocument>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,13 @@ std::vector<Command>& Registry() {
   return commands;
 }
 
+std::optional<std::string>& GameDirArgument() {
+  static std::optional<std::string> folder;
+  return folder;
+}
+
 void PrintHelp() {
-  std::fprintf(stderr, "usage: vorttool <command> ...\ncommands:\n");
+  std::fprintf(stderr, "usage: vorttool [--game-dir DIR] <command> ...\ncommands:\n");
   for (const Command& command : Registry()) {
     std::fprintf(stderr, "  %s %s %s\n", command.group, command.name, command.usage);
   }
@@ -51,6 +58,10 @@ void PrintJson(const QJsonObject& object) {
   std::fputc('\n', stdout);
 }
 
+platform::GameFolders GameFoldersOfThisRun() {
+  return platform::FindGameFolders(platform::PlacesOfThisProcess(GameDirArgument()));
+}
+
 int UsageError(const Command& command) {
   std::fprintf(stderr, "usage: vorttool %s %s %s\n", command.group, command.name, command.usage);
   return 2;
@@ -60,6 +71,7 @@ int UsageError(const Command& command) {
 
 int main(int argc, char** argv) {
   using vorttool::Registry;
+  vorttool::GameDirArgument() = platform::TakeGameDirArgument(argc, argv);
   if (argc >= 3) {
     for (const vorttool::Command& command : Registry()) {
       if (std::strcmp(argv[1], command.group) == 0 && std::strcmp(argv[2], command.name) == 0) {

@@ -1,16 +1,18 @@
 #pragma once
 
-// The editor's application object.
+// The application object of both programs.
 
 #include <QApplication>
 
-class TVortEditApplication : public QApplication {
-  Q_OBJECT
+namespace platform {
 
+class TGuardedApplication : public QApplication {
  public:
-  TVortEditApplication(int& argc, char** argv);
+  TGuardedApplication(int& argc, char** argv);
 
   // The default error report: an error that leaves any event handler, timer or frame is shown
   // with its message and the event loop goes on.
   bool notify(QObject* receiver, QEvent* event) override;
 };
+
+}  // namespace platform

@@ -3,7 +3,7 @@
 
 #include "editor/MapDelta.h"
 
-#include "tests/editor/EditorTestSupport.h"
+#include "tests/editor/document/MapFixtures.h"
 
 #include "game/FusewickMapOps.h"
 
@@ -19,15 +19,9 @@ TMap StartMap() {
   return map;
 }
 
-void ExpectRoundTrip(const TMap& before, const TMap& after, const TMapDelta& delta) {
-  TMap map = after;
-  delta.Apply(map, TMapDelta::Direction::Undo);
-  EXPECT_EQ(map, before);
-  delta.Apply(map, TMapDelta::Direction::Redo);
-  EXPECT_EQ(map, after);
-}
-
 }  // namespace
+
+using editortest::ExpectRoundTrip;
 
 TEST(MapDelta, EveryKindOfChangeGoesBackAndForth) {
   const struct {

@@ -1,8 +1,9 @@
-// The map side of the editing tools, without the window.
+// The rules of the editing tools, without the window.
 
 #include "editor/EditTools.h"
+#include "editor/MapEdit.h"
 
-#include "tests/editor/EditorTestSupport.h"
+#include "tests/editor/document/MapFixtures.h"
 
 #include "game/FusewickMapOps.h"
 #include "platform/Exceptions.h"
@@ -20,12 +21,13 @@ TFieldType& Cell(TMap& map, std::size_t x, std::size_t z) { return map.Fields[x]
 
 TEST(EditTools, StartPointsStayUniquePerPlayer) {
   TMap map = StartMap();
-  SetStartPoint(map, Cell(map, 2, 2), 1);
-  SetStartPoint(map, Cell(map, 3, 3), 1);
+  TMapEdit edit(map);
+  SetStartPoint(edit, 2, 2, 1);
+  SetStartPoint(edit, 3, 3, 1);
   EXPECT_EQ(Cell(map, 2, 2).Special, 0);
   EXPECT_EQ(Cell(map, 3, 3).Special, 1);
   // Player 2 takes player 1's cell: player 1 is left without a start point.
-  SetStartPoint(map, Cell(map, 3, 3), 2);
+  SetStartPoint(edit, 3, 3, 2);
   int count[5] = {};
   for (const auto& column : map.Fields) {
     for (const TFieldType& field : column) {
@@ -36,6 +38,10 @@ TEST(EditTools, StartPointsStayUniquePerPlayer) {
   EXPECT_EQ(count[2], 1);
   EXPECT_EQ(Cell(map, 3, 3).Special, 2);
   EXPECT_TRUE(HasStartPoint(map));
+  // Outside the map nothing changes, the player's old start point included.
+  const TMap before = map;
+  EXPECT_THROW(SetStartPoint(edit, 3, 21, 2), platform::ERangeError);
+  EXPECT_EQ(map, before);
 }
 
 TEST(EditTools, AnyOnePlayerPassesTheStartPointCheck) {
@@ -141,35 +147,6 @@ TEST(EditTools, MapSizeText) {
                 QStringLiteral("'%1' ist kein gültiger Integerwert").arg(QString::fromUtf16(text)));
     }
   }
-}
-
-TEST(EditTools, WeatherFollowsTheBoxClickedLast) {
-  std::unique_ptr<TParticleSystem> system;
-  struct Step {
-    std::uint16_t kind;
-    const char* texture;
-  };
-  // Snow, then rain, then snow again (as clearing snow does): snow particles remain.
-  const Step steps[] = {{particlekind::kSnow, "snow.tga"},
-                        {particlekind::kRain, "rain.tga"},
-                        {particlekind::kSnow, "snow.tga"}};
-  for (const Step& step : steps) {
-    SetUpWeather(system, step.kind);
-    ASSERT_TRUE(system);
-    EXPECT_EQ(system->TextureName, step.texture);
-    ASSERT_EQ(system->Particles.size(), 500u);
-    for (const TParticle& particle : system->Particles) {
-      EXPECT_EQ(particle.ParticleKind, step.kind);
-    }
-  }
-  EXPECT_EQ(system->MinX, -16.0f);
-  EXPECT_EQ(system->MaxX, 16.0f);
-  EXPECT_EQ(system->Top, 20.0f);
-  EXPECT_EQ(system->Bottom, 0.0f);
-  EXPECT_EQ(system->MinZ, -16.0f);
-  EXPECT_EQ(system->MaxZ, 16.0f);
-  EXPECT_EQ(system->HalfWidth, 0.15f);
-  EXPECT_EQ(system->HalfHeight, 0.15f);
 }
 
 TEST(EditTools, ClearMapKeepsSizeBackgroundAndEffects) {

@@ -1,5 +1,5 @@
-// The application's default error report: an error leaving an event handler is shown and the
-// event loop goes on.
+// The programs' application object, as the editor's test program runs it: an error leaving an
+// event handler is shown in the default error report and the event loop goes on.
 
 #include "tests/editor/EditorTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -31,7 +31,7 @@ struct Thrower : QObject {
 
 }  // namespace
 
-TEST(VortEditApplication, AnErrorLeavingAHandlerIsShownAndTheLoopGoesOn) {
+TEST(GuardedApplication, AnErrorLeavingAHandlerIsShownAndTheLoopGoesOn) {
   editortest::EnsureApplication();
   testsupport::MessageRecorder messages;
   Thrower thrower;

@@ -1,0 +1,24 @@
+#pragma once
+
+// Marks the editor draws over a frame of the map, not part of it: the cell grid and the outlines
+// of cell rectangles (a rectangle being dragged, the selection, where a paste would land). Drawn
+// after the map with the frame's camera; every GL state they change is put back.
+
+#include <cstdint>
+
+namespace overlay {
+
+struct TColour {
+  float Red = 1;
+  float Green = 1;
+  float Blue = 1;
+};
+
+// Cell outlines over the floor of a size x size map; blocks hide them.
+void DrawCellGrid(std::int32_t mapSize);
+
+// The outline of cells left..right by top..bottom (both included), seen over everything.
+void DrawCellOutline(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                     TColour colour);
+
+}  // namespace overlay
