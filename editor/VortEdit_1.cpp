@@ -11,13 +11,16 @@
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 #include "game/ObjectLibrary.h"
+#include "game/SceneAssets.h"
 #include "platform/Codepage.h"
 #include "platform/Directory.h"
 #include "platform/EventGuard.h"
 #include "platform/Exceptions.h"
+#include "platform/GameFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/PerformanceCounter.h"
 #include "render/FusewickTextureManager.h"
+#include "render/GLContext.h"
 #include "render/OpenGL.h"
 
 #include <QButtonGroup>
@@ -32,6 +35,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <span>
 
 int CameraTilt = 90;
 bool PaintActive = false;
@@ -106,6 +110,9 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
     CompleteFailedStart();
   }
   mSplash = nullptr;
+  // The frame loop draws when something may have changed the picture.
+  QCoreApplication::instance()->installEventFilter(this);
+  connect(mDocument, &TMapDocument::MapChanged, this, [this] { InvalidateView(); });
   ApplicationEvents1->start();
   MouseScroll->start();
   mDocument->SetAutoSaveInterval(mOptions.AutoSaveIntervalMs);
@@ -143,6 +150,11 @@ void TVortEditor::FormCreate() {
   PerfFrequency = platform::QueryPerformanceFrequency();
   CameraTilt = 90;
   CameraDistance = 40;
+  // The textures are read and decoded while the contexts come up; the palette's first, as its
+  // list is built before the others are registered.
+  const std::span<const platform::TextureScan> scans(platform::kTextureScans);
+  TTextureScans paletteTextures(mOptions.ProgramFolder, scans.first(1), false);
+  TTextureScans otherTextures(mOptions.ProgramFolder, scans.subspan(1), false);
   CreateContexts();
   render::ActivateGLContext(*ViewDC, *ViewRC);
   const GLApi& gl = GL();
@@ -153,14 +165,11 @@ void TVortEditor::FormCreate() {
 
   ReportProgress(QStringLiteral("Lade Texturen"));
   ChangeToFolder(mOptions.ProgramFolder);
-  render::TextureManager->AddTextureFolder("textures", "*.jpg", true);
+  // A software renderer gains nothing from compressed textures and samples them more slowly.
+  const bool compress = !render::SoftwareRenderer();
+  paletteTextures.Register(compress);
   UpDateTexturePreview();
-  render::TextureManager->AddTextureFolder("textures/objekte", "*.tga", true);
-  render::TextureManager->AddTextureFolder("textures/objekte", "*.bmp", true);
-  render::TextureManager->AddTextureFolder("textures/objekte", "*.jpg", true);
-  render::TextureManager->AddTextureFolder("textures/special", "*.tga", true);
-  render::TextureManager->AddTextureFolder("textures/special", "*.jpg", true);
-  render::TextureManager->AddTextureFolder("textures/special/caustics", "*.jpg", true);
+  otherTextures.Register(compress);
   ChangeToFolder(mOptions.ProgramFolder);
 
   ReportProgress(QStringLiteral("Lade 3D-Objekte"));

@@ -22,38 +22,50 @@ std::vector<std::string> ExistingFolders(const std::vector<std::string>& folders
 
 }  // namespace
 
-TSceneAssetLoad::TSceneAssetLoad(const std::vector<std::string>& folders)
-    : mFolders(ExistingFolders(folders)) {
+TTextureScans::TTextureScans(const std::string& folder,
+                             std::span<const platform::TextureScan> scans, bool skipMissing) {
   std::vector<render::TextureFile> files;
   try {
-    // The texture registry finds the last texture of a name, so the later folder is scanned later.
-    for (const std::string& folder : mFolders) {
-      for (const platform::TextureScan& scan : platform::kTextureScans) {
-        const std::string path = platform::JoinPath(folder, scan.folder);
-        if (platform::DirectoryExists(path)) {
-          std::vector<render::TextureFile> listed = render::ListTextureFolder(path, scan.mask);
-          files.insert(files.end(), std::make_move_iterator(listed.begin()),
-                       std::make_move_iterator(listed.end()));
-        }
+    for (const platform::TextureScan& scan : scans) {
+      const std::string path = platform::JoinPath(folder, scan.folder);
+      if (skipMissing && !platform::DirectoryExists(path)) {
+        continue;
       }
+      std::vector<render::TextureFile> listed = render::ListTextureFolder(path, scan.mask);
+      files.insert(files.end(), std::make_move_iterator(listed.begin()),
+                   std::make_move_iterator(listed.end()));
     }
   } catch (...) {
-    // Raised by Finish, after what was listed before it is registered.
+    // Raised by Register, after what was listed before it is registered.
     mListingError = std::current_exception();
   }
   mTextures = std::make_unique<render::TDecodedTextures>(std::move(files));
+}
+
+void TTextureScans::Register(bool compress) {
+  if (!render::TextureManager) {
+    render::TextureManager = std::make_unique<render::TTextureManager>();
+  }
+  render::TextureManager->AddDecoded(*mTextures, compress);
+  if (mListingError) {
+    std::rethrow_exception(mListingError);
+  }
+}
+
+TSceneAssetLoad::TSceneAssetLoad(const std::vector<std::string>& folders)
+    : mFolders(ExistingFolders(folders)) {
+  // The texture registry finds the last texture of a name, so the later folder is scanned later.
+  for (const std::string& folder : mFolders) {
+    mTextures.emplace_back(folder, platform::kTextureScans, true);
+  }
 }
 
 bool TSceneAssetLoad::Finish(bool compressTextures) {
   if (mFolders.empty()) {
     return false;
   }
-  if (!render::TextureManager) {
-    render::TextureManager = std::make_unique<render::TTextureManager>();
-  }
-  render::TextureManager->AddDecoded(*mTextures, compressTextures);
-  if (mListingError) {
-    std::rethrow_exception(mListingError);
+  for (TTextureScans& textures : mTextures) {
+    textures.Register(compressTextures);
   }
   LoadObjectFolders(mFolders);
   return true;

@@ -7,13 +7,33 @@
 //   ...                               // the window and its context come up
 //   assets.Finish(!render::SoftwareRenderer());
 
+#include "platform/GameFolder.h"
 #include "render/TextureWorkers.h"
 
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+// The texture scans of one folder, listed and then read and decoded on worker threads from
+// construction on (no context needed), registered later in their order.
+class TTextureScans {
+ public:
+  // With `skipMissing`, a scan whose folder does not exist adds nothing; otherwise its listing
+  // raises, as TTextureManager::AddTextureFolder does.
+  TTextureScans(const std::string& folder, std::span<const platform::TextureScan> scans,
+                bool skipMissing);
+
+  // Registers in TextureManager what was listed, in order; then raises what the listing raised.
+  // Needs a current context.
+  void Register(bool compress);
+
+ private:
+  std::exception_ptr mListingError;
+  std::unique_ptr<render::TDecodedTextures> mTextures;
+};
 
 class TSceneAssetLoad {
  public:
@@ -29,8 +49,7 @@ class TSceneAssetLoad {
 
  private:
   std::vector<std::string> mFolders;  // those that exist
-  std::exception_ptr mListingError;
-  std::unique_ptr<render::TDecodedTextures> mTextures;
+  std::vector<TTextureScans> mTextures;
 };
 
 // Both steps at once.
