@@ -2,6 +2,20 @@
 // its picture can change: on input, a window change, an edit, a camera or pointer change, or
 // while an animation shows; otherwise the loop rests.
 
+#include "editor/VortEdit_1.h"
+
+#include "editor/MapDocument.h"
+
+#include "game/FusewickGlobal.h"
+#include "game/ViewFrame.h"
+#include "models3ds/FusewickLoad3DS.h"
+#include "platform/EventGuard.h"
+#include "platform/PerformanceCounter.h"
+#include "render/OpenGL.h"
+
+#include <QEvent>
+#include <QTimer>
+
 namespace {
 
 // While the view cannot be seen, the loop idles at this pace instead of spinning.

@@ -407,19 +407,7 @@ void TPassBatches::DrawObject(std::int32_t x, std::int32_t z, const TCellContent
   state.Blend(blended ? BlendMode::Alpha : BlendMode::Off);
   state.DepthFunc(GL_LESS);
   state.DepthMask(true);
-  if (mMap.UnderWater) {
-    SetCausticPlanes(true);
-  }
-  const GLApi& gl = GL();
-  gl.glPushMatrix();
-  GLMatrixSteps matrix;
-  PlaceObject(matrix, x, z);
-  DrawNamedModel(cell.object, mPass == ScenePass::Shadow);
-  gl.glPopMatrix();
-  gl.glColor3f(1, 1, 1);
-  if (mMap.UnderWater) {
-    SetCausticPlanes(false);
-  }
+  DrawPlacedObject(mMap, cell.object, x, z, mPass);
   // The list set what it wanted.
   state.Forget();
 }

@@ -58,6 +58,9 @@ void SetCausticPlanes(bool objects);
 void DrawWaterPlane(const TMap& map);
 void DrawWaterSurfaces(const TMap& map);
 void DrawExplosions(TMap& map, ScenePass pass, const TPassBatches* batches);
+// The object `object` placed on cell (x, z), caustics on it under water; the colour left white.
+void DrawPlacedObject(const TMap& map, const std::string& object, std::int32_t x, std::int32_t z,
+                      ScenePass pass);
 void DrawExplosion(std::int32_t x, std::int32_t z, const TFieldType& cell, ScenePass pass);
 void DrawWeather(const TMap& map);
 void AdvanceCaustics(TMap& map);

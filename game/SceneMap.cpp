@@ -31,7 +31,11 @@ void DrawBackground(const TMap& map) {
   gl.glDepthMask(GL_TRUE);
 }
 
-void DrawPlacedObject(const TMap& map, const TFieldType& cell, std::int32_t x, std::int32_t z,
+}  // namespace
+
+namespace scene::detail {
+
+void DrawPlacedObject(const TMap& map, const std::string& object, std::int32_t x, std::int32_t z,
                       ScenePass pass) {
   const GLApi& gl = GL();
   if (map.UnderWater) {
@@ -41,13 +45,17 @@ void DrawPlacedObject(const TMap& map, const TFieldType& cell, std::int32_t x, s
   gl.glPushMatrix();
   GLMatrixSteps matrix;
   PlaceObject(matrix, x, z);
-  DrawNamedModel(cell.Object, pass == ScenePass::Shadow);
+  DrawNamedModel(object, pass == ScenePass::Shadow);
   gl.glPopMatrix();
   gl.glColor3f(1, 1, 1);
   if (map.UnderWater) {
     SetCausticPlanes(false);
   }
 }
+
+}  // namespace scene::detail
+
+namespace {
 
 void DrawCell(TMap& map, std::int32_t x, std::int32_t z, std::int32_t name, ScenePass pass,
               bool mirrored, bool selectionMode, TCellTextureCache& textures) {
@@ -87,7 +95,7 @@ void DrawCell(TMap& map, std::int32_t x, std::int32_t z, std::int32_t name, Scen
   }
   const CellElements elements = ElementsOf(cell, pass, selectionMode, ShowObjects);
   if (elements.object) {
-    DrawPlacedObject(map, cell, x, z, pass);
+    DrawPlacedObject(map, cell.Object, x, z, pass);
     textures.Forget();
   }
   if (elements.overlay) {

@@ -4,6 +4,7 @@
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
 #include "models3ds/FusewickLoad3DS.h"
+#include "platform/Directory.h"
 #include "platform/GameFolder.h"
 #include "render/FusewickTextureManager.h"
 #include "render/ImageWriters.h"
