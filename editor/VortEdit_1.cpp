@@ -121,6 +121,7 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
 }
 
 TVortEditor::~TVortEditor() {
+  QCoreApplication::instance()->removeEventFilter(this);
   ApplicationEvents1->stop();
   MouseScroll->stop();
   mDocument->SetAutoSaveInterval(0);

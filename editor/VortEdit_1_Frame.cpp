@@ -22,6 +22,9 @@ namespace {
 constexpr int kHiddenFrameInterval = 50;
 // At most about 60 frames a second.
 constexpr int kFrameInterval = 16;
+// At rest the loop only looks for changes that come without an event (the camera moved by a
+// timer, the marked cell); input wakes it at once.
+constexpr int kRestInterval = 100;
 
 // Water plane, caustics, snow and rain move in every frame, and so do explosions.
 bool MapAnimates(const TMap& map) {
@@ -100,6 +103,9 @@ bool TVortEditor::eventFilter(QObject* watched, QEvent* event) {
   } else if (IsInput(type)) {
     mViewInvalid = true;
   }
+  if (mViewInvalid && ApplicationEvents1->interval() == kRestInterval) {
+    ApplicationEvents1->start(kFrameInterval);
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -111,8 +117,8 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
   const std::int64_t start = platform::QueryPerformanceCounter();
   done = false;
   const bool visible = ViewRC && OpenGLViewWindow->isExposed();
-  ApplicationEvents1->setInterval(visible ? kFrameInterval : kHiddenFrameInterval);
   if (!visible) {
+    ApplicationEvents1->setInterval(kHiddenFrameInterval);
     mViewInvalid = true;  // shown again, it shows the present
     return;
   }
@@ -126,11 +132,13 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
                           ? 0
                           : platform::HundredthsBetween(mLastFrameStart, start, PerfFrequency);
     mLastFrameStart = start;
+    ApplicationEvents1->setInterval(kFrameInterval);
     // The tools act from the mouse events (VortEdit_1_Tools.cpp), not once per frame.
     RenderMapView();
     ++mFrameCount;
   } else {
     mLastFrameStart = 0;
+    ApplicationEvents1->setInterval(kRestInterval);
   }
   if (ObjectPreviewEnabled && PreviewRC) {
     const std::string object = SelectedObject();
