@@ -69,6 +69,17 @@ void LoadMap512(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * FileSize());
 }
 
+// Loading into an empty map, as vorttool does, builds the whole grid.
+void LoadMap512IntoEmptyMap(benchmark::State& state) {
+  SaveMap(LargeMap(), FilePath());
+  for (auto _ : state) {
+    TMap map;
+    LoadMap(map, FilePath());
+    benchmark::DoNotOptimize(map.Fields.data());
+  }
+  state.SetBytesProcessed(state.iterations() * FileSize());
+}
+
 void ReadLinesFloor512(benchmark::State& state) {
   SaveMap(LargeMap(), FilePath());
   for (auto _ : state) {
@@ -85,6 +96,7 @@ void ReadLinesFloor512(benchmark::State& state) {
 
 BENCHMARK(SaveMap512)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadMap512)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadMap512IntoEmptyMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLinesFloor512)->Unit(benchmark::kMillisecond);
 
 }  // namespace

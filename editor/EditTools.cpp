@@ -3,8 +3,12 @@
 #include "editor/MapEdit.h"
 #include "game/FusewickMapOps.h"
 #include "platform/Exceptions.h"
+#include "platform/Integers.h"
 
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace edittools {
 
@@ -12,19 +16,6 @@ namespace {
 
 [[noreturn]] void RaiseNotAnInteger(const QString& text) {
   throw platform::EConvertError(QString::fromUtf8(platform::messages::kInvalidInteger).arg(text));
-}
-
-int DigitValue(QChar c, int base) {
-  const char16_t u = c.unicode();
-  int value = 99;
-  if (u >= u'0' && u <= u'9') {
-    value = u - u'0';
-  } else if (u >= u'a' && u <= u'f') {
-    value = u - u'a' + 10;
-  } else if (u >= u'A' && u <= u'F') {
-    value = u - u'A' + 10;
-  }
-  return value < base ? value : -1;
 }
 
 }  // namespace
@@ -57,42 +48,27 @@ bool HasStartPoint(const TMap& map) {
 }
 
 std::int32_t ParseMapSize(const QString& text) {
-  qsizetype i = 0;
-  while (i < text.size() && text[i] == u' ') {
-    ++i;
+  std::string number = text.toStdString();
+  number.erase(0, number.find_first_not_of(' '));
+  const std::string_view unsignedPart =
+      std::string_view(number).substr(number.starts_with('-') || number.starts_with('+') ? 1 : 0);
+  std::optional<std::int32_t> value;
+  if (!unsignedPart.starts_with('$')) {
+    value = platform::ParseInteger(number, platform::kDecimalSyntax);
+  } else if (const std::optional<std::int32_t> bits =
+                 platform::ParseInteger(unsignedPart, {.plusSign = false, .hexPrefixes = true})) {
+    // Hexadecimal digits give the magnitude, which has to fit as a decimal one does.
+    const std::int64_t magnitude = static_cast<std::uint32_t>(*bits);
+    const std::int64_t signedValue = number.starts_with('-') ? -magnitude : magnitude;
+    if (signedValue >= std::numeric_limits<std::int32_t>::min() &&
+        signedValue <= std::numeric_limits<std::int32_t>::max()) {
+      value = static_cast<std::int32_t>(signedValue);
+    }
   }
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-    negative = text[i] == u'-';
-    ++i;
-  }
-  int base = 10;
-  if (i < text.size() && text[i] == u'$') {
-    base = 16;
-    ++i;
-  }
-  if (i == text.size()) {
+  if (!value) {
     RaiseNotAnInteger(text);
   }
-  // Collected as a negative number, so the smallest integer fits too.
-  std::int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    const int digit = DigitValue(text[i], base);
-    if (digit < 0) {
-      RaiseNotAnInteger(text);
-    }
-    value = value * base - digit;
-    if (value < std::numeric_limits<std::int32_t>::min()) {
-      RaiseNotAnInteger(text);
-    }
-  }
-  if (!negative) {
-    value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max()) {
-      RaiseNotAnInteger(text);
-    }
-  }
-  return static_cast<std::int32_t>(value);
+  return *value;
 }
 
 void ResizeMap(TMap& map, std::int32_t n) {

@@ -37,6 +37,24 @@
 #include <cerrno>
 #include <span>
 
+namespace {
+
+// The listings of `scans`, scan by scan in every asset folder, so that a later folder's texture
+// of a name wins. The first folder must have every scan's folder, as the game's folder always
+// has; later ones (the user's own) add what they have.
+std::vector<TTextureListing> ScansAcrossFolders(const std::vector<std::string>& folders,
+                                                std::span<const platform::TextureScan> scans) {
+  std::vector<TTextureListing> listings;
+  for (const platform::TextureScan& scan : scans) {
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+      listings.push_back({platform::JoinPath(folders[i], scan.folder), scan.mask, i == 0});
+    }
+  }
+  return listings;
+}
+
+}  // namespace
+
 int CameraTilt = 90;
 bool PaintActive = false;
 bool RightButtonDown = false;
@@ -109,6 +127,8 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   if (!started) {
     CompleteFailedStart();
   }
+  // The start map is made without the document, so the status bar hears of it here.
+  platform::RunGuarded([this] { UpdateStatusBar(); });
   mSplash = nullptr;
   // The frame loop draws when something may have changed the picture.
   QCoreApplication::instance()->installEventFilter(this);
@@ -154,8 +174,8 @@ void TVortEditor::FormCreate() {
   // The textures are read and decoded while the contexts come up; the palette's first, as its
   // list is built before the others are registered.
   const std::span<const platform::TextureScan> scans(platform::kTextureScans);
-  TTextureScans paletteTextures(mOptions.ProgramFolder, scans.first(1), false);
-  TTextureScans otherTextures(mOptions.ProgramFolder, scans.subspan(1), false);
+  TTextureScans paletteTextures(ScansAcrossFolders(AssetFolders(), scans.first(1)));
+  TTextureScans otherTextures(ScansAcrossFolders(AssetFolders(), scans.subspan(1)));
   CreateContexts();
   render::ActivateGLContext(*ViewDC, *ViewRC);
   const GLApi& gl = GL();
@@ -174,7 +194,7 @@ void TVortEditor::FormCreate() {
   ChangeToFolder(mOptions.ProgramFolder);
 
   ReportProgress(QStringLiteral("Lade 3D-Objekte"));
-  LoadObjectFolder(platform::JoinPath(mOptions.ProgramFolder, "3ds/objekte"));
+  LoadObjectFolders(AssetFolders());
   Game.Shadows = true;
   ShowObjects = true;
   ReportProgress(QStringLiteral("Fertig"));

@@ -3,6 +3,7 @@
 // The editor's main window: the 3D view of the map, the texture and field-type palettes below it,
 // and on the right the object browser with its preview and the map's properties.
 
+#include "editor/VortEdit_Captions.h"
 #include "editor/VortEdit_GLWindow.h"
 #include "render/GLContext.h"
 
@@ -69,6 +70,10 @@ class TVortEditor : public QMainWindow {
     QString UserSettingsFile{};  // the editor's own settings (recent maps); empty: the user's usual
                                  // place
     int AutoSaveIntervalMs = 2 * 60 * 1000;  // 0: no autosave
+    // The folders whose textures and models the editor loads, in order (a later folder's file
+    // wins); empty: ProgramFolder alone.
+    std::vector<std::string> AssetFolders{};
+    std::string MapsFolder{};  // where Open and Save start; empty: "maps" in ProgramFolder
   };
 
   // Builds the window and runs FormCreate; progress goes to the splash when there is one.
@@ -83,6 +88,8 @@ class TVortEditor : public QMainWindow {
   void UpDateObjectList();
   // Applies the captions of one language ("GER" or "ENG"); any other name is only stored.
   void SetLanguage(const QString& name);
+  // The controls SetLanguage gives texts: a control made later joins with one Add.
+  TCaptionTable& Captions() { return mCaptions; }
 
   // One frame of the main view; in selection mode the drawing part of a pick.
   void RenderMapView();
@@ -145,6 +152,9 @@ class TVortEditor : public QMainWindow {
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
   QMenu* RecentMapsMenu = nullptr;
+  // Above "Programm beenden", which stays last: later items of the "Karte" menu go before it
+  // (Karte1->insertAction(QuitSeparator, item)).
+  QAction* QuitSeparator = nullptr;
 
   QMenu* Karte1 = nullptr;
   QAction* Neu1 = nullptr;
@@ -221,6 +231,7 @@ class TVortEditor : public QMainWindow {
   int SelectedFieldType() const;
 
   const std::string& ProgramFolder() const { return mOptions.ProgramFolder; }
+  std::vector<std::string> AssetFolders() const;
   // Frames drawn so far (tests wait on it).
   std::int64_t FrameCount() const { return mFrameCount; }
   // Has the next frame drawn although nothing the frame loop watches has changed.
@@ -238,6 +249,7 @@ class TVortEditor : public QMainWindow {
   void BuildMenus();
   void BuildPopUps();
   void BuildDialogs();
+  void BuildCaptionTable();
   void BuildFieldTypeRadio();
   void BuildObjectsPage();
   void BuildMapPage();
@@ -292,6 +304,8 @@ class TVortEditor : public QMainWindow {
   void FollowMap(const TMapChange& change);
   // An opened map is shown from the start camera distance, without scrolling.
   void FollowOpenedMap();
+  // The author box's text at start; it stands for an empty author and never enters the map.
+  static QString AuthorPlaceholder();
   void UpdateCaption();
 
   // The map check's list (VortEdit_1_MapCheck.cpp): its menu item, and the view going to and
@@ -326,6 +340,7 @@ class TVortEditor : public QMainWindow {
   QString Language;
 
   StartOptions mOptions;
+  TCaptionTable mCaptions;
   TSplashScreen* mSplash = nullptr;  // not owned; only during FormCreate
   std::int64_t mFrameCount = 0;
   bool mDestroyed = false;

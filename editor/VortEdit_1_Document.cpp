@@ -7,6 +7,7 @@
 #include "editor/RecoveryFiles.h"
 #include "platform/Directory.h"
 #include "platform/EventGuard.h"
+#include "platform/GameFolder.h"
 #include "platform/MessageBox.h"
 
 #include <QDateTime>
@@ -29,8 +30,16 @@ QString TVortEditor::Translated(const char* german, const char* english) const {
   return QString::fromUtf8(Language == QLatin1String("ENG") ? english : german);
 }
 
+std::vector<std::string> TVortEditor::AssetFolders() const {
+  return mOptions.AssetFolders.empty() ? std::vector{mOptions.ProgramFolder}
+                                       : mOptions.AssetFolders;
+}
+
 QString TVortEditor::MapsFolder() const {
-  return QFile::decodeName(QByteArray::fromStdString(platform::JoinPath(ProgramFolder(), "maps")));
+  const std::string folder = mOptions.MapsFolder.empty()
+                                 ? platform::JoinPath(ProgramFolder(), platform::kMapsFolder)
+                                 : mOptions.MapsFolder;
+  return QFile::decodeName(QByteArray::fromStdString(folder));
 }
 
 bool TVortEditor::ConfirmDiscardOrSave() {

@@ -28,6 +28,14 @@ void ShowChecked(QCheckBox& box, bool checked) {
   box.setChecked(checked);
 }
 
+// The author's bytes stay as the map holds them, even those the text cannot show.
+void ShowAuthor(QLineEdit& box, const std::string& author) {
+  if (platform::ToWindows1252(box.text()) != author) {
+    const QSignalBlocker quiet(&box);
+    box.setText(platform::FromWindows1252(author));
+  }
+}
+
 // The size the box's text denotes, or -1 when it denotes none.
 std::int64_t SizeInBox(const QLineEdit& box) {
   try {
@@ -95,10 +103,10 @@ void TVortEditor::FollowMap(const TMapChange& change) {
     ShowChecked(*SnowCheckBox, Map.Snow);
     ShowChecked(*RainCheckBox, Map.Rain);
     ShowChecked(*UnderWaterCheckBox, Map.UnderWater);
-    // The author's bytes stay as the map holds them, even those the text cannot show.
-    if (platform::ToWindows1252(MapAuthor->text()) != Map.Author) {
-      const QSignalBlocker quiet(MapAuthor);
-      MapAuthor->setText(platform::FromWindows1252(Map.Author));
+    // Undoing a change of the effects must not take the placeholder away.
+    const bool placeholderShown = Map.Author.empty() && MapAuthor->text() == AuthorPlaceholder();
+    if (!placeholderShown) {
+      ShowAuthor(*MapAuthor, Map.Author);
     }
   }
 }
@@ -108,5 +116,6 @@ void TVortEditor::FollowOpenedMap() {
   ScrollZ = 0.0f;
   CameraDistance = 10;
   MapSizeEdit->setText(QString::number(Map.Fields.size()));
+  ShowAuthor(*MapAuthor, Map.Author);
   SetDialogFileName(*MapSaveDialog, CurrentMapFile);
 }

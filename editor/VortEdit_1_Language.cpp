@@ -14,113 +14,59 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <functional>
 #include <string>
 
-namespace {
-
-struct Caption {
-  std::function<void(const QString&)> apply;
-  const char* german;
-  const char* english;
-};
-
-QAction* ItemAt(const QList<QAction*>& items, qsizetype index) {
-  return index < items.size() ? items[index] : nullptr;
+void TVortEditor::BuildCaptionTable() {
+  // Applied in this order; controls that join later follow.
+  TCaptionTable& c = mCaptions;
+  c.Add(Karte1, "Karte", "Map");
+  c.Add(Neu1, "Neu", "New");
+  c.Add(ffnen1, "Öffnen", "Open");
+  c.Add(Speichern1, "Speichern", "Save");
+  c.Add(Speichernunter1, "Speichern unter", "Save as");
+  c.Add(Programmbeenden1, "Programm beenden", "Quit program");
+  c.Add(Sprache1, "Sprache", "Language");
+  c.Add(Hilfe1, "Hilfe", "Help");
+  c.Add(Anleitung1, "Anleitung", "Manual");
+  c.Add(Info1, "Info...", "Info...");
+  c.AddTab(PageControl1, TabSheet1, "Objekte", "Objects");
+  c.AddTab(PageControl1, TabSheet2, "Karte", "Map");
+  c.Add(ObjectGroupBox, "Auswahl", "Selection");
+  c.Add(Button1, "Objekt platzieren", "Place object");
+  c.Add(Button2, "Objekte ausblenden", "Hide objects");
+  c.Add(Button3, "Liste aktualisieren", "Update list");
+  c.Add(FieldTypeRadio, "Feldtyp", "Fieldtype");
+  c.Add(FieldTypeButtons->button(0), "Boden", "Floor");
+  c.Add(FieldTypeButtons->button(1), "Block", "Block");
+  c.Add(FieldTypeButtons->button(2), "Sprengbar", "Explodable");
+  c.Add(FieldTypeButtons->button(3), "Wasserfläche", "Waterplane");
+  c.Add(FieldTypeButtons->button(4), "Leer", "Empty");
+  c.Add(MapPropertyBox, "Eigenschaften", "Properties");
+  c.Add(Button4, "Anwenden", "Apply");
+  c.Add(Label1, "Größe :", "Size :");
+  c.Add(Label2, "Autor :", "Author :");
+  c.Add(EffectBox, "Effekte", "Effects");
+  c.Add(WaterPlaneCheckBox, "Wasser", "Water");
+  c.Add(RainCheckBox, "Regen", "Rain");
+  c.Add(SnowCheckBox, "Schnee", "Snow");
+  c.Add(UnderWaterCheckBox, "Unterwasser", "Underwater");
+  c.Add(RandmitTexturfllen1, "&Rand mit Textur füllen", "&Fill border with texture");
+  c.Add(SpielfeldmitTexturfllen1, "&Spielfeld mit Textur füllen", "Fill &playground with texture");
+  c.Add(AlsHintergrundfestlegen1, "&Als Hintergrund festlegen", "&Set as background");
+  c.Add(UndoAction, "Rückgängig", "Undo");
+  c.Add(RedoAction, "Wiederherstellen", "Redo");
+  c.Add(RecentMapsMenu, "Zuletzt geöffnet", "Recent maps");
 }
-
-std::function<void(const QString&)> SetItem(QAction* item) {
-  return [item](const QString& text) {
-    if (item != nullptr) {
-      item->setText(text);
-    }
-  };
-}
-
-std::function<void(const QString&)> SetLabel(QLabel* label) {
-  return [label](const QString& text) {
-    label->setText(text);
-    label->adjustSize();
-  };
-}
-
-}  // namespace
 
 void TVortEditor::SetLanguage(const QString& name) {
   Language = name;
-  const bool german = name == QLatin1String("GER");
-  if (!german && name != QLatin1String("ENG")) {
-    return;
-  }
-  // Menu items by their place in the menu, the other controls by name, in the table's order.
-  const QList<QAction*> bar = menuBar()->actions();
-  const QAction* mapMenu = ItemAt(bar, 0);
-  const QAction* helpMenu = ItemAt(bar, 2);
-  const QList<QAction*> mapItems =
-      mapMenu && mapMenu->menu() ? mapMenu->menu()->actions() : QList<QAction*>();
-  const QList<QAction*> helpItems =
-      helpMenu && helpMenu->menu() ? helpMenu->menu()->actions() : QList<QAction*>();
-  const QList<QAction*> popUp = TexturePopUp->actions();
-  const auto tab = [this](QWidget* page) {
-    return [this, page](const QString& text) {
-      PageControl1->setTabText(PageControl1->indexOf(page), text);
-    };
-  };
-  const auto title = [](QGroupBox* box) {
-    return [box](const QString& text) { box->setTitle(text); };
-  };
-  const auto button = [](QAbstractButton* control) {
-    return [control](const QString& text) { control->setText(text); };
-  };
-  const auto fieldType = [this](int index) {
-    return [this, index](const QString& text) { FieldTypeButtons->button(index)->setText(text); };
-  };
-
-  const Caption table[] = {
-      {SetItem(ItemAt(bar, 0)), "Karte", "Map"},
-      {SetItem(ItemAt(mapItems, 0)), "Neu", "New"},
-      {SetItem(ItemAt(mapItems, 1)), "Öffnen", "Open"},
-      {SetItem(ItemAt(mapItems, 2)), "Speichern", "Save"},
-      {SetItem(ItemAt(mapItems, 3)), "Speichern unter", "Save as"},
-      {SetItem(ItemAt(mapItems, 4)), "Programm beenden", "Quit program"},
-      {SetItem(ItemAt(bar, 1)), "Sprache", "Language"},
-      {SetItem(ItemAt(bar, 2)), "Hilfe", "Help"},
-      {SetItem(ItemAt(helpItems, 0)), "Anleitung", "Manual"},
-      {SetItem(ItemAt(helpItems, 1)), "Info...", "Info..."},
-      {tab(TabSheet1), "Objekte", "Objects"},
-      {tab(TabSheet2), "Karte", "Map"},
-      {title(ObjectGroupBox), "Auswahl", "Selection"},
-      {button(Button1), "Objekt platzieren", "Place object"},
-      {button(Button2), "Objekte ausblenden", "Hide objects"},
-      {button(Button3), "Liste aktualisieren", "Update list"},
-      {title(FieldTypeRadio), "Feldtyp", "Fieldtype"},
-      {fieldType(0), "Boden", "Floor"},
-      {fieldType(1), "Block", "Block"},
-      {fieldType(2), "Sprengbar", "Explodable"},
-      {fieldType(3), "Wasserfläche", "Waterplane"},
-      {fieldType(4), "Leer", "Empty"},
-      {title(MapPropertyBox), "Eigenschaften", "Properties"},
-      {button(Button4), "Anwenden", "Apply"},
-      {SetLabel(Label1), "Größe :", "Size :"},
-      {SetLabel(Label2), "Autor :", "Author :"},
-      {title(EffectBox), "Effekte", "Effects"},
-      {button(WaterPlaneCheckBox), "Wasser", "Water"},
-      {button(RainCheckBox), "Regen", "Rain"},
-      {button(SnowCheckBox), "Schnee", "Snow"},
-      {button(UnderWaterCheckBox), "Unterwasser", "Underwater"},
-      {SetItem(ItemAt(popUp, 0)), "&Rand mit Textur füllen", "&Fill border with texture"},
-      {SetItem(ItemAt(popUp, 1)), "&Spielfeld mit Textur füllen", "Fill &playground with texture"},
-      {SetItem(ItemAt(popUp, 2)), "&Als Hintergrund festlegen", "&Set as background"},
-      {SetItem(UndoAction), "Rückgängig", "Undo"},
-      {SetItem(RedoAction), "Wiederherstellen", "Redo"},
-      {SetItem(RecentMapsMenu->menuAction()), "Zuletzt geöffnet", "Recent maps"},
-  };
-  for (const Caption& caption : table) {
-    caption.apply(QString::fromUtf8(german ? caption.german : caption.english));
+  if (name == QLatin1String("GER")) {
+    mCaptions.Apply(TCaptionLanguage::German);
+  } else if (name == QLatin1String("ENG")) {
+    mCaptions.Apply(TCaptionLanguage::English);
   }
   ApplyToolLanguage();
   MapCheckPanel->SetLanguage(name);

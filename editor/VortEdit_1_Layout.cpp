@@ -2,6 +2,7 @@
 
 #include "editor/VortEdit_1.h"
 #include "editor/VortEdit_Icons.h"
+#include "game/FusewickMapOps.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -67,6 +70,22 @@ QAction* MakeAction(QMenu* menu, const char* name, const QString& caption) {
   return action;
 }
 
+// Width of a line edit that shows `text` whole with the cursor after it, in this desktop's font
+// and style.
+int LineEditWidthFor(const QLineEdit& box, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+  // Qt keeps two pixels beside the text on either side, and one for the cursor.
+  constexpr int kTextSpace = 2 * 2 + 1;
+  const QMargins margins = box.textMargins();
+  const int contents =
+      box.fontMetrics().horizontalAdvance(text) + kTextSpace + margins.left() + margins.right();
+  return box.style()
+      ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, box.height()), &box)
+      .width();
+}
+
 QFileDialog* MakeMapDialog(QWidget* parent, const char* name, const QString& title,
                            QFileDialog::AcceptMode mode) {
   auto* dialog = new QFileDialog(parent, title);
@@ -80,6 +99,8 @@ QFileDialog* MakeMapDialog(QWidget* parent, const char* name, const QString& tit
 }
 
 }  // namespace
+
+QString TVortEditor::AuthorPlaceholder() { return QStringLiteral("karten@vortblast3d.de"); }
 
 void TVortEditor::BuildLayout() {
   setObjectName(QStringLiteral("VortEditor"));
@@ -158,6 +179,7 @@ void TVortEditor::BuildLayout() {
   BuildMenus();
   BuildPopUps();
   BuildDialogs();
+  BuildCaptionTable();
   BuildMapCheckPanel();
   UpdateCaption();
 }
@@ -227,12 +249,16 @@ void TVortEditor::BuildMapPage() {
   Label1 = MakeLabel(MapPropertyBox, "Label1", QStringLiteral("Größe : "), QPoint(6, 18));
   MapSizeEdit = new QLineEdit(QStringLiteral("21"), MapPropertyBox);
   MapSizeEdit->setObjectName(QStringLiteral("MapSizeEdit"));
-  MapSizeEdit->setGeometry(6, 33, 31, 21);
-  Button4 =
-      MakeButton(MapPropertyBox, "Button4", QStringLiteral("Anwenden"), QRect(42, 33, 85, 21));
+  // The box shows the largest size whole; the button beside it keeps its right edge.
+  const int sizeWidth = std::max(31, LineEditWidthFor(*MapSizeEdit, QString::number(kMaxMapSize)));
+  MapSizeEdit->setGeometry(6, 33, sizeWidth, 21);
+  const int buttonLeft = 6 + sizeWidth + 5;
+  Button4 = MakeButton(MapPropertyBox, "Button4", QStringLiteral("Anwenden"),
+                       QRect(buttonLeft, 33, 127 - buttonLeft, 21));
   Label2 = MakeLabel(MapPropertyBox, "Label2", QStringLiteral("Autor :"), QPoint(6, 60));
-  MapAuthor = new QLineEdit(QStringLiteral("karten@vortblast3d.de"), MapPropertyBox);
+  MapAuthor = new QLineEdit(AuthorPlaceholder(), MapPropertyBox);
   MapAuthor->setObjectName(QStringLiteral("MapAuthor"));
+  MapAuthor->setCursorPosition(0);  // the placeholder shows from its start
   MapAuthor->setGeometry(6, 75, 121, 21);
 
   EffectBox = MakeGroupBox(TabSheet2, "EffectBox", QStringLiteral("Effekte"), QSize(140, 94));
@@ -258,8 +284,6 @@ void TVortEditor::BuildMenus() {
   ffnen1 = MakeAction(Karte1, "ffnen1", QStringLiteral("&Öffnen"));
   Speichern1 = MakeAction(Karte1, "Speichern1", QStringLiteral("&Speichern"));
   Speichernunter1 = MakeAction(Karte1, "Speichernunter1", QStringLiteral("Speichern &unter"));
-  Programmbeenden1 = MakeAction(Karte1, "Programmbeenden1", QStringLiteral("&Programm beenden"));
-  // Items beyond the first five follow them, so the language table finds those by place.
   Karte1->addSeparator();
   UndoAction = MakeAction(Karte1, "UndoAction", QStringLiteral("Rückgängig"));
   RedoAction = MakeAction(Karte1, "RedoAction", QStringLiteral("Wiederherstellen"));
@@ -267,6 +291,9 @@ void TVortEditor::BuildMenus() {
   RecentMapsMenu = Karte1->addMenu(QStringLiteral("Zuletzt geöffnet"));
   RecentMapsMenu->setObjectName(QStringLiteral("RecentMapsMenu"));
   RecentMapsMenu->setEnabled(false);
+  // Quit stays last.
+  QuitSeparator = Karte1->addSeparator();
+  Programmbeenden1 = MakeAction(Karte1, "Programmbeenden1", QStringLiteral("&Programm beenden"));
 
   Neu1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   ffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));

@@ -31,8 +31,10 @@ void TVortEditor::BuildMapCheckPanel() {
   MapCheckPanel = new TMapCheckPanel(Map, LoadedAssets, this);
   addDockWidget(Qt::LeftDockWidgetArea, MapCheckPanel);
   MapCheckPanel->hide();
-  Karte1->addSeparator();
-  Karte1->addAction(MapCheckPanel->CheckAction());
+  QAction* item = MapCheckPanel->CheckAction();
+  Karte1->insertSeparator(QuitSeparator);
+  Karte1->insertAction(QuitSeparator, item);
+  mCaptions.Add(item, "Karte &prüfen", "&Check map");
   connect(mDocument, &TMapDocument::MapChanged, MapCheckPanel, &TMapCheckPanel::ScheduleCheck);
   connect(MapCheckPanel, &TMapCheckPanel::CellChosen, this,
           [this](std::int32_t x, std::int32_t z) { ShowCell(x, z); });

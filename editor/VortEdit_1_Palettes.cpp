@@ -5,26 +5,25 @@
 
 #include "platform/Codepage.h"
 #include "platform/Directory.h"
+#include "platform/GameFolder.h"
 #include "render/FusewickTextureManager.h"
 
 #include <QListWidget>
 
 #include <map>
+#include <set>
 
 namespace {
 
-// Files of the folder, by their upper-case names, so that a texture finds its picture whatever the
-// letter case of the file on disk, as on the system the maps come from.
-std::map<std::string, std::string> FilesByUpperName(const std::string& folder,
-                                                    std::string_view mask) {
+// The palette's pictures of every asset folder by their upper-case Windows-1252 names, a later
+// folder's winning, so that a texture finds its picture whatever the letter case of the file on
+// disk, as on the system the maps come from. A folder that cannot be read lists nothing, as the
+// texture scan has already said.
+std::map<std::string, std::string> PicturesByUpperName(const std::vector<std::string>& folders) {
   std::map<std::string, std::string> files;
-  if (!platform::DirectoryExists(folder)) {
-    return files;
-  }
-  for (const platform::DirectoryEntry& entry : platform::ListDirectory(folder, mask)) {
-    if (!entry.isDirectory) {
-      files.emplace(platform::UpperWindows1252(entry.name), entry.name);
-    }
+  for (const platform::ListedFile& file :
+       platform::MergedListing(folders, platform::kPaletteFolder, "*.jpg")) {
+    files.emplace(platform::UpperWindows1252(file.Name), file.Path);
   }
   return files;
 }
@@ -40,13 +39,16 @@ QListWidgetItem* MakeItem(const std::string& name) {
 void TVortEditor::UpDateTexturePreview() {
   TextureListView->clear();
   TextureList.clear();
-  const std::string folder = platform::JoinPath(mOptions.ProgramFolder, "textures");
-  const std::map<std::string, std::string> files = FilesByUpperName(folder, "*.jpg");
+  const std::map<std::string, std::string> files = PicturesByUpperName(AssetFolders());
+  std::set<std::string> listed;
   for (const std::string& name : render::TextureManager->Names()) {
+    // A texture that more than one asset folder has is one choice: the registry finds the last.
+    if (!listed.insert(platform::UpperWindows1252(name)).second) {
+      continue;
+    }
     const auto file = files.find(platform::UpperWindows1252(name + ".jpg"));
     // A picture that cannot be read gets a blank thumbnail; the texture stays usable.
-    TextureList.push_back(LoadThumbnail(
-        file == files.end() ? std::string() : platform::JoinPath(folder, file->second)));
+    TextureList.push_back(LoadThumbnail(file == files.end() ? std::string() : file->second));
     QListWidgetItem* item = MakeItem(name);
     item->setIcon(QIcon(TextureList.back()));
     TextureListView->addItem(item);
@@ -58,12 +60,11 @@ void TVortEditor::UpDateTexturePreview() {
 
 void TVortEditor::UpDateObjectList() {
   ObjectList->clear();
-  const std::string folder = platform::JoinPath(mOptions.ProgramFolder, "3ds/objekte");
-  // A missing folder lists nothing, as an empty one does.
-  if (platform::DirectoryExists(folder)) {
-    for (const platform::DirectoryEntry& entry : platform::ListDirectory(folder, "*.3ds")) {
-      ObjectList->addItem(MakeItem(entry.name));
-    }
+  // A missing folder lists nothing, as an empty one does; so does one that cannot be read, which
+  // the model scan has already reported. A model that more than one folder has is listed once.
+  for (const platform::ListedFile& file :
+       platform::MergedListing(AssetFolders(), platform::kObjectFolder, platform::kObjectMask)) {
+    ObjectList->addItem(MakeItem(file.Name));
   }
   if (ObjectList->count() > 0) {
     ObjectList->setCurrentRow(0);

@@ -67,7 +67,8 @@ TVortEditAbout::TVortEditAbout(QWidget* parent)
   StaticText1->setGeometry(36, 6, 264, 30);
 
   Label1 = MakeLabel(this, "Label1", QStringLiteral("Vortblast 3D Team"), QPoint(36, 36));
-  Label2 = MakeLabel(this, "Label2", QStringLiteral("https://www.vortblast3d.de"), QPoint(174, 36));
+  // Without its scheme, so that the address fits beside the credit line.
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("vortblast3d.de"), QPoint(174, 36));
   Label2->setStyleSheet(QStringLiteral("color: blue"));
   Label2->setCursor(Qt::PointingHandCursor);
   Label2->installEventFilter(this);
@@ -102,7 +103,9 @@ void TVortEditAbout::ListExtensions(std::string_view extensions) {
   GLExtBox->addItems(ExtensionLines(extensions));
 }
 
-void TVortEditAbout::Label2Click() { platform::ShellOpen(Label2->text()); }
+void TVortEditAbout::Label2Click() {
+  platform::ShellOpen(QStringLiteral("https://") + Label2->text());
+}
 
 void TVortEditAbout::Button1Click() { close(); }
 

@@ -7,11 +7,28 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <QWidget>
 #include <QWindow>
 
 namespace {
 // One notch of a common wheel, in eighths of a degree.
 constexpr int kWheelStep = 120;
+
+// True when a text box has the focus and edits with `key` (letters, digits, Delete, Home, the
+// arrows, ...): the key is then the box's alone. The box is asked the way Qt asks before it
+// lets a shortcut have a key.
+bool FocusedTextBoxTakes(const QKeyEvent& key) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || !focus->testAttribute(Qt::WA_InputMethodEnabled)) {
+    return false;
+  }
+  QKeyEvent probe(QEvent::ShortcutOverride, key.key(), key.modifiers(), key.text(),
+                  key.isAutoRepeat(), static_cast<quint16>(key.count()));
+  probe.ignore();
+  QCoreApplication::sendEvent(focus, &probe);
+  return probe.isAccepted();
+}
+
 }  // namespace
 
 TKeyPreview::TKeyPreview(TVortEditor& editor) : QObject(&editor), mEditor(editor) {
@@ -35,6 +52,10 @@ bool TKeyPreview::IsEditorWindow(const QObject* watched) const {
 bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && IsEditorWindow(watched)) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Keys at the main window go on to its focused control; those at a view stay with the view.
+    if (watched == mEditor.windowHandle() && FocusedTextBoxTakes(*key)) {
+      return false;
+    }
     platform::RunGuarded([&] {
       mEditor.FormKeyDown(key->key(), key->modifiers());
       for (const QChar c : key->text()) {

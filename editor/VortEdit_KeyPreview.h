@@ -1,7 +1,9 @@
 #pragma once
 
 // Lets the main window see keys and wheel turns before the control that has the focus, as a form
-// with key preview does. Keys are passed on unconsumed; a wheel turn that zooms is consumed.
+// with key preview does. Keys are passed on unconsumed; a wheel turn that zooms is consumed. A key
+// that a focused text box edits with is left to the box alone: typing a name must not act on the
+// view.
 
 #include <QObject>
 

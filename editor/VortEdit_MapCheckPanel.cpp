@@ -39,6 +39,7 @@ TMapCheckPanel::TMapCheckPanel(const TMap& map, std::function<TAssetPack()> asse
 
   mCheckAction = new QAction(this);
   mCheckAction->setObjectName(QStringLiteral("MapCheckAction"));
+  mCheckAction->setText(QStringLiteral("Karte &prüfen"));  // the window's caption table switches it
   mCheckAction->setShortcut(QKeySequence(Qt::Key_F7));
   // Edits arrive in bursts (a stroke paints a cell per frame); one check follows them all.
   mCheckTimer = new QTimer(this);
@@ -67,7 +68,6 @@ void TMapCheckPanel::SetLanguage(const QString& name) {
   }
   mFindings->SetGerman(german);
   setWindowTitle(german ? QStringLiteral("Karte prüfen") : QStringLiteral("Check map"));
-  mCheckAction->setText(german ? QStringLiteral("Karte &prüfen") : QStringLiteral("&Check map"));
   SummaryLabel->setText(mFindings->Summary());
 }
 

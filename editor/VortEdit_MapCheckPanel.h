@@ -27,9 +27,10 @@ class TMapCheckPanel : public QDockWidget {
   // Checks `map` against the pack `assets` gives at each check (what the editor has loaded).
   TMapCheckPanel(const TMap& map, std::function<TAssetPack()> assets, QWidget* parent);
 
-  // The menu item: shows the list and checks at once. Shortcut F7.
+  // The menu item: shows the list and checks at once. Shortcut F7. Its text starts German; the
+  // window that shows it switches its language.
   QAction* CheckAction() const { return mCheckAction; }
-  // Texts of the list and of its menu item in "GER" or "ENG"; any other name changes nothing.
+  // Texts of the list in "GER" or "ENG"; any other name changes nothing.
   void SetLanguage(const QString& name);
 
   // A later check, however often asked for before it runs; a hidden list checks when shown.

@@ -40,8 +40,11 @@ int RunVortEdit(int argc, char** argv) {
   std::unique_ptr<TVortEditor> editor;
   platform::RunGuarded([&] {
     const platform::GameFolders folders = platform::StartGameFolders(gameDir);
-    // The window reads its assets from one folder: the installed pack when there is one.
+    // The program folder holds the manuals: the installed pack when there is one. Textures and
+    // models come from the pack and the user's own folder, maps go to the user's.
     TVortEditor::StartOptions options{folders.AssetFolders().front(), arguments};
+    options.AssetFolders = folders.AssetFolders();
+    options.MapsFolder = folders.MapsFolder();
     // The map argument is looked for after Qt has taken out the options it knows.
     options.MapFile = TVortEditor::MapFileArgument(QCoreApplication::arguments().mid(1));
     editor = std::make_unique<TVortEditor>(std::move(options), splash.get());

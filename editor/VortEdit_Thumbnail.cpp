@@ -1,8 +1,9 @@
 #include "editor/VortEdit_Thumbnail.h"
 
+#include "platform/Files.h"
+#include "platform/InputLimits.h"
 #include "render/Textures.h"
 
-#include <QFile>
 #include <QImage>
 
 #include <exception>
@@ -33,16 +34,14 @@ QPixmap LoadThumbnail(const std::string& path) {
   if (path.empty()) {
     return BlankThumbnail();
   }
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
+  // The file layer reads regular files only: a FIFO named like a picture does not block.
+  std::string bytes;
+  if (platform::TryReadFile(path, bytes, platform::limits::kMaxTextureFileBytes) != 0) {
     return BlankThumbnail();
   }
-  const QByteArray bytes = file.readAll();
   try {
-    const render::DecodeOutcome outcome =
-        render::DecodeJpeg(render::Bytes(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                         static_cast<std::size_t>(bytes.size())),
-                           path);
+    const render::DecodeOutcome outcome = render::DecodeJpeg(
+        render::Bytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), path);
     const auto* picture = std::get_if<render::PixelBuffer>(&outcome);
     if (picture == nullptr || picture->width == 0 || picture->height == 0) {
       return BlankThumbnail();

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,9 +40,106 @@ std::unique_ptr<TParticleSystem> MakeWeather(bool snow, bool rain) {
   return weather;
 }
 
-// Reads the file into `loaded`, which starts as a copy of the map being replaced so that everything
-// a file does not hold stays as it was. Returns the new weather for "1.3" and "1.4" files.
-std::unique_ptr<TParticleSystem> ReadMap(TMap& loaded, platform::TextFile& file) {
+// A copy of everything the map holds but its grid, which LoadMap builds anew or writes over.
+TMap CopyWithoutGrid(TMap& map) {
+  std::vector<std::vector<TFieldType>> grid = std::exchange(map.Fields, {});
+  try {
+    TMap copy = map;
+    map.Fields = std::move(grid);
+    return copy;
+  } catch (...) {
+    map.Fields = std::move(grid);
+    throw;
+  }
+}
+
+// One cell's lines, as views into the file's bytes.
+struct CellLines {
+  std::string_view texture;
+  std::string_view object;  // empty in the oldest layout, which has no objects
+  std::uint8_t fieldType = 0;
+  std::uint8_t special = 0;
+};
+
+CellLines ReadCellLines(platform::TextFile& file, int version) {
+  CellLines lines;
+  lines.texture = WithoutExtension(file.ReadLineView());
+  lines.fieldType = static_cast<std::uint8_t>(file.ReadInteger());
+  lines.special = static_cast<std::uint8_t>(file.ReadInteger());
+  if (version >= 1) {
+    lines.object = file.ReadLineView();
+  }
+  return lines;
+}
+
+// Allocates only where a name outgrows its string's storage.
+void SetCell(TFieldType& cell, const CellLines& lines) {
+  cell.Texture = lines.texture;
+  cell.Object = lines.object;
+  cell.FieldType = lines.fieldType;
+  cell.Special = lines.special;
+}
+
+bool IsSquareGrid(const std::vector<std::vector<TFieldType>>& grid, std::int32_t n) {
+  return grid.size() == static_cast<std::size_t>(n) &&
+         std::all_of(grid.begin(), grid.end(), [&](const std::vector<TFieldType>& column) {
+           return column.size() == grid.size();
+         });
+}
+
+// A file of the grid's own size is written over the grid in place, which spares allocating and
+// filling a new one: every cell is read first, then each string given the room its name needs
+// (all that can fail, and it changes no content), then the cells are set.
+void ReadCellsInPlace(std::vector<std::vector<TFieldType>>& grid, int version,
+                      platform::TextFile& file) {
+  std::vector<CellLines> cells;
+  cells.reserve(grid.size() * grid.size());
+  for (std::size_t i = 0; i < grid.size() * grid.size(); ++i) {
+    cells.push_back(ReadCellLines(file, version));
+  }
+  auto next = cells.begin();
+  for (std::vector<TFieldType>& column : grid) {
+    for (TFieldType& cell : column) {
+      cell.Texture.reserve(next->texture.size());
+      cell.Object.reserve(next->object.size());
+      ++next;
+    }
+  }
+  next = cells.begin();
+  for (std::vector<TFieldType>& column : grid) {
+    for (TFieldType& cell : column) {
+      SetCell(cell, *next++);
+    }
+  }
+}
+
+// Any other size gets a new grid; a cell keeps what the file does not hold, its animation state,
+// from the cell of the old grid at the same place.
+void ReadCellsIntoNewGrid(TMap& loaded, std::int32_t n,
+                          const std::vector<std::vector<TFieldType>>& old, int version,
+                          platform::TextFile& file) {
+  SetMapSize(loaded, n);
+  for (std::size_t x = 0; x < loaded.Fields.size(); ++x) {
+    std::vector<TFieldType>& column = loaded.Fields[x];
+    const std::size_t oldHeight = x < old.size() ? old[x].size() : 0;
+    for (std::size_t z = 0; z < column.size(); ++z) {
+      SetCell(column[z], ReadCellLines(file, version));
+      if (z < oldHeight) {
+        column[z].Explosion = old[x][z].Explosion;
+        column[z].ItemAnimation1 = old[x][z].ItemAnimation1;
+        column[z].ItemAnimation2 = old[x][z].ItemAnimation2;
+      }
+    }
+  }
+}
+
+// Reads the file over `map`; a file that fails to read leaves it and the weather untouched.
+// Everything but the cells is read into a copy first, so that what a file does not hold stays.
+template <typename OpenFile>
+void LoadMapWith(TMap& map, OpenFile&& open) {
+  TMap loaded = CopyWithoutGrid(map);
+  loaded.WaterPhase = static_cast<float>(platform::Random(360));
+  platform::TextFile file = open();
   const int version = VersionNumber(file.ReadLineView());
   if (version >= 3) {
     loaded.Author = file.ReadLineView();
@@ -58,32 +157,12 @@ std::unique_ptr<TParticleSystem> ReadMap(TMap& loaded, platform::TextFile& file)
     weather = MakeWeather(loaded.Snow, loaded.Rain);
   }
   loaded.UnderWater = version == 4 ? file.ReadBoolean() : false;
-  // Resized in place: the cells keep what the file does not hold (their animation state), and
-  // their strings' storage is reused.
-  SetMapSize(loaded, n);
-  for (std::vector<TFieldType>& column : loaded.Fields) {
-    for (TFieldType& cell : column) {
-      cell.Texture = WithoutExtension(file.ReadLineView());
-      cell.FieldType = static_cast<std::uint8_t>(file.ReadInteger());
-      cell.Special = static_cast<std::uint8_t>(file.ReadInteger());
-      if (version >= 1) {
-        cell.Object = file.ReadLineView();
-      } else {
-        cell.Object.clear();
-      }
-    }
+  if (IsSquareGrid(map.Fields, n)) {
+    ReadCellsInPlace(map.Fields, version, file);
+    loaded.Fields = std::move(map.Fields);
+  } else {
+    ReadCellsIntoNewGrid(loaded, n, map.Fields, version, file);
   }
-  return weather;
-}
-
-// Builds the loaded map aside and commits it only when the whole file has been read, so that a
-// broken file leaves the map being edited and its weather untouched.
-template <typename OpenFile>
-void LoadMapWith(TMap& map, OpenFile&& open) {
-  TMap loaded = map;
-  loaded.WaterPhase = static_cast<float>(platform::Random(360));
-  platform::TextFile file = open();
-  std::unique_ptr<TParticleSystem> weather = ReadMap(loaded, file);
   map = std::move(loaded);
   if (&map == &Map) {
     SelectedField = nullptr;

@@ -22,16 +22,24 @@ std::vector<std::string> ExistingFolders(const std::vector<std::string>& folders
 
 }  // namespace
 
-TTextureScans::TTextureScans(const std::string& folder,
-                             std::span<const platform::TextureScan> scans, bool skipMissing) {
+std::vector<TTextureListing> ScansOfFolder(const std::string& folder,
+                                           std::span<const platform::TextureScan> scans) {
+  std::vector<TTextureListing> listings;
+  for (const platform::TextureScan& scan : scans) {
+    listings.push_back({platform::JoinPath(folder, scan.folder), scan.mask, false});
+  }
+  return listings;
+}
+
+TTextureScans::TTextureScans(const std::vector<TTextureListing>& listings) {
   std::vector<render::TextureFile> files;
   try {
-    for (const platform::TextureScan& scan : scans) {
-      const std::string path = platform::JoinPath(folder, scan.folder);
-      if (skipMissing && !platform::DirectoryExists(path)) {
+    for (const TTextureListing& listing : listings) {
+      if (!listing.required && !platform::DirectoryExists(listing.folder)) {
         continue;
       }
-      std::vector<render::TextureFile> listed = render::ListTextureFolder(path, scan.mask);
+      std::vector<render::TextureFile> listed =
+          render::ListTextureFolder(listing.folder, listing.mask);
       files.insert(files.end(), std::make_move_iterator(listed.begin()),
                    std::make_move_iterator(listed.end()));
     }
@@ -56,7 +64,7 @@ TSceneAssetLoad::TSceneAssetLoad(const std::vector<std::string>& folders)
     : mFolders(ExistingFolders(folders)) {
   // The texture registry finds the last texture of a name, so the later folder is scanned later.
   for (const std::string& folder : mFolders) {
-    mTextures.emplace_back(folder, platform::kTextureScans, true);
+    mTextures.emplace_back(ScansOfFolder(folder, platform::kTextureScans));
   }
 }
 

@@ -17,14 +17,23 @@
 #include <string>
 #include <vector>
 
-// The texture scans of one folder, listed and then read and decoded on worker threads from
-// construction on (no context needed), registered later in their order.
+// One folder listing of textures. A folder that does not exist adds nothing unless it is
+// `required`: then its listing raises, as TTextureManager::AddTextureFolder does.
+struct TTextureListing {
+  std::string folder;
+  const char* mask = "";
+  bool required = false;
+};
+
+// The scans of `folder`, in order, each adding nothing when missing.
+std::vector<TTextureListing> ScansOfFolder(const std::string& folder,
+                                           std::span<const platform::TextureScan> scans);
+
+// Texture folders listed, and their files then read and decoded on worker threads from
+// construction on (no context needed), registered later in the listings' order.
 class TTextureScans {
  public:
-  // With `skipMissing`, a scan whose folder does not exist adds nothing; otherwise its listing
-  // raises, as TTextureManager::AddTextureFolder does.
-  TTextureScans(const std::string& folder, std::span<const platform::TextureScan> scans,
-                bool skipMissing);
+  explicit TTextureScans(const std::vector<TTextureListing>& listings);
 
   // Registers in TextureManager what was listed, in order; then raises what the listing raised.
   // Needs a current context.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,6 +48,10 @@ class ReportedOnce {
     const std::lock_guard guard(mLock);
     return mSeen.insert(key).second;
   }
+  bool Seen(const std::string& key) {
+    const std::lock_guard guard(mLock);
+    return mSeen.count(key) > 0;
+  }
 
  private:
   std::mutex mLock;
@@ -62,8 +67,24 @@ QString ShownPath(std::string_view path) {
   return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
 }
 
+// The same folder is named relative to the current folder by one scan and by its full path by
+// another; the key is the same for both. So for files.
+std::string FolderKey(const std::string& folder) {
+  std::error_code ignored;
+  return std::filesystem::absolute(Slashes(folder), ignored).lexically_normal().string();
+}
+
 void ReportUnreadableFolder(const std::string& folder, const QString& reason) {
-  if (Reported().First(folder)) {
+  const std::filesystem::path key = FolderKey(folder);
+  // The folders inside a folder that cannot be read cannot be reached either: its message says
+  // it for them.
+  for (std::filesystem::path parent = key.parent_path(); parent != parent.root_path();
+       parent = parent.parent_path()) {
+    if (Reported().Seen(parent.string())) {
+      return;
+    }
+  }
+  if (Reported().First(key.string())) {
     ShowMessage(QStringLiteral("Folder skipped - %1: %2").arg(ShownPath(folder), reason));
   }
 }
@@ -74,7 +95,7 @@ void ReportUnholdableNames(const std::string& folder, std::vector<std::string> n
   QStringList shown;
   int notShown = 0;
   for (const std::string& name : names) {
-    if (!Reported().First(JoinPath(folder, name))) {
+    if (!Reported().First(FolderKey(JoinPath(folder, name)))) {
       continue;
     }
     if (shown.size() < kShownNames) {
@@ -161,7 +182,9 @@ std::vector<DirectoryEntry> ListAssetFolder(const std::string& folder, std::stri
   try {
     entries = ListDirectory(folder, mask, &unholdable);
   } catch (const EInOutError& error) {
-    if (!DirectoryExists(folder)) {
+    // Only a folder that is not there raises; one inside a folder that cannot be read is denied
+    // like an unreadable one.
+    if (error.ErrorCode() != ioerror::kAccessDenied && !DirectoryExists(folder)) {
       throw;
     }
     ReportUnreadableFolder(folder, error.Message());

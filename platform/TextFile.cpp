@@ -96,7 +96,33 @@ std::string_view TextFile::ReadLineView() {
 
 std::string TextFile::ReadLine() { return std::string(ReadLineView()); }
 
+std::optional<std::int32_t> TextFile::ReadDigitsLine() {
+  // Nine digits always fit 32 bits.
+  constexpr std::size_t kMaxDigits = 9;
+  const std::size_t size = mBytes.size();
+  std::size_t i = mPos;
+  std::int32_t value = 0;
+  while (i < size && i - mPos < kMaxDigits && IsDigit(mBytes[i])) {
+    value = value * 10 + (mBytes[i] - '0');
+    ++i;
+  }
+  if (i == mPos) {
+    return std::nullopt;
+  }
+  if (i + 1 < size && mBytes[i] == '\r' && mBytes[i + 1] == '\n') {
+    ++i;
+  }
+  if (i < size && mBytes[i] != '\n') {
+    return std::nullopt;
+  }
+  mPos = std::min(i + 1, size);
+  return value;
+}
+
 std::int32_t TextFile::ReadInteger() {
+  if (const std::optional<std::int32_t> value = ReadDigitsLine()) {
+    return *value;
+  }
   while (mPos < mBytes.size() && IsBlank(mBytes[mPos])) {
     ++mPos;
   }

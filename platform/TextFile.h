@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ class TextFile {
   bool ReadBoolean();
 
  private:
+  // The common integer line, digits right up to the line end, read in one pass; nothing (and
+  // nothing read) for any other line.
+  std::optional<std::int32_t> ReadDigitsLine();
+
   std::string mBytes;
   std::size_t mPos = 0;
 };

@@ -11,6 +11,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -148,6 +149,10 @@ void SharedEditorTest::SetUp() {
   e.TextureListView->setCurrentRow(0);
   e.ObjectList->setCurrentRow(0);
   e.FieldTypeButtons->button(0)->setChecked(true);
+  // A text box focused by an earlier case would keep the keys from the view.
+  if (QWidget* focus = QApplication::focusWidget()) {
+    focus->clearFocus();
+  }
   // The brush of one cell, no symmetry, no grid, nothing selected or being pasted.
   TToolState& tools = e.Tools();
   tools.ToolActions[0]->trigger();

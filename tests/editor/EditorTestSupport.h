@@ -28,6 +28,7 @@ struct TVortEditorTestAccess {
   static float& ScrollX(TVortEditor& editor) { return editor.ScrollX; }
   static float& ScrollZ(TVortEditor& editor) { return editor.ScrollZ; }
   static QString& Language(TVortEditor& editor) { return editor.Language; }
+  static QString MapsFolder(const TVortEditor& editor) { return editor.MapsFolder(); }
 };
 
 namespace editortest {

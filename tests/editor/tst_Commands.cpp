@@ -6,6 +6,8 @@
 
 #include "editor/VortEdit_About.h"
 #include "editor/VortEdit_FileDialog.h"
+#include "editor/VortEdit_MapCheckPanel.h"
+#include "editor/VortEdit_Tools.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 using Access = TVortEditorTestAccess;
@@ -478,97 +482,149 @@ TEST_F(VortEditCommands, OpenResetsTheCameraAndSetsTheBoxesFromTheMap) {
   EXPECT_EQ(Still(Map), Still(before));
 }
 
-TEST_F(VortEditCommands, LanguageSwitchesBothWaysAndChoosesTheManual) {
+// What a control shows, read back from the control itself.
+using ShownText = std::function<QString()>;
+
+ShownText TextOf(const QAction* item) {
+  return [item] { return item->text(); };
+}
+ShownText TextOf(const QAbstractButton* button) {
+  return [button] { return button->text(); };
+}
+ShownText TextOf(const QGroupBox* box) {
+  return [box] { return box->title(); };
+}
+ShownText TextOf(const QLabel* label) {
+  return [label] { return label->text(); };
+}
+ShownText TabTextOf(const QTabWidget* tabs, int index) {
+  return [tabs, index] { return tabs->tabText(index); };
+}
+
+// The texts of every menu item reachable from `items`, but the recent maps' entries and the
+// menu `skipped` with all it holds.
+void CollectMenuTexts(const QList<QAction*>& items, const QMenu* recentMaps, const QMenu* skipped,
+                      QStringList& texts) {
+  for (const QAction* item : items) {
+    if (item->isSeparator() || (skipped != nullptr && item->menu() == skipped)) {
+      continue;
+    }
+    texts << item->text();
+    if (item->menu() != nullptr && item->menu() != recentMaps) {
+      CollectMenuTexts(item->menu()->actions(), recentMaps, skipped, texts);
+    }
+  }
+}
+
+TEST_F(VortEditCommands, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
   TVortEditor& e = editor();
   ShellRecorder shell;
   e.FieldTypeButtons->button(3)->setChecked(true);
-  const auto captions = [&e] {
-    const QList<QAction*> bar = e.menuBar()->actions();
-    return QStringList{bar[0]->text(),
-                       e.Neu1->text(),
-                       e.ffnen1->text(),
-                       e.Speichernunter1->text(),
-                       e.Programmbeenden1->text(),
-                       bar[1]->text(),
-                       bar[2]->text(),
-                       e.Anleitung1->text(),
-                       e.Info1->text(),
-                       e.PageControl1->tabText(0),
-                       e.PageControl1->tabText(1),
-                       e.ObjectGroupBox->title(),
-                       e.FieldTypeRadio->title(),
-                       e.FieldTypeButtons->button(3)->text(),
-                       e.Label1->text(),
-                       e.Label2->text(),
-                       e.UnderWaterCheckBox->text(),
-                       e.RandmitTexturfllen1->text(),
-                       e.SpielfeldmitTexturfllen1->text(),
-                       e.AlsHintergrundfestlegen1->text()};
+  const struct {
+    ShownText shown;
+    const char* german;
+    const char* english;
+  } rows[] = {
+      {TextOf(e.Karte1->menuAction()), "Karte", "Map"},
+      {TextOf(e.Neu1), "Neu", "New"},
+      {TextOf(e.ffnen1), "Öffnen", "Open"},
+      {TextOf(e.Speichern1), "Speichern", "Save"},
+      {TextOf(e.Speichernunter1), "Speichern unter", "Save as"},
+      {TextOf(e.Programmbeenden1), "Programm beenden", "Quit program"},
+      {TextOf(e.Sprache1->menuAction()), "Sprache", "Language"},
+      {TextOf(e.Hilfe1->menuAction()), "Hilfe", "Help"},
+      {TextOf(e.Anleitung1), "Anleitung", "Manual"},
+      {TextOf(e.Info1), "Info...", "Info..."},
+      {TabTextOf(e.PageControl1, 0), "Objekte", "Objects"},
+      {TabTextOf(e.PageControl1, 1), "Karte", "Map"},
+      {TextOf(e.ObjectGroupBox), "Auswahl", "Selection"},
+      {TextOf(e.Button1), "Objekt platzieren", "Place object"},
+      {TextOf(e.Button2), "Objekte ausblenden", "Hide objects"},
+      {TextOf(e.Button3), "Liste aktualisieren", "Update list"},
+      {TextOf(e.FieldTypeRadio), "Feldtyp", "Fieldtype"},
+      {TextOf(e.FieldTypeButtons->button(0)), "Boden", "Floor"},
+      {TextOf(e.FieldTypeButtons->button(1)), "Block", "Block"},
+      {TextOf(e.FieldTypeButtons->button(2)), "Sprengbar", "Explodable"},
+      {TextOf(e.FieldTypeButtons->button(3)), "Wasserfläche", "Waterplane"},
+      {TextOf(e.FieldTypeButtons->button(4)), "Leer", "Empty"},
+      {TextOf(e.MapPropertyBox), "Eigenschaften", "Properties"},
+      {TextOf(e.Button4), "Anwenden", "Apply"},
+      {TextOf(e.Label1), "Größe :", "Size :"},
+      {TextOf(e.Label2), "Autor :", "Author :"},
+      {TextOf(e.EffectBox), "Effekte", "Effects"},
+      {TextOf(e.WaterPlaneCheckBox), "Wasser", "Water"},
+      {TextOf(e.RainCheckBox), "Regen", "Rain"},
+      {TextOf(e.SnowCheckBox), "Schnee", "Snow"},
+      {TextOf(e.UnderWaterCheckBox), "Unterwasser", "Underwater"},
+      {TextOf(e.RandmitTexturfllen1), "&Rand mit Textur füllen", "&Fill border with texture"},
+      {TextOf(e.SpielfeldmitTexturfllen1), "&Spielfeld mit Textur füllen",
+       "Fill &playground with texture"},
+      {TextOf(e.AlsHintergrundfestlegen1), "&Als Hintergrund festlegen", "&Set as background"},
+      {TextOf(e.UndoAction), "Rückgängig", "Undo"},
+      {TextOf(e.RedoAction), "Wiederherstellen", "Redo"},
+      {TextOf(e.RecentMapsMenu->menuAction()), "Zuletzt geöffnet", "Recent maps"},
+      {TextOf(e.MapCheckPanel->CheckAction()), "Karte &prüfen", "&Check map"},
   };
-  const QStringList german{u"Karte"_s,
-                           u"Neu"_s,
-                           u"Öffnen"_s,
-                           u"Speichern unter"_s,
-                           u"Programm beenden"_s,
-                           u"Sprache"_s,
-                           u"Hilfe"_s,
-                           u"Anleitung"_s,
-                           u"Info..."_s,
-                           u"Objekte"_s,
-                           u"Karte"_s,
-                           u"Auswahl"_s,
-                           u"Feldtyp"_s,
-                           u"Wasserfläche"_s,
-                           u"Größe :"_s,
-                           u"Autor :"_s,
-                           u"Unterwasser"_s,
-                           u"&Rand mit Textur füllen"_s,
-                           u"&Spielfeld mit Textur füllen"_s,
-                           u"&Als Hintergrund festlegen"_s};
-  const QStringList english{u"Map"_s,
-                            u"New"_s,
-                            u"Open"_s,
-                            u"Save as"_s,
-                            u"Quit program"_s,
-                            u"Language"_s,
-                            u"Help"_s,
-                            u"Manual"_s,
-                            u"Info..."_s,
-                            u"Objects"_s,
-                            u"Map"_s,
-                            u"Selection"_s,
-                            u"Fieldtype"_s,
-                            u"Waterplane"_s,
-                            u"Size :"_s,
-                            u"Author :"_s,
-                            u"Underwater"_s,
-                            u"&Fill border with texture"_s,
-                            u"Fill &playground with texture"_s,
-                            u"&Set as background"_s};
+  // The language items keep their texts in both languages.
+  const QStringList untranslated{u"&Deutsch"_s, u"&English"_s};
+
   const struct {
     QAction* item;
-    const QStringList* captions;
+    bool german;
     const char* manual;
-  } steps[] = {{e.English1, &english, "editor_english.html"},
-               {e.Deutsch1, &german, "editor_deutsch.html"}};
+  } steps[] = {{e.English1, false, "editor_english.html"},
+               {e.Deutsch1, true, "editor_deutsch.html"},
+               {e.English1, false, "editor_english.html"}};
+  const QMenu* toolsMenu = e.Tools().Menu;
+  QStringList toolTexts[2];  // German, English
   for (const auto& step : steps) {
     step.item->trigger();
-    EXPECT_EQ(captions(), *step.captions);
+    QStringList expected = untranslated;
+    for (const auto& row : rows) {
+      const QString text = QString::fromUtf8(step.german ? row.german : row.english);
+      EXPECT_EQ(row.shown().toStdString(), text.toStdString()) << row.german;
+      expected << text;
+    }
+    // An item a row misses keeps the other language's text and is found here. The tools menu
+    // composes its texts itself; each of them must change with the language.
+    QStringList menuTexts;
+    CollectMenuTexts(e.menuBar()->actions(), e.RecentMapsMenu, toolsMenu, menuTexts);
+    CollectMenuTexts(e.TexturePopUp->actions(), e.RecentMapsMenu, toolsMenu, menuTexts);
+    for (const QString& text : menuTexts) {
+      EXPECT_TRUE(expected.contains(text)) << text.toStdString();
+    }
+    toolTexts[step.german ? 0 : 1].clear();
+    CollectMenuTexts({toolsMenu->menuAction()}, nullptr, nullptr, toolTexts[step.german ? 0 : 1]);
     EXPECT_EQ(e.SelectedFieldType(), 3);
     e.Anleitung1->trigger();
     ASSERT_FALSE(shell.Opened().empty());
     EXPECT_EQ(shell.Opened().back(), platform::ShellTargetUrl(QString::fromUtf8(step.manual)));
   }
+  ASSERT_FALSE(toolTexts[0].isEmpty());
+  ASSERT_EQ(toolTexts[0].size(), toolTexts[1].size());
+  for (qsizetype i = 0; i < toolTexts[0].size(); ++i) {
+    EXPECT_NE(toolTexts[0][i], toolTexts[1][i]) << toolTexts[0][i].toStdString();
+  }
   // Untouched by the switch.
-  EXPECT_EQ(e.Deutsch1->text(), QStringLiteral("&Deutsch"));
   EXPECT_EQ(e.Spieler11->text(), QStringLiteral("Spieler 1"));
 
-  // Any other name is only stored: captions stay, and no manual opens.
+  // Any other name is only stored: the texts stay, and no manual opens.
   e.SetLanguage(QStringLiteral("eng"));
-  EXPECT_EQ(captions(), german);
+  for (const auto& row : rows) {
+    EXPECT_EQ(row.shown().toStdString(), row.english) << row.german;
+  }
   const std::size_t opened = shell.Opened().size();
   e.Anleitung1->trigger();
   EXPECT_EQ(shell.Opened().size(), opened);
+}
+
+TEST_F(VortEditCommands, SizeBoxShowsTheLargestSizeWhole) {
+  QLineEdit* box = editor().MapSizeEdit;
+  box->setText(QString::number(kMaxMapSize));
+  // Painting scrolls a text that does not fit so that the cursor at its end shows.
+  box->grab();
+  EXPECT_EQ(box->cursorPositionAt(QPoint(0, box->height() / 2)), 0);
+  EXPECT_LT(box->geometry().right(), editor().Button4->x());
 }
 
 TEST(VortEditAboutBox, ExtensionWordsOneLineEach) {
@@ -611,10 +667,13 @@ TEST_F(VortEditCommands, AboutBoxListsTheExtensionsOnceEachTime) {
   }
   EXPECT_EQ(VortEditAbout->windowTitle(), QStringLiteral("Über VortEdit"));
   EXPECT_EQ(VortEditAbout->Button1->text(), QStringLiteral("Schliessen"));
+  // The web address stands whole beside the credit line and opens as one.
+  EXPECT_LT(VortEditAbout->Label1->geometry().right(), VortEditAbout->Label2->x());
+  EXPECT_LE(VortEditAbout->Label2->geometry().right(), VortEditAbout->width());
   ShellRecorder shell;
   QTest::mouseClick(VortEditAbout->Label2, Qt::LeftButton);
   ASSERT_EQ(shell.Opened().size(), 1u);
-  EXPECT_EQ(shell.Opened()[0], platform::ShellTargetUrl(VortEditAbout->Label2->text()));
+  EXPECT_EQ(shell.Opened()[0], QUrl(u"https://"_s + VortEditAbout->Label2->text()));
   delete VortEditAbout;
   EXPECT_EQ(VortEditAbout, nullptr);
 }

@@ -4,6 +4,8 @@
 #include "tests/support/TestSupport.h"
 
 #include "editor/VortEdit_Splash.h"
+#include "editor/VortEdit_Thumbnail.h"
+#include "editor/VortEdit_Tools.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Directory.h"
 #include "render/FusewickTextureManager.h"
@@ -14,6 +16,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +50,25 @@ std::vector<std::string> Captions(const QListWidget& list) {
     captions.push_back(list.item(i)->data(Qt::UserRole).toByteArray().toStdString());
   }
   return captions;
+}
+
+// A program folder with two textures and one model of the default pack, under the names given
+// (as the file system names them, UTF-8).
+void MakeProgramFolder(const testsupport::TempDir& program, const std::string& firstTexture,
+                       const std::string& model) {
+  for (const char* folder : {"textures/objekte", "textures/special/caustics", "3ds/objekte"}) {
+    std::filesystem::create_directories(program.File(folder));
+  }
+  const std::string assets = editortest::AssetFolder();
+  const std::vector<std::string> jpegs = FilesOf(assets + "/textures", "*.jpg");
+  const std::vector<std::string> models = FilesOf(assets + "/3ds/objekte", "*.3ds");
+  ASSERT_GE(jpegs.size(), 2u);
+  ASSERT_FALSE(models.empty());
+  std::filesystem::copy_file(assets + "/textures/" + jpegs[0],
+                             program.File("textures/" + firstTexture));
+  std::filesystem::copy_file(assets + "/textures/" + jpegs[1], program.File("textures/plain.jpg"));
+  std::filesystem::copy_file(assets + "/3ds/objekte/" + models[0],
+                             program.File("3ds/objekte/" + model));
 }
 
 }  // namespace
@@ -87,6 +109,8 @@ TEST(VortEditStart, OpensOnTheStartMapWithGermanCaptions) {
     }
   }
   EXPECT_EQ(Map.Background, textures[0]);
+  EXPECT_TRUE(editor->Tools().ToolLabel->text().contains(QStringLiteral("Karte 21 × 21")))
+      << editor->Tools().ToolLabel->text().toStdString();
 
   EXPECT_EQ(Access::Language(*editor), QStringLiteral("GER"));
   EXPECT_EQ(Access::CameraDistance(*editor), 40);
@@ -148,8 +172,16 @@ TEST(VortEditStart, OpensOnTheStartMapWithGermanCaptions) {
   for (const auto& [shown, expected] : captions) {
     EXPECT_EQ(shown.toStdString(), expected.toStdString());
   }
+  EXPECT_EQ(editor->Karte1->actions().last(), editor->Programmbeenden1);
   // The author box shows a placeholder that is not the map's author.
   EXPECT_FALSE(editor->MapAuthor->text().isEmpty());
+  EXPECT_TRUE(Map.Author.empty());
+  // It stays when a change of the effects is undone.
+  const QString placeholder = editor->MapAuthor->text();
+  editor->WaterPlaneCheckBox->click();
+  editor->UndoAction->trigger();
+  EXPECT_FALSE(Map.WaterPlane);
+  EXPECT_EQ(editor->MapAuthor->text().toStdString(), placeholder.toStdString());
   EXPECT_TRUE(Map.Author.empty());
 }
 
@@ -239,6 +271,80 @@ TEST(VortEditStart, OneTextureAndNoModelsStillGiveAWorkingEditor) {
   EXPECT_TRUE(editor->SelectedObject().empty());
   EXPECT_EQ(Access::Language(*editor), QStringLiteral("GER"));
   EXPECT_TRUE(editortest::WaitFrames(*editor, 3));
+}
+
+TEST(VortEditStart, PalettesShowAccentedNamesWithTheirPictures) {
+  testsupport::TempDir program;
+  ASSERT_NO_FATAL_FAILURE(MakeProgramFolder(program, "Geb\xC3\xA4ude.jpg", "W\xC3\xBCrfel.3ds"));
+  testsupport::MessageRecorder messages;
+  auto editor = OpenEditor(program.Path());
+  EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text.toStdString();
+
+  ASSERT_EQ(Captions(*editor->TextureListView), (std::vector<std::string>{"Geb\xE4ude", "plain"}));
+  EXPECT_EQ(editor->TextureListView->item(0)->text(), QStringLiteral("Gebäude"));
+  const QImage thumbnail = editor->TextureList[0].toImage();
+  EXPECT_EQ(thumbnail, LoadThumbnail(program.File("textures/Geb\xC3\xA4ude.jpg")).toImage());
+  EXPECT_NE(thumbnail, LoadThumbnail(std::string()).toImage());
+  ASSERT_EQ(Captions(*editor->ObjectList), (std::vector<std::string>{"W\xFCrfel.3ds"}));
+  EXPECT_EQ(editor->ObjectList->item(0)->text(), QStringLiteral("Würfel.3ds"));
+}
+
+TEST(VortEditStart, AnInstalledPackAndTheUsersFolderMakeOnePaletteAndMapsGoToTheUser) {
+  testsupport::TempDir pack;
+  testsupport::TempDir user;
+  ASSERT_NO_FATAL_FAILURE(MakeProgramFolder(pack, "floor.jpg", "box.3ds"));
+  // The user's folder has only what the user added: a texture of its own, one that replaces the
+  // pack's of the same name, and a model.
+  for (const char* folder : {"textures", "3ds/objekte", "maps"}) {
+    std::filesystem::create_directories(user.File(folder));
+  }
+  std::filesystem::copy_file(pack.File("textures/floor.jpg"), user.File("textures/mine.jpg"));
+  std::filesystem::copy_file(pack.File("textures/floor.jpg"), user.File("textures/PLAIN.jpg"));
+  std::filesystem::copy_file(pack.File("3ds/objekte/box.3ds"), user.File("3ds/objekte/mine.3ds"));
+  TVortEditor::StartOptions options = editortest::TestOptions(pack.Path());
+  options.AssetFolders = {pack.Path(), user.Path()};
+  options.MapsFolder = user.File("maps");
+  testsupport::MessageRecorder messages;
+  auto editor = OpenEditor(std::move(options));
+  EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text.toStdString();
+
+  ASSERT_EQ(Captions(*editor->TextureListView),
+            (std::vector<std::string>{"floor", "plain", "mine"}));
+  EXPECT_EQ(editor->TextureList[1].toImage(),
+            LoadThumbnail(user.File("textures/PLAIN.jpg")).toImage());
+  EXPECT_EQ(Captions(*editor->ObjectList), (std::vector<std::string>{"box.3ds", "mine.3ds"}));
+  EXPECT_EQ(Access::MapsFolder(*editor), QString::fromStdString(user.File("maps")));
+}
+
+TEST(VortEditStart, AnAssetFolderThatCannotBeReadIsSkippedWithOneMessage) {
+  const struct {
+    const char* folder;
+    const char* emptyPalette;  // part of the message about what the start found none of
+  } cases[] = {{"textures", "keine Textur"}, {"3ds/objekte", "kein 3D-Objekt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    testsupport::TempDir program;
+    ASSERT_NO_FATAL_FAILURE(MakeProgramFolder(program, "floor.jpg", "box.3ds"));
+    testsupport::MessageRecorder messages;
+    std::unique_ptr<TVortEditor> editor;
+    {
+      const testsupport::UnreadableFolder locked(program.File(c.folder));
+      editor = OpenEditor(program.Path());
+    }
+    QStringList shown;
+    for (const platform::MessageRequest& message : messages.Shown()) {
+      EXPECT_NE(message.icon, platform::MessageIcon::Error) << message.text.toStdString();
+      shown << message.text;
+    }
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Folder skipped - ")));
+    EXPECT_TRUE(
+        shown[0].endsWith(QString::fromUtf8(c.folder) + QStringLiteral(": Zugriff verweigert")));
+    EXPECT_TRUE(shown[1].contains(QString::fromUtf8(c.emptyPalette)));
+    EXPECT_EQ(Map.Fields.size(), 21u);
+    EXPECT_EQ(Access::Language(*editor), QStringLiteral("GER"));
+    EXPECT_TRUE(editortest::WaitFrames(*editor, 3));
+  }
 }
 
 TEST(VortEditStart, AFailedStartStepIsReportedAndTheEditorStillWorks) {

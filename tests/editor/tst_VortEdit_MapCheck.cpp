@@ -74,7 +74,10 @@ TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
   TVortEditor& e = editor();
   TMapCheckPanel& panel = *e.MapCheckPanel;
   QAction* item = panel.CheckAction();
-  EXPECT_EQ(e.Karte1->actions().back(), item) << "after the existing items";
+  const QList<QAction*> items = e.Karte1->actions();
+  ASSERT_GE(items.size(), 3);
+  EXPECT_EQ(items[items.size() - 3], item) << "after the existing items, before Quit";
+  EXPECT_EQ(items.back(), e.Programmbeenden1);
   EXPECT_EQ(item->text(), u"Karte &prüfen"_s);
   ASSERT_FALSE(panel.isVisible());
 

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 using Access = TVortEditorTestAccess;
 
 namespace {
@@ -164,7 +166,7 @@ TEST_F(VortEditView, RightDragScrollsPerTickByTheDistanceFromTheAnchor) {
   editor().MouseScroll->start();
 }
 
-TEST_F(VortEditView, LetterKeysToggleTheViewAndStillReachTheFocusedBox) {
+TEST_F(VortEditView, LetterKeysToggleTheViewUnlessATextBoxTypesThem) {
   QWindow* top = editor().windowHandle();
   const struct {
     char key;
@@ -185,8 +187,8 @@ TEST_F(VortEditView, LetterKeysToggleTheViewAndStillReachTheFocusedBox) {
   EXPECT_TRUE(ShowObjects);
   EXPECT_TRUE(Game.Shadows);
 
-  // With the size box focused, the letter is typed and the view toggles as well; so do the keys
-  // of the camera.
+  // With the size box focused, the keys it types and edits with are its alone; the page keys,
+  // which it does not use, still tilt the view.
   editor().PageControl1->setCurrentIndex(1);
   editor().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor()));
@@ -195,15 +197,41 @@ TEST_F(VortEditView, LetterKeysToggleTheViewAndStillReachTheFocusedBox) {
   editor().MapSizeEdit->end(false);
   QTest::keyClick(top, 'm');
   EXPECT_EQ(editor().MapSizeEdit->text(), QStringLiteral("21m"));
-  EXPECT_TRUE(Map.Mirror);
+  EXPECT_FALSE(Map.Mirror);
+  QTest::keyClick(top, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(editor().MapSizeEdit->text(), QStringLiteral("21m+"));
   QTest::keyClick(top, Qt::Key_PageDown);
   EXPECT_EQ(CameraTilt, 80);
   Access::ScrollX(editor()) = 3;
   QTest::keyClick(top, Qt::Key_Home);
-  EXPECT_EQ(Access::ScrollX(editor()), 0.0f);
   EXPECT_EQ(editor().MapSizeEdit->cursorPosition(), 0);
+  EXPECT_EQ(Access::ScrollX(editor()), 3.0f);
   editor().MapSizeEdit->setText(QStringLiteral("21"));
   editor().PageControl1->setCurrentIndex(0);
+}
+
+TEST_F(VortEditView, TypingTheAuthorNeitherTogglesTheViewNorDeletesTheMarkedObject) {
+  TVortEditor& e = editor();
+  QWindow* top = e.windowHandle();
+  Cell(4, 6).Object = e.SelectedObject();
+  PointAt(4, 6);
+  e.PageControl1->setCurrentIndex(1);
+  e.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+  e.MapAuthor->setFocus();
+  e.MapAuthor->clear();
+  for (const char key : std::string_view("Tom Smith")) {
+    QTest::keyClick(top, key);
+  }
+  QTest::keyClick(top, Qt::Key_Home);
+  QTest::keyClick(top, Qt::Key_Delete);
+  EXPECT_EQ(e.MapAuthor->text(), QStringLiteral("om Smith"));
+  EXPECT_EQ(Map.Author, "om Smith");
+  EXPECT_FALSE(Map.Mirror);
+  EXPECT_TRUE(ShowObjects);
+  EXPECT_TRUE(Game.Shadows);
+  EXPECT_EQ(Cell(4, 6).Object, e.SelectedObject());
+  e.PageControl1->setCurrentIndex(0);
 }
 
 TEST_F(VortEditView, PickFindsTheCellUnderThePointerAndNothingBesideTheMap) {

@@ -33,6 +33,18 @@ std::string Header(const std::string& version, const std::string& size,
   return Lines({version, size, "sky.jpg"});
 }
 
+// The same text `times` over.
+std::string Repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) {
+    all += text;
+  }
+  return all;
+}
+
+// Longer than a string holds without storage of its own.
+const std::string kLongName = "a_name_longer_than_sixteen_letters";
+
 class MapFileTest : public testing::Test {
  protected:
   void SetUp() override { ParticleSystem.reset(); }
@@ -241,6 +253,50 @@ TEST_F(MapFileTest, OddLinesReadAsTheyAlwaysHave) {
   }
 }
 
+// A file of the grid's size is read over it in place, any other size into a new grid: either way
+// the cells hold what the file says and keep their animation state where they stay.
+TEST_F(MapFileTest, CellsTakeTheFileAndKeepTheirAnimation) {
+  const struct {
+    const char* version;
+    int size;
+  } cases[] = {{"1.4", 3}, {"1.0", 3}, {"1.4", 4}, {"1.1", 2}};
+  for (const auto& c : cases) {
+    TMap map = EditedMap();
+    for (int x = 0; x < 3; ++x) {
+      for (int z = 0; z < 3; ++z) {
+        TFieldType& cell = FieldAt(map, x, z);
+        cell.Explosion = static_cast<float>(1 + 3 * x + z);
+        cell.ItemAnimation1 = cell.Explosion + 10;
+        cell.ItemAnimation2 = cell.Explosion + 20;
+      }
+    }
+    const bool hasObject = std::string(c.version) != "1.0";
+    std::string text = Header(c.version, std::to_string(c.size));
+    for (int i = 0; i < c.size * c.size; ++i) {
+      text +=
+          Lines({(i == 0 ? kLongName : "t" + std::to_string(i)) + ".jpg", std::to_string(i), "1"});
+      text += hasObject ? Lines({i == 1 ? kLongName : "o" + std::to_string(i) + ".3ds"}) : "";
+    }
+    Load(map, text);
+    ASSERT_TRUE(map.Fields.size() == static_cast<std::size_t>(c.size));
+    for (int x = 0; x < c.size; ++x) {
+      for (int z = 0; z < c.size; ++z) {
+        const int i = x * c.size + z;
+        const float explosion = x < 3 && z < 3 ? static_cast<float>(1 + 3 * x + z) : 0;
+        const TFieldType expected{
+            i == 0 ? kLongName : "t" + std::to_string(i),
+            !hasObject ? "" : (i == 1 ? kLongName : "o" + std::to_string(i) + ".3ds"),
+            explosion,
+            explosion == 0 ? 0 : explosion + 10,
+            explosion == 0 ? 0 : explosion + 20,
+            static_cast<std::uint8_t>(i),
+            1};
+        EXPECT_EQ(FieldAt(map, x, z), expected) << c.version << " size " << c.size << " cell " << i;
+      }
+    }
+  }
+}
+
 TEST_F(MapFileTest, SizeZeroGivesAnEmptyGridAndReadsNoCells) {
   TMap map = EditedMap();
   Load(map, Header("1.1", "0") + Lines({"this", "is", "not", "read"}));
@@ -315,6 +371,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CellNotANumber", Header("1.4", "2") + Lines({"t", "1", "x", ""}),
                     "Ungültige numerische Eingabe"},
         FailureCase{"LastCellNotANumber", Header("1.1", "1") + Lines({"t", "1", "2.5", ""}),
+                    "Ungültige numerische Eingabe"},
+        // Read over the grid in place, with names that need more room than the grid's.
+        FailureCase{"LastCellOfTheSameSizeNotANumber",
+                    Header("1.4", "3") + Repeated(Lines({kLongName, "1", "2", kLongName}), 8) +
+                        Lines({"t", "1", "x", ""}),
                     "Ungültige numerische Eingabe"},
         FailureCase{"BadBoolean", Lines({"1.2", "2", "sky", "ja"}),
                     "'ja' ist kein gültiger boolescher Wert"},

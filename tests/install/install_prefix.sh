@@ -2,7 +2,8 @@
 # Installs the build into a scratch prefix and runs the installed programs away from the build
 # tree: vorttool renders a sample map of the installed pack, the thumbnailer entry makes a
 # thumbnail, and VortEdit, started from its menu entry's Exec line under Xvfb, finds the pack and
-# makes the user's folder in a scratch XDG_DATA_HOME. Nothing may be written under the prefix.
+# makes the user's folder in a scratch XDG_DATA_HOME, where a map saved from it lands. Nothing may
+# be written under the prefix.
 # Usage: install_prefix.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -87,6 +88,33 @@ for folder in maps textures 3ds/objekte; do
 done
 for map in "$pack"/maps/*.vmp; do
   cmp -s "$map" "$user/maps/$(basename "$map")" || fail "sample map $(basename "$map") not copied"
+done
+
+# A map saved from the editor lands in the user's folder: Ctrl+S, the start-point warning (the
+# start map has none) answered, a name typed into the save dialog, which starts there.
+window_named() {
+  local deadline=$((SECONDS + 120)) found
+  until found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$found" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no window named $1 appeared"
+    sleep 1
+  done
+  echo "$found"
+}
+press() { # window, keys...
+  xdotool windowfocus --sync "$1"
+  shift
+  xdotool key --clearmodifiers "$@"
+}
+press "$(window_named 'Karteneditor')" ctrl+s
+press "$(window_named '^VortEdit$')" Return
+dialog=$(window_named '^Karte sichern$')
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 30 saved-here
+press "$dialog" Return
+deadline=$((SECONDS + 120))
+until [ -s "$user/maps/saved-here.vmp" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the saved map is not in $user/maps"
+  sleep 1
 done
 
 written=$(find "$prefix" -newer "$scratch/installed.stamp" -print)

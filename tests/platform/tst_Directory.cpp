@@ -80,6 +80,8 @@ TEST(ListAssetFolder, AnUnreadableFolderListsNothingAndIsNamedOnce) {
   EXPECT_THROW(platform::ListDirectory(folder, "*"), platform::EInOutError);
   EXPECT_TRUE(platform::ListAssetFolder(folder, "*.tga").empty());
   EXPECT_TRUE(platform::ListAssetFolder(folder, "*.bmp").empty());
+  // A folder inside it cannot be reached: skipped too, and the one message says it.
+  EXPECT_TRUE(platform::ListAssetFolder(folder + "/objekte", "*.jpg").empty());
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text.toStdString(),
             "Folder skipped - " + folder + ": Zugriff verweigert");

@@ -31,22 +31,23 @@ TEST_P(IntegerLineTest, ReadsNumberAndSkipsRestOfLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, IntegerLineTest,
-    testing::Values(IntegerCase{"21\r\nnext\r\n", 21, "next"},
-                    IntegerCase{"21\nnext\n", 21, "next"},
-                    IntegerCase{"  \t-7 trailing words\r\nnext", -7, "next"},
-                    IntegerCase{"\r\n\r\n   \r\n+12\r\nnext", 12, "next"},
-                    IntegerCase{"300\r\n", 300, ""}, IntegerCase{"", 0, ""},
-                    IntegerCase{" \r\n \r\n", 0, ""},
-                    IntegerCase{"2147483647\r\nx", 2147483647, "x"},
-                    IntegerCase{"-2147483648\r\nx", -2147483647 - 1, "x"},
-                    // 32 characters form the number; the 33rd and the rest of the line go.
-                    IntegerCase{"00000000000000000000000000000000"
-                                "12345\r\nx",
-                                0, "x"},
-                    IntegerCase{"000000000000000000000000000000"
-                                "42"
-                                "X\r\nx",
-                                42, "x"}));
+    testing::Values(
+        IntegerCase{"21\r\nnext\r\n", 21, "next"}, IntegerCase{"21\nnext\n", 21, "next"},
+        IntegerCase{"  \t-7 trailing words\r\nnext", -7, "next"},
+        IntegerCase{"\r\n\r\n   \r\n+12\r\nnext", 12, "next"}, IntegerCase{"300\r\n", 300, ""},
+        IntegerCase{"", 0, ""}, IntegerCase{"7", 7, ""}, IntegerCase{"5\rX\r\nnext", 5, "next"},
+        IntegerCase{"123456789\r\nx", 123456789, "x"},
+        IntegerCase{"1234567890\r\nx", 1234567890, "x"}, IntegerCase{" \r\n \r\n", 0, ""},
+        IntegerCase{"2147483647\r\nx", 2147483647, "x"},
+        IntegerCase{"-2147483648\r\nx", -2147483647 - 1, "x"},
+        // 32 characters form the number; the 33rd and the rest of the line go.
+        IntegerCase{"00000000000000000000000000000000"
+                    "12345\r\nx",
+                    0, "x"},
+        IntegerCase{"000000000000000000000000000000"
+                    "42"
+                    "X\r\nx",
+                    42, "x"}));
 
 TEST(TextFileTest, InvalidIntegersRaiseNumericInputError) {
   // The last one is 32 characters with the fault inside the number.

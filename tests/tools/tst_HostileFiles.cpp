@@ -25,11 +25,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kTimeLimit{120};
-// Above the program's own memory: the declared 2048 x 2048 map holds 4 million cells; model info
-// holds its whole JSON document, which for 100000 materials takes about 300 MB in a plain build
-// (far more with a sanitizer); the rest need next to nothing.
+// Above the program's own memory: the declared 2048 x 2048 map holds 4 million cells; the rest
+// hold little more than their file (100000 materials take about 35 MB in a plain build, 55 MB
+// with a sanitizer).
 constexpr long kMemoryLimitMb = 768;
-constexpr long kModelMemoryLimitMb = 1536;
 constexpr long kSmallMemoryLimitMb = 128;
 
 struct BoundedRun {
@@ -133,9 +132,7 @@ TEST_F(HostileFilesTest, EveryReaderEndsInTimeAndMemory) {
     testsupport::WriteFileBytes(mDir.File(file.name), file.bytes);
     std::vector<std::string> args = file.command;
     args.push_back(mDir.File(file.name));
-    ExpectBounded(args, file.name == "declared.vmp"    ? kMemoryLimitMb
-                        : file.name == "materials.3ds" ? kModelMemoryLimitMb
-                                                       : kSmallMemoryLimitMb);
+    ExpectBounded(args, file.name == "declared.vmp" ? kMemoryLimitMb : kSmallMemoryLimitMb);
   }
 }
 

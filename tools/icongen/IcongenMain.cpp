@@ -1,7 +1,13 @@
 // vort_icongen FOLDER: draws the programs' icons for the desktop's menu into
 // FOLDER/hicolor/<N>x<N>/apps/, one PNG per size the icon theme looks for.
+#include "platform/Exceptions.h"
+#include "platform/Files.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,6 +17,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -79,8 +86,19 @@ bool WriteIcon(const QString& folder, const char* name,
     }
     const QString apps = QStringLiteral("%1/hicolor/%2x%2/apps").arg(folder).arg(size);
     const QString file = QStringLiteral("%1/%2.png").arg(apps, QLatin1String(name));
-    if (!QDir().mkpath(apps) || !image.save(file, "PNG")) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!QDir().mkpath(apps) || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
       std::fprintf(stderr, "vort_icongen: cannot write %s\n", file.toLocal8Bit().constData());
+      return false;
+    }
+    // Replaced whole, as every file the programs write: a rebuild never leaves half an icon.
+    try {
+      platform::ReplaceFile(
+          QFile::encodeName(file).toStdString(),
+          std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    } catch (const platform::Exception& error) {
+      std::fprintf(stderr, "vort_icongen: %s\n", error.what());
       return false;
     }
   }

@@ -4,138 +4,190 @@
 
 #include "models3ds/File3DS.h"
 #include "models3ds/FusewickLoad3DS.h"
-#include "platform/Codepage.h"
 #include "platform/ErrorReport.h"
+#include "tools/vorttool/JsonOutput.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-
-#include <cstdio>
-#include <exception>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace vorttool {
 namespace {
 
-// Floats go out as the double of the same value, printed in full (at least 9 significant digits
-// where the value needs them, so they read back exactly); values that are not finite are null.
-QJsonValue Number(float value) { return QJsonValue(static_cast<double>(value)); }
-
-template <typename Values>
-QJsonArray Numbers(const Values& values) {
-  QJsonArray out;
-  for (const float value : values) {
-    out.append(Number(value));
-  }
-  return out;
-}
-
-QJsonArray Colour(const TFColor3DS& c) { return Numbers(std::array<float, 3>{c.R, c.G, c.B}); }
-
-QJsonValue Text(const std::string& bytes) { return platform::FromWindows1252(bytes); }
-
-QJsonValue Release(TReleaseLevel level) {
-  return level == TReleaseLevel::NotKnown ? QJsonValue() : QJsonValue(static_cast<int>(level));
-}
-
-QJsonObject MaterialJson(const TMaterial3DS& m) {
-  return QJsonObject{{QStringLiteral("name"), Text(m.Name)},
-                     {QStringLiteral("ambient"), Colour(m.Ambient)},
-                     {QStringLiteral("diffuse"), Colour(m.Diffuse)},
-                     {QStringLiteral("specular"), Colour(m.Specular)},
-                     {QStringLiteral("shininess"), Number(m.Shininess)},
-                     {QStringLiteral("transparency"), Number(m.Transparency)},
-                     {QStringLiteral("texture"), Text(m.TextureMap.Name)}};
-}
-
-QJsonArray MaterialTableJson() {
-  QJsonArray table;
-  for (int i = 0; i < MaterialTable.Count(); ++i) {
-    const TMaterial& m = MaterialTable.Material(i);
-    table.append(QJsonObject{{QStringLiteral("name"), Text(MaterialTable.Name(i))},
-                             {QStringLiteral("ambient"), Numbers(m.Ambient)},
-                             {QStringLiteral("diffuse"), Numbers(m.Diffuse)},
-                             {QStringLiteral("texture"), Text(m.TextureName)}});
-  }
-  return table;
-}
-
-void AddBuiltMesh(QJsonObject& json, const TMeshObject& object, bool full) {
-  json.insert(QStringLiteral("vertices"), object.VertexCount);
-  QJsonArray groups;
-  for (const TFaceGroup& group : object.FaceGroups) {
-    QJsonObject g{{QStringLiteral("material_index"), group.MaterialIndex},
-                  {QStringLiteral("index_count"), group.IndexCount}};
-    if (full) {
-      QJsonArray indices;
-      for (const uint32_t index : group.Indices) {
-        indices.append(static_cast<qint64>(index));
-      }
-      g.insert(QStringLiteral("indices"), indices);
-    }
-    groups.append(g);
-  }
-  json.insert(QStringLiteral("groups"), groups);
-  if (!full) {
-    return;
-  }
-  QJsonArray positions;
-  QJsonArray normals;
-  for (size_t i = 0; i < object.Vertices.size(); ++i) {
-    positions.append(Numbers(object.Vertices[i]));
-    normals.append(Numbers(object.Normals[i]));
-  }
-  json.insert(QStringLiteral("positions"), positions);
-  json.insert(QStringLiteral("normals"), normals);
-  if (object.TexCoords.empty()) {
-    json.insert(QStringLiteral("texcoords"), QJsonValue());
-  } else {
-    QJsonArray texcoords;
-    for (const TTexPoint& t : object.TexCoords) {
-      texcoords.append(Numbers(t));
-    }
-    json.insert(QStringLiteral("texcoords"), texcoords);
-  }
-}
+// Everything the output shows, gathered before a byte of it is printed, so that a file that
+// fails part-way prints its error alone. The reader keeps the records it decoded.
+struct ModelFacts {
+  TReleaseLevel fileVersion = TReleaseLevel::NotKnown;
+  TReleaseLevel meshVersion = TReleaseLevel::NotKnown;
+  int release = 3;
+  std::vector<const TMaterial3DS*> materials;
+  struct Mesh {
+    const TMesh3DS* file = nullptr;
+    std::unique_ptr<TMeshObject> built;  // none for a mesh the build leaves out
+  };
+  std::vector<Mesh> meshes;
+};
 
 // Asks the reader in the order a model build does: meshes, versions, materials, each mesh.
-QJsonObject ModelJson(const std::string& fileName, bool full) {
-  TFile3DS reader(fileName);
+// MaterialTable holds the build's table afterwards.
+ModelFacts ReadModel(TFile3DS& reader) {
+  ModelFacts facts;
   const int meshCount = reader.Objects().MeshCount();
-  const TReleaseLevel meshVersion = reader.MeshVersion();
-  const TReleaseLevel fileVersion = reader.FileVersion();
-  const int release = ModelRelease(meshVersion, fileVersion);
-
-  QJsonArray materials;
+  facts.meshVersion = reader.MeshVersion();
+  facts.fileVersion = reader.FileVersion();
+  facts.release = ModelRelease(facts.meshVersion, facts.fileVersion);
   for (int i = 0; i < reader.Materials().Count(); ++i) {
-    materials.append(MaterialJson(reader.Materials().Material(i)));
+    facts.materials.push_back(&reader.Materials().Material(i));
   }
   BuildMaterialTable(reader.Materials());
-
-  QJsonArray meshes;
   for (int i = 0; i < meshCount; ++i) {
     TMesh3DS& mesh = reader.Objects().Mesh(i);
-    QJsonObject json{{QStringLiteral("name"), Text(mesh.Name)},
-                     {QStringLiteral("hidden"), mesh.Hidden},
-                     {QStringLiteral("file_vertices"), mesh.VertexCount},
-                     {QStringLiteral("file_faces"), mesh.FaceCount},
-                     {QStringLiteral("tex_vertices"), mesh.TexVertexCount},
-                     {QStringLiteral("smooth_groups"), !mesh.SmoothGroups.empty()}};
-    const std::unique_ptr<TMeshObject> object = BuildMeshObject(release, mesh);
-    json.insert(QStringLiteral("built"), object != nullptr);
-    if (object) {
-      AddBuiltMesh(json, *object, full);
-    }
-    meshes.append(json);
+    facts.meshes.push_back({&mesh, BuildMeshObject(facts.release, mesh)});
   }
+  return facts;
+}
 
-  return QJsonObject{{QStringLiteral("file_version"), Release(fileVersion)},
-                     {QStringLiteral("mesh_version"), Release(meshVersion)},
-                     {QStringLiteral("release"), release},
-                     {QStringLiteral("materials"), materials},
-                     {QStringLiteral("material_table"), MaterialTableJson()},
-                     {QStringLiteral("meshes"), meshes}};
+// Floats go out as the double of the same value, printed in full (at least 9 significant digits
+// where the value needs them, so they read back exactly); values that are not finite are null.
+template <typename Values>
+void Numbers(JsonOutput& out, const Values& values) {
+  out << "[";
+  bool first = true;
+  for (const float value : values) {
+    out << (first ? "" : ",");
+    out.Number(static_cast<double>(value));
+    first = false;
+  }
+  out << "]";
+}
+
+void Colour(JsonOutput& out, const TFColor3DS& c) {
+  Numbers(out, std::array<float, 3>{c.R, c.G, c.B});
+}
+
+void Release(JsonOutput& out, TReleaseLevel level) {
+  if (level == TReleaseLevel::NotKnown) {
+    out << "null";
+  } else {
+    out << std::int64_t{static_cast<int>(level)};
+  }
+}
+
+void PrintMaterial(JsonOutput& out, const TMaterial3DS& m) {
+  out << "{\"ambient\":";
+  Colour(out, m.Ambient);
+  out << ",\"diffuse\":";
+  Colour(out, m.Diffuse);
+  out << ",\"name\":";
+  out.Text(m.Name) << ",\"shininess\":";
+  out.Number(static_cast<double>(m.Shininess)) << ",\"specular\":";
+  Colour(out, m.Specular);
+  out << ",\"texture\":";
+  out.Text(m.TextureMap.Name) << ",\"transparency\":";
+  out.Number(static_cast<double>(m.Transparency)) << "}";
+}
+
+void PrintMaterialTable(JsonOutput& out) {
+  out << "[";
+  for (int i = 0; i < MaterialTable.Count(); ++i) {
+    const TMaterial& m = MaterialTable.Material(i);
+    out << (i == 0 ? "{\"ambient\":" : ",{\"ambient\":");
+    Numbers(out, m.Ambient);
+    out << ",\"diffuse\":";
+    Numbers(out, m.Diffuse);
+    out << ",\"name\":";
+    out.Text(MaterialTable.Name(i)) << ",\"texture\":";
+    out.Text(m.TextureName) << "}";
+  }
+  out << "]";
+}
+
+template <typename Points>
+void PointList(JsonOutput& out, const Points& points) {
+  out << "[";
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) {
+      out << ",";
+    }
+    Numbers(out, points[i]);
+  }
+  out << "]";
+}
+
+void PrintGroups(JsonOutput& out, const TMeshObject& object, bool full) {
+  out << "[";
+  for (std::size_t g = 0; g < object.FaceGroups.size(); ++g) {
+    const TFaceGroup& group = object.FaceGroups[g];
+    out << (g == 0 ? "{\"index_count\":" : ",{\"index_count\":") << std::int64_t{group.IndexCount};
+    if (full) {
+      out << ",\"indices\":[";
+      for (std::size_t i = 0; i < group.Indices.size(); ++i) {
+        out << (i == 0 ? "" : ",") << std::int64_t{group.Indices[i]};
+      }
+      out << "]";
+    }
+    out << ",\"material_index\":" << std::int64_t{group.MaterialIndex} << "}";
+  }
+  out << "]";
+}
+
+// One mesh: the file's counts, and what the build made of it. The keys of the file and of the
+// build interleave in name order.
+void PrintMesh(JsonOutput& out, const ModelFacts::Mesh& mesh, bool full) {
+  const TMesh3DS& file = *mesh.file;
+  const TMeshObject* built = mesh.built.get();
+  out << "{\"built\":" << (built != nullptr) << ",\"file_faces\":" << std::int64_t{file.FaceCount}
+      << ",\"file_vertices\":" << std::int64_t{file.VertexCount};
+  if (built != nullptr) {
+    out << ",\"groups\":";
+    PrintGroups(out, *built, full);
+  }
+  out << ",\"hidden\":" << file.Hidden << ",\"name\":";
+  out.Text(file.Name);
+  if (built != nullptr && full) {
+    out << ",\"normals\":";
+    PointList(out, built->Normals);
+    out << ",\"positions\":";
+    PointList(out, built->Vertices);
+  }
+  out << ",\"smooth_groups\":" << !file.SmoothGroups.empty()
+      << ",\"tex_vertices\":" << std::int64_t{file.TexVertexCount};
+  if (built != nullptr && full) {
+    out << ",\"texcoords\":";
+    if (built->TexCoords.empty()) {
+      out << "null";
+    } else {
+      PointList(out, built->TexCoords);
+    }
+  }
+  if (built != nullptr) {
+    out << ",\"vertices\":" << std::int64_t{built->VertexCount};
+  }
+  out << "}";
+}
+
+// One line of compact JSON, keys in name order as a QJsonDocument of the same values prints them.
+void PrintModelJson(const ModelFacts& facts, bool full) {
+  JsonOutput out;
+  out << "{\"file_version\":";
+  Release(out, facts.fileVersion);
+  out << ",\"material_table\":";
+  PrintMaterialTable(out);
+  out << ",\"materials\":[";
+  for (std::size_t i = 0; i < facts.materials.size(); ++i) {
+    out << (i == 0 ? "" : ",");
+    PrintMaterial(out, *facts.materials[i]);
+  }
+  out << "],\"mesh_version\":";
+  Release(out, facts.meshVersion);
+  out << ",\"meshes\":[";
+  for (std::size_t i = 0; i < facts.meshes.size(); ++i) {
+    out << (i == 0 ? "" : ",");
+    PrintMesh(out, facts.meshes[i], full);
+  }
+  out << "],\"release\":" << std::int64_t{facts.release} << "}\n";
 }
 
 int Info(const std::vector<std::string>& args);
@@ -157,7 +209,10 @@ int Info(const std::vector<std::string>& args) {
   if (file.empty()) {
     return UsageError(kInfo);
   }
-  return RunReportingErrors([&] { PrintJson(ModelJson(file, full)); });
+  return RunReportingErrors([&] {
+    TFile3DS reader(file);
+    PrintModelJson(ReadModel(reader), full);
+  });
 }
 
 const CommandRegistration kRegistration(kInfo);

@@ -121,8 +121,11 @@ TEST(EditTools, MapSizeText) {
               {u"-3", -3},
               {u"0", 0},
               {u"$10", 16},
+              {u"-$1f", -31},
               {u"2147483647", 2147483647},
-              {u"-2147483648", -2147483647 - 1}};
+              {u"-2147483648", -2147483647 - 1},
+              {u"$7FFFFFFF", 2147483647},
+              {u"-$80000000", -2147483647 - 1}};
   for (const auto& c : good) {
     EXPECT_EQ(ParseMapSize(QString::fromUtf16(c.text)), c.value)
         << QString::fromUtf16(c.text).toStdString();
@@ -137,7 +140,15 @@ TEST(EditTools, MapSizeText) {
                            u"$",
                            u"$g",
                            u"2147483648",
-                           u"99999999999999999999"};
+                           u"99999999999999999999",
+                           u"$80000000",
+                           u"-$FFFFFFFF",
+                           u"0x10",
+                           u"$0x10",
+                           u"+-5",
+                           u"$-5",
+                           u"\t5",
+                           u"\uff15"};
   for (const char16_t* text : bad) {
     try {
       ParseMapSize(QString::fromUtf16(text));
