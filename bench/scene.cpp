@@ -1,7 +1,8 @@
 // The scene renderer on a headless 1280 x 720 context (llvmpipe on machines without a GPU):
-// milliseconds per DrawFrame for arenas of 21, 64 and 128 cells a side, plain, with projected
-// shadows and mirrored, and one selection-mode pick under the view's centre. Beside them the floor:
-// the same cells as bare untextured quads in one pass, the least any renderer of this scene draws.
+// milliseconds per DrawFrame for arenas of 21, 64, 128 and 256 cells a side, plain, with projected
+// shadows and mirrored at the default camera, and plain with the whole map in view; the pick under
+// the view's centre, on the CPU and as the selection pass it replaced. Beside them the floor: the
+// same cells as bare untextured quads in one pass, the least any renderer of this scene draws.
 // The default asset pack beside the program (or VORT_ASSET_DIR) gives the textures and models.
 // Textures are compressed where the context offers it, as the editor loads them; with
 // VORT_BENCH_UNCOMPRESSED=1 they are not (llvmpipe samples compressed textures far more slowly).
@@ -9,6 +10,7 @@
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 #include "game/SceneAssets.h"
+#include "game/SceneRenderer.h"
 #include "game/ViewFrame.h"
 #include "game/ViewPick.h"
 #include "platform/Directory.h"
@@ -18,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -97,31 +100,83 @@ void BuildArena(std::int32_t n) {
 
 enum FrameKind : int { kPlain = 0, kShadows = 1, kMirror = 2 };
 
+// The default camera, or one far and high enough to show the whole map (the editor's own camera
+// stops at distance 100, which shows all of a 64-cell map).
+enum ViewKind : int { kDefaultView = 0, kFullView = 1 };
+
+TViewCamera CameraFor(ViewKind view, std::int32_t n) {
+  if (view == kDefaultView) {
+    return kCamera;
+  }
+  return TViewCamera{static_cast<int>(std::ceil(1.3 * n)), 90, 0, 0};
+}
+
+// Batched and culled, or cell by cell over the whole map as the renderer drew before.
+enum ModeKind : int { kBatched = 0, kCellByCell = 1 };
+
 void BM_DrawFrame(benchmark::State& state) {
   EnsureView();
-  BuildArena(static_cast<std::int32_t>(state.range(0)));
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  BuildArena(n);
   const auto kind = static_cast<FrameKind>(state.range(1));
+  const auto view = static_cast<ViewKind>(state.range(2));
+  const auto mode = static_cast<ModeKind>(state.range(3));
+  const TViewCamera camera = CameraFor(view, n);
   Game.Shadows = kind == kShadows;
   Map.Mirror = kind == kMirror;
   Game.TimeFactor = 1;
+  SetDrawingMode(mode == kBatched ? DrawingMode::Batched : DrawingMode::OneByOne);
   for (auto _ : state) {
-    DrawViewFrame(kCamera, kWidth, kHeight);
+    DrawViewFrame(camera, kWidth, kHeight);
     GL().glFinish();
   }
-  state.SetLabel(kind == kPlain ? "plain" : kind == kShadows ? "shadows" : "mirror");
+  SetDrawingMode(DrawingMode::Batched);
+  // No commas: scripts/bench.sh reads the CSV output.
+  state.SetLabel(std::string(kind == kPlain     ? "plain"
+                             : kind == kShadows ? "shadows"
+                                                : "mirror") +
+                 (view == kFullView ? " full view" : "") +
+                 (mode == kCellByCell ? " cell by cell" : ""));
 }
 
-void BM_Pick(benchmark::State& state) {
+// The selection pass under the view's centre, which the editor's pick was before it moved to
+// the CPU: the figure the CPU pick is measured against.
+std::int32_t SelectionPick() {
+  TViewPick pick(kWidth / 2, kHeight / 2, kWidth, kHeight);
+  DrawViewFrame(kCamera, kWidth, kHeight);
+  return pick.Finish();
+}
+
+void BM_PickSelection(benchmark::State& state) {
   EnsureView();
   BuildArena(static_cast<std::int32_t>(state.range(0)));
   Game.Shadows = true;  // the pick leaves them out, as the editor's does
   Map.Mirror = false;
+  Game.TimeFactor = 0;
   SetViewProjection(kWidth, kHeight);
   std::int32_t name = -1;
   for (auto _ : state) {
-    TViewPick pick(kWidth / 2, kHeight / 2, kWidth, kHeight);
-    DrawViewFrame(kCamera, kWidth, kHeight);
-    name = pick.Finish();
+    name = SelectionPick();
+  }
+  state.SetLabel(name >= 0 ? "hit" : "no hit");
+}
+
+// The editor's pick: on the CPU, under the same point with the same camera. It must name the
+// cell the selection pass names.
+void BM_Pick(benchmark::State& state) {
+  EnsureView();
+  BuildArena(static_cast<std::int32_t>(state.range(0)));
+  Map.Mirror = false;
+  Game.TimeFactor = 0;
+  SetViewProjection(kWidth, kHeight);
+  const std::int32_t expected = SelectionPick();
+  std::int32_t name = -1;
+  for (auto _ : state) {
+    name = PickCellName(Map, kCamera, kWidth / 2, kHeight / 2, kWidth, kHeight);
+    benchmark::DoNotOptimize(name);
+  }
+  if (name != expected) {
+    state.SkipWithError("the CPU pick names another cell than the selection pass");
   }
   state.SetLabel(name >= 0 ? "hit" : "no hit");
 }
@@ -129,11 +184,12 @@ void BM_Pick(benchmark::State& state) {
 void BM_Floor(benchmark::State& state) {
   EnsureView();
   const auto n = static_cast<std::int32_t>(state.range(0));
+  const TViewCamera camera = CameraFor(static_cast<ViewKind>(state.range(1)), n);
   const GLApi& gl = GL();
   for (auto _ : state) {
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     SetViewProjection(kWidth, kHeight);
-    SetViewCamera(kCamera, n);
+    SetViewCamera(camera, n);
     gl.glDisable(GL_TEXTURE_2D);
     gl.glBegin(GL_QUADS);
     for (std::int32_t x = 0; x < n; ++x) {
@@ -152,15 +208,33 @@ void BM_Floor(benchmark::State& state) {
   }
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-  for (const int n : {21, 64, 128}) {
-    b->Args({n, kPlain})->Args({n, kShadows})->Args({n, kMirror});
+constexpr int kSizes[] = {21, 64, 128, 256};
+
+void Frames(benchmark::internal::Benchmark* b) {
+  for (const int n : kSizes) {
+    for (const int mode : {kBatched, kCellByCell}) {
+      b->Args({n, kPlain, kDefaultView, mode})->Args({n, kShadows, kDefaultView, mode});
+      b->Args({n, kMirror, kDefaultView, mode})->Args({n, kPlain, kFullView, mode});
+    }
   }
 }
 
-BENCHMARK(BM_DrawFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Pick)->Arg(21)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Floor)->Arg(21)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
+void Floors(benchmark::internal::Benchmark* b) {
+  for (const int n : kSizes) {
+    b->Args({n, kDefaultView})->Args({n, kFullView});
+  }
+}
+
+BENCHMARK(BM_DrawFrame)->Apply(Frames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PickSelection)
+    ->Arg(21)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Pick)->Arg(21)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor)->Apply(Floors)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "render/FusewickTextureManager.h"
 #include "render/GLContext.h"
 #include "render/ImageWriters.h"
+#include "render/TextureWorkers.h"
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
@@ -160,6 +161,19 @@ void RegistryFolder(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFilesPerFormat * 3);
 }
 BENCHMARK(RegistryFolder)->Unit(benchmark::kMillisecond);
+
+// The same with the files read and decoded on worker threads while the uploads go on.
+void RegistryFolderOnWorkers(benchmark::State& state) {
+  const std::string folder = Shared().folder;
+  for (auto _ : state) {
+    render::TTextureManager manager;
+    render::TDecodedTextures decoded(render::ListTextureFolder(folder, "*.*"));
+    manager.AddDecoded(decoded, true);
+    benchmark::DoNotOptimize(manager.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * kFilesPerFormat * 3);
+}
+BENCHMARK(RegistryFolderOnWorkers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,13 @@ target_compile_options(vort_warnings INTERFACE
 target_compile_definitions(vort_warnings INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
 target_include_directories(vort_warnings INTERFACE ${PROJECT_SOURCE_DIR})
+# Once gcc 12 inlines the standard library (-O2 and above) it reports overlapping copies, overflows
+# and uninitialised members inside std::string and std::optional that cannot happen (GCC bugs
+# 105329, 105651, 107138); the optimised builds leave these three out.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vort_warnings INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-stringop-overflow -Wno-maybe-uninitialized>)
+endif()
 # Qt's link interface names libOpenGL and libGLX, but the programs load GL at run time and call it
 # only through our entry-point table. Linking only what is used keeps them off every program, so a
 # stray direct gl call shows up as a needed GL library, which a test checks with readelf.
@@ -27,12 +34,6 @@ function(vort_folder_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   # Program entries (…Main.cpp) stay out of the library so tests can link it.
   list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
-  if(NOT sources MATCHES "\\.cpp")
-    # A folder whose code has not landed yet still gives a target to link.
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE vort_warnings ${ARG_LIBS})
-    return()
-  endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC vort_warnings ${ARG_LIBS})
 endfunction()
@@ -42,9 +43,6 @@ endfunction()
 function(vort_test_folder name)
   cmake_parse_arguments(ARG "NO_DISPLAY" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(NOT sources)
-    return()
-  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vort_warnings vort_test_support GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -60,8 +58,6 @@ function(vort_test_folder name)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     ${properties})
-  if(TARGET vort_assets)
-    # Tests read the default asset pack beside the programs.
-    add_dependencies(${name} vort_assets)
-  endif()
+  # Tests read the default asset pack beside the programs.
+  add_dependencies(${name} vort_assets)
 endfunction()

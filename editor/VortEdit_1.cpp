@@ -11,6 +11,7 @@
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 #include "game/ObjectLibrary.h"
+#include "game/SceneAssets.h"
 #include "platform/Codepage.h"
 #include "platform/Directory.h"
 #include "platform/EventGuard.h"
@@ -19,6 +20,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PerformanceCounter.h"
 #include "render/FusewickTextureManager.h"
+#include "render/GLContext.h"
 #include "render/OpenGL.h"
 
 #include <QButtonGroup>
@@ -37,19 +39,18 @@
 
 namespace {
 
-// Registers the textures of `scans`, scan by scan in every asset folder, so that a later folder's
-// texture of a name wins. The first folder must have every scan's folder, as the game's folder
-// always has; later ones (the user's own) add what they have.
-void AddTextureScans(const std::vector<std::string>& folders,
-                     std::span<const platform::TextureScan> scans) {
+// The listings of `scans`, scan by scan in every asset folder, so that a later folder's texture
+// of a name wins. The first folder must have every scan's folder, as the game's folder always
+// has; later ones (the user's own) add what they have.
+std::vector<TTextureListing> ScansAcrossFolders(const std::vector<std::string>& folders,
+                                                std::span<const platform::TextureScan> scans) {
+  std::vector<TTextureListing> listings;
   for (const platform::TextureScan& scan : scans) {
     for (std::size_t i = 0; i < folders.size(); ++i) {
-      const std::string path = platform::JoinPath(folders[i], scan.folder);
-      if (i == 0 || platform::DirectoryExists(path)) {
-        render::TextureManager->AddTextureFolder(path, scan.mask, true);
-      }
+      listings.push_back({platform::JoinPath(folders[i], scan.folder), scan.mask, i == 0});
     }
   }
+  return listings;
 }
 
 }  // namespace
@@ -129,6 +130,9 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   // The start map is made without the document, so the status bar hears of it here.
   platform::RunGuarded([this] { UpdateStatusBar(); });
   mSplash = nullptr;
+  // The frame loop draws when something may have changed the picture.
+  QCoreApplication::instance()->installEventFilter(this);
+  connect(mDocument, &TMapDocument::MapChanged, this, [this] { InvalidateView(); });
   ApplicationEvents1->start();
   MouseScroll->start();
   mDocument->SetAutoSaveInterval(mOptions.AutoSaveIntervalMs);
@@ -137,6 +141,7 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
 }
 
 TVortEditor::~TVortEditor() {
+  QCoreApplication::instance()->removeEventFilter(this);
   ApplicationEvents1->stop();
   MouseScroll->stop();
   mDocument->SetAutoSaveInterval(0);
@@ -166,6 +171,11 @@ void TVortEditor::FormCreate() {
   PerfFrequency = platform::QueryPerformanceFrequency();
   CameraTilt = 90;
   CameraDistance = 40;
+  // The textures are read and decoded while the contexts come up; the palette's first, as its
+  // list is built before the others are registered.
+  const std::span<const platform::TextureScan> scans(platform::kTextureScans);
+  TTextureScans paletteTextures(ScansAcrossFolders(AssetFolders(), scans.first(1)));
+  TTextureScans otherTextures(ScansAcrossFolders(AssetFolders(), scans.subspan(1)));
   CreateContexts();
   render::ActivateGLContext(*ViewDC, *ViewRC);
   const GLApi& gl = GL();
@@ -176,11 +186,11 @@ void TVortEditor::FormCreate() {
 
   ReportProgress(QStringLiteral("Lade Texturen"));
   ChangeToFolder(mOptions.ProgramFolder);
-  // The palette is what the registry holds after the palette scans, so those come first.
-  const std::span<const platform::TextureScan> scans(platform::kTextureScans);
-  AddTextureScans(AssetFolders(), scans.first(1));
+  // A software renderer gains nothing from compressed textures and samples them more slowly.
+  const bool compress = !render::SoftwareRenderer();
+  paletteTextures.Register(compress);
   UpDateTexturePreview();
-  AddTextureScans(AssetFolders(), scans.subspan(1));
+  otherTextures.Register(compress);
   ChangeToFolder(mOptions.ProgramFolder);
 
   ReportProgress(QStringLiteral("Lade 3D-Objekte"));

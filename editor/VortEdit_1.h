@@ -234,9 +234,13 @@ class TVortEditor : public QMainWindow {
   std::vector<std::string> AssetFolders() const;
   // Frames drawn so far (tests wait on it).
   std::int64_t FrameCount() const { return mFrameCount; }
+  // Has the next frame drawn although nothing the frame loop watches has changed.
+  void InvalidateView() { mViewInvalid = true; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Marks the view for a new frame on input and on window changes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend struct TVortEditorTestAccess;
@@ -274,6 +278,18 @@ class TVortEditor : public QMainWindow {
   void BuildStartMap();
   void ReportMissingObjects();
   void RunFrame();
+  // What the view's picture follows besides the map, input and window changes.
+  struct TViewWatch {
+    int distance = 0;
+    int tilt = 0;
+    float scrollX = 0;
+    float scrollZ = 0;
+    int width = 0;
+    int height = 0;
+    std::int32_t picked = -1;
+    friend bool operator==(const TViewWatch&, const TViewWatch&) = default;
+  };
+  TViewWatch WatchView() const;
   void DrawObjectPreview();
   void DrawPreviewScene();
   void DeleteKeyDown();
@@ -328,6 +344,12 @@ class TVortEditor : public QMainWindow {
   TSplashScreen* mSplash = nullptr;  // not owned; only during FormCreate
   std::int64_t mFrameCount = 0;
   bool mDestroyed = false;
+  // The frame loop draws only when the picture can change (VortEdit_1_Frame.cpp).
+  bool mViewInvalid = true;
+  bool mPreviewInvalid = true;
+  TViewWatch mDrawnView;
+  std::string mPreviewedObject;
+  std::int64_t mLastFrameStart = 0;
 
   TMapDocument* mDocument = nullptr;  // a child: goes with the window
   std::unique_ptr<TToolState> mTools;

@@ -1,4 +1,6 @@
-// The frame loop: the main view, the edit step and the object preview, drawn back to back.
+// The frame loop: the main view, the edit step and the object preview. A frame is drawn only when
+// its picture can change: on input, a window change, an edit, a camera or pointer change, or
+// while an animation shows; otherwise the loop rests.
 
 #include "editor/VortEdit_1.h"
 
@@ -11,12 +13,64 @@
 #include "platform/PerformanceCounter.h"
 #include "render/OpenGL.h"
 
+#include <QEvent>
 #include <QTimer>
 
 namespace {
 
 // While the view cannot be seen, the loop idles at this pace instead of spinning.
 constexpr int kHiddenFrameInterval = 50;
+// At most about 60 frames a second.
+constexpr int kFrameInterval = 16;
+// At rest the loop only looks for changes that come without an event (the camera moved by a
+// timer, the marked cell); input wakes it at once.
+constexpr int kRestInterval = 100;
+
+// Water plane, caustics, snow and rain move in every frame, and so do explosions.
+bool MapAnimates(const TMap& map) {
+  if (map.WaterPlane || map.UnderWater || map.Snow || map.Rain) {
+    return true;
+  }
+  for (const auto& column : map.Fields) {
+    for (const TFieldType& cell : column) {
+      if (cell.Special == special::kExplosionFirstHalf ||
+          cell.Special == special::kExplosionSecondHalf) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool ChangesWindow(QEvent::Type type) {
+  switch (type) {
+    case QEvent::Expose:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+    case QEvent::ScreenChangeInternal:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Enter:
+    case QEvent::Leave:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // Object preview: a fixed viewpoint on the selected model.
 constexpr double kPreviewFieldOfView = 45.0;
@@ -41,22 +95,59 @@ void TVortEditor::RunFrame() {
   });
 }
 
+bool TVortEditor::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (ChangesWindow(type)) {
+    mViewInvalid = true;
+    mPreviewInvalid = true;
+  } else if (IsInput(type)) {
+    mViewInvalid = true;
+  }
+  if (mViewInvalid && ApplicationEvents1->interval() == kRestInterval) {
+    ApplicationEvents1->start(kFrameInterval);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+TVortEditor::TViewWatch TVortEditor::WatchView() const {
+  return {CameraDistance, CameraTilt, ScrollX, ScrollZ, ViewWidth(), ViewHeight(), PickedName};
+}
+
 void TVortEditor::ApplicationEvents1Idle(bool& done) {
   const std::int64_t start = platform::QueryPerformanceCounter();
   done = false;
   const bool visible = ViewRC && OpenGLViewWindow->isExposed();
-  ApplicationEvents1->setInterval(visible ? 0 : kHiddenFrameInterval);
   if (!visible) {
+    ApplicationEvents1->setInterval(kHiddenFrameInterval);
+    mViewInvalid = true;  // shown again, it shows the present
     return;
   }
-  // The tools act from the mouse events (VortEdit_1_Tools.cpp), not once per frame.
-  RenderMapView();
-  if (ObjectPreviewEnabled && PreviewRC) {
-    DrawObjectPreview();
+  const TViewWatch view = WatchView();
+  if (mViewInvalid || view != mDrawnView || MapAnimates(Map)) {
+    mViewInvalid = false;
+    mDrawnView = view;
+    // Animations keep to the performance counter: they advance by the time since the frame
+    // before, and not at all by a rest.
+    Game.TimeFactor = mLastFrameStart == 0
+                          ? 0
+                          : platform::HundredthsBetween(mLastFrameStart, start, PerfFrequency);
+    mLastFrameStart = start;
+    ApplicationEvents1->setInterval(kFrameInterval);
+    // The tools act from the mouse events (VortEdit_1_Tools.cpp), not once per frame.
+    RenderMapView();
+    ++mFrameCount;
+  } else {
+    mLastFrameStart = 0;
+    ApplicationEvents1->setInterval(kRestInterval);
   }
-  const std::int64_t end = platform::QueryPerformanceCounter();
-  Game.TimeFactor = platform::HundredthsBetween(start, end, PerfFrequency);
-  ++mFrameCount;
+  if (ObjectPreviewEnabled && PreviewRC) {
+    const std::string object = SelectedObject();
+    if (mPreviewInvalid || object != mPreviewedObject) {
+      mPreviewInvalid = false;
+      mPreviewedObject = object;
+      DrawObjectPreview();
+    }
+  }
 }
 
 void TVortEditor::RenderMapView() {

@@ -158,12 +158,12 @@ void TVortEditor::MouseScrollTimer() {
 }
 
 std::int32_t TVortEditor::PickSelectionName() {
-  // The pick draws into the main context, which is current between frames; without one, or while
-  // the view cannot be drawn, nothing lies under the pointer.
+  // Worked out on the CPU from the map and the camera, as the selection pass would find it, so a
+  // pick draws nothing and the driver keeps nothing for it. While the view cannot be drawn,
+  // nothing lies under the pointer.
   if (!ViewRC || !OpenGLViewWindow->isExposed() || ViewHeight() <= 0) {
     return -1;
   }
-  TViewPick pick(MouseX, MouseY, ViewWidth(), ViewHeight());
-  RenderMapView();
-  return pick.Finish();
+  return PickCellName(Map, TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, MouseX,
+                      MouseY, ViewWidth(), ViewHeight());
 }

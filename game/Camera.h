@@ -25,6 +25,23 @@ inline constexpr float kEyeDrop = 0.5f;  // the eye sits half a cell above the a
 // which the masked floating-point environment allows.
 void ApplyViewPerspective(int width, int height);
 
+// The same onto `matrix`, which offers Perspective with the arguments of gluPerspective.
+template <typename Matrix>
+void ApplyViewPerspective(Matrix& matrix, int width, int height) {
+  const double aspect = static_cast<double>(width) / static_cast<double>(height);
+  matrix.Perspective(camera::kFieldOfView, aspect, camera::kNearPlane, camera::kFarPlane);
+}
+
+// The camera's steps onto `matrix` (see SetViewCamera), which offers Translate and Rotate with
+// the arguments of glTranslatef and glRotatef.
+template <typename Matrix>
+void ApplyViewCamera(Matrix& matrix, const TViewCamera& camera, std::int32_t mapSize) {
+  const float half = static_cast<float>(mapSize) / 2.0f;
+  matrix.Translate(0, -camera::kEyeDrop, -static_cast<float>(camera.Distance));
+  matrix.Rotate(static_cast<float>(camera.Tilt), 1, 0, 0);
+  matrix.Translate(-half + camera.ScrollX, 0, -half + camera.ScrollZ);
+}
+
 // Viewport (0, 0, width, height) and projection := identity then the perspective; leaves the
 // model-view matrix mode selected.
 void SetViewProjection(int width, int height);

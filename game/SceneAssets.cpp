@@ -7,7 +7,9 @@
 #include "render/TextureNames.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -20,25 +22,65 @@ std::vector<std::string> ExistingFolders(const std::vector<std::string>& folders
 
 }  // namespace
 
-bool LoadSceneAssets(const std::vector<std::string>& folders, bool compressTextures) {
-  const std::vector<std::string> existing = ExistingFolders(folders);
-  if (existing.empty()) {
-    return false;
+std::vector<TTextureListing> ScansOfFolder(const std::string& folder,
+                                           std::span<const platform::TextureScan> scans) {
+  std::vector<TTextureListing> listings;
+  for (const platform::TextureScan& scan : scans) {
+    listings.push_back({platform::JoinPath(folder, scan.folder), scan.mask, false});
   }
+  return listings;
+}
+
+TTextureScans::TTextureScans(const std::vector<TTextureListing>& listings) {
+  std::vector<render::TextureFile> files;
+  try {
+    for (const TTextureListing& listing : listings) {
+      if (!listing.required && !platform::DirectoryExists(listing.folder)) {
+        continue;
+      }
+      std::vector<render::TextureFile> listed =
+          render::ListTextureFolder(listing.folder, listing.mask);
+      files.insert(files.end(), std::make_move_iterator(listed.begin()),
+                   std::make_move_iterator(listed.end()));
+    }
+  } catch (...) {
+    // Raised by Register, after what was listed before it is registered.
+    mListingError = std::current_exception();
+  }
+  mTextures = std::make_unique<render::TDecodedTextures>(std::move(files));
+}
+
+void TTextureScans::Register(bool compress) {
   if (!render::TextureManager) {
     render::TextureManager = std::make_unique<render::TTextureManager>();
   }
-  // The texture registry finds the last texture of a name, so the later folder is scanned later.
-  for (const std::string& folder : existing) {
-    for (const platform::TextureScan& scan : platform::kTextureScans) {
-      const std::string path = platform::JoinPath(folder, scan.folder);
-      if (platform::DirectoryExists(path)) {
-        render::TextureManager->AddTextureFolder(path, scan.mask, compressTextures);
-      }
-    }
+  render::TextureManager->AddDecoded(*mTextures, compress);
+  if (mListingError) {
+    std::rethrow_exception(mListingError);
   }
-  LoadObjectFolders(existing);
+}
+
+TSceneAssetLoad::TSceneAssetLoad(const std::vector<std::string>& folders)
+    : mFolders(ExistingFolders(folders)) {
+  // The texture registry finds the last texture of a name, so the later folder is scanned later.
+  for (const std::string& folder : mFolders) {
+    mTextures.emplace_back(ScansOfFolder(folder, platform::kTextureScans));
+  }
+}
+
+bool TSceneAssetLoad::Finish(bool compressTextures) {
+  if (mFolders.empty()) {
+    return false;
+  }
+  for (TTextureScans& textures : mTextures) {
+    textures.Register(compressTextures);
+  }
+  LoadObjectFolders(mFolders);
   return true;
+}
+
+bool LoadSceneAssets(const std::vector<std::string>& folders, bool compressTextures) {
+  return TSceneAssetLoad(folders).Finish(compressTextures);
 }
 
 std::optional<TAssetNames> ListSceneAssetNames(const std::vector<std::string>& folders) {

@@ -9,16 +9,14 @@
 
 namespace scene::detail {
 
-// One corner of a quad: position and texture coordinate.
-struct Corner {
-  float x, y, z;
-  float s, t;
-};
+class TPassBatches;
 
 // Emits the four corners (texture coordinate, then vertex) without begin and end.
-void EmitQuad(const Corner (&corners)[4]);
+void EmitQuad(const Quad& corners);
 // One quad with its own begin and end.
-void DrawQuad(const Corner (&corners)[4]);
+void DrawQuad(const Quad& corners);
+// The five quads of a box in one begin and end.
+void DrawBox(const Box& quads);
 
 void SetColour(const float (&rgba)[4]);
 // Blending on with source alpha / one minus source alpha and the given colour (shadow, mirrored
@@ -59,7 +57,11 @@ void SetUpUnderWater(const TMap& map, ScenePass pass);
 void SetCausticPlanes(bool objects);
 void DrawWaterPlane(const TMap& map);
 void DrawWaterSurfaces(const TMap& map);
-void DrawExplosions(TMap& map, ScenePass pass);
+void DrawExplosions(TMap& map, ScenePass pass, const TPassBatches* batches);
+// The object `object` placed on cell (x, z), caustics on it under water; the colour left white.
+void DrawPlacedObject(const TMap& map, const std::string& object, std::int32_t x, std::int32_t z,
+                      ScenePass pass);
+void DrawExplosion(std::int32_t x, std::int32_t z, const TFieldType& cell, ScenePass pass);
 void DrawWeather(const TMap& map);
 void AdvanceCaustics(TMap& map);
 

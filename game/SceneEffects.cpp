@@ -1,3 +1,4 @@
+#include "game/SceneBatches.h"
 #include "game/SceneDetail.h"
 
 #include "render/FusewickFX.h"
@@ -67,7 +68,7 @@ void DrawWaterPlane(const TMap& map) {
   BlendWater();
   gl.glEnable(GL_TEXTURE_2D);
   BindNamed(kWaterTexture);
-  DrawQuad({{0, h, 0, o, o}, {n, h, 0, o + r, o}, {n, h, n, o + r, o + r}, {0, h, n, o, o + r}});
+  DrawQuad({{{0, h, 0, o, o}, {n, h, 0, o + r, o}, {n, h, n, o + r, o + r}, {0, h, n, o, o + r}}});
   gl.glColor4f(1, 1, 1, 1);
   gl.glDisable(GL_BLEND);
 }
@@ -84,23 +85,18 @@ void DrawWaterSurfaces(const TMap& map) {
       if (column[static_cast<std::size_t>(z)].FieldType != fieldtype::kWater) {
         continue;
       }
-      const float fx = F(x);
-      const float fz = F(z);
       BlendWater();
       BindNamed(kWaterTexture);
-      DrawQuad({{fx, h, fz, o, o},
-                {fx + 1, h, fz, o + 1, o},
-                {fx + 1, h, fz + 1, o + 1, o + 1},
-                {fx, h, fz + 1, o, o + 1}});
+      DrawQuad(WaterQuad(x, z, h, o));
       gl.glDisable(GL_BLEND);
       gl.glColor4f(1, 1, 1, 1);
     }
   }
 }
 
-// Billboards of exploding cells; each pass advances the explosion and its Special code.
-void DrawExplosions(TMap& map, ScenePass pass) {
-  const GLApi& gl = GL();
+// Billboards of exploding cells; each pass advances the explosion and its Special code, also of
+// those that `batches` finds out of view and leaves undrawn.
+void DrawExplosions(TMap& map, ScenePass pass, const TPassBatches* batches) {
   const std::int32_t n = MapSize(map);
   for (std::int32_t x = 0; x < n; ++x) {
     auto& column = map.Fields[static_cast<std::size_t>(x)];
@@ -109,32 +105,9 @@ void DrawExplosions(TMap& map, ScenePass pass) {
       if (!IsExploding(cell)) {
         continue;
       }
-      gl.glPushMatrix();
-      gl.glTranslatef(F(x) + kExplosionOffset[0], kExplosionOffset[1], F(z) + kExplosionOffset[2]);
-      gl.glRotatef(kExplosionTilt, 1, 0, 0);
-      BindNamed(kExplosionTexture);
-      gl.glEnable(GL_BLEND);
-      if (pass == ScenePass::Shadow) {
-        SetColour(kShadowColour);
-        gl.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      } else {
-        gl.glEnable(GL_ALPHA_TEST);
-        gl.glAlphaFunc(GL_GREATER, 0.1f);
-        gl.glBlendFunc(GL_SRC_COLOR, GL_ONE);
+      if (batches == nullptr || batches->MayShowExplosion(x, z)) {
+        DrawExplosion(x, z, cell, pass);
       }
-      const int frame = ExplosionFrame(cell.Explosion);
-      const float side = static_cast<float>(kExplosionSheetSide);
-      const float s0 = static_cast<float>(frame % kExplosionSheetSide) / side;
-      const float t0 = static_cast<float>(static_cast<int>(frame / kExplosionSheetSide)) / side;
-      const float s1 = s0 + 1.0f / side;
-      const float t1 = t0 + 1.0f / side;
-      const float e = kExplosionSize;
-      DrawQuad({{0, 0, 0, s0, -t1}, {e, 0, 0, s1, -t1}, {e, e, 0, s1, -t0}, {0, e, 0, s0, -t0}});
-      gl.glDisable(GL_ALPHA_TEST);
-      gl.glDisable(GL_BLEND);
-      gl.glColor3f(1, 1, 1);
-      gl.glPopMatrix();
-
       cell.Explosion += kExplosionSpeed * Game.TimeFactor;
       if (cell.Explosion >= kExplosionSecondHalf) {
         cell.Special = special::kExplosionSecondHalf;
@@ -144,6 +117,28 @@ void DrawExplosions(TMap& map, ScenePass pass) {
       }
     }
   }
+}
+
+void DrawExplosion(std::int32_t x, std::int32_t z, const TFieldType& cell, ScenePass pass) {
+  const GLApi& gl = GL();
+  gl.glPushMatrix();
+  GLMatrixSteps matrix;
+  PlaceExplosion(matrix, x, z);
+  BindNamed(kExplosionTexture);
+  gl.glEnable(GL_BLEND);
+  if (pass == ScenePass::Shadow) {
+    SetColour(kShadowColour);
+    gl.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    gl.glEnable(GL_ALPHA_TEST);
+    gl.glAlphaFunc(GL_GREATER, 0.1f);
+    gl.glBlendFunc(GL_SRC_COLOR, GL_ONE);
+  }
+  DrawQuad(ExplosionQuad(ExplosionFrame(cell.Explosion)));
+  gl.glDisable(GL_ALPHA_TEST);
+  gl.glDisable(GL_BLEND);
+  gl.glColor3f(1, 1, 1);
+  gl.glPopMatrix();
 }
 
 void DrawWeather(const TMap& map) {

@@ -56,24 +56,27 @@ void DrawShadowFrame() {
   DrawMap(Map, ScenePass::Above, false);
 }
 
-void DrawMirrorFrame() {
+// The plain frame, or the mirror frame: its copy below the ground is the scene scaled by -1 in y.
+void DrawFrameWithoutShadows() {
   const GLApi& gl = GL();
-  DrawMap(Map, ScenePass::Background, false);
-  DrawMap(Map, ScenePass::Full, false);
-  gl.glPushMatrix();
-  gl.glScalef(1, -1, 1);
-  DrawMap(Map, ScenePass::Above, true);
-  gl.glPopMatrix();
+  for (const scene::PassCall& call : scene::FramePassesWithoutShadows(Map)) {
+    if (call.mirrored) {
+      gl.glPushMatrix();
+      gl.glScalef(1, -1, 1);
+    }
+    DrawMap(Map, call.pass, call.mirrored);
+    if (call.mirrored) {
+      gl.glPopMatrix();
+    }
+  }
 }
 
 }  // namespace
 
 void DrawFrame(const TFusewickGame& game) {
-  if (Map.Mirror) {
-    DrawMirrorFrame();
-  } else if (game.Shadows) {
+  if (game.Shadows && !Map.Mirror) {
     DrawShadowFrame();
   } else {
-    DrawMap(Map, ScenePass::Full, false);
+    DrawFrameWithoutShadows();
   }
 }

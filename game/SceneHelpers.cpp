@@ -42,11 +42,51 @@ std::int32_t CellSelectionName(std::int32_t size, std::int32_t x, std::int32_t z
   return (size - 1 - x) * size + (size - 1 - z);
 }
 
+CellElements ElementsOf(const TFieldType& cell, ScenePass pass, bool selectionMode,
+                        bool showObjects) {
+  return ElementsOf(cell.FieldType, cell.Special, !cell.Object.empty(), pass, selectionMode,
+                    showObjects);
+}
+
+CellElements ElementsOf(std::uint8_t fieldType, std::uint8_t specialCode, bool hasObject,
+                        ScenePass pass, bool selectionMode, bool showObjects) {
+  using detail::IsAnyOf;
+  const bool groundPass = IsAnyOf(pass, ScenePass::Ground, ScenePass::Full);
+  const bool abovePass = DrawsExplosions(pass);
+  const bool floorLike = fieldType == fieldtype::kFloor || fieldType == fieldtype::kWater;
+  const bool blockLike = fieldType == fieldtype::kBlock || fieldType == fieldtype::kBombable;
+  CellElements elements;
+  elements.ground = floorLike && groundPass;
+  elements.block = blockLike && abovePass;
+  elements.pickSquare = fieldType == fieldtype::kEmpty && selectionMode;
+  elements.object = hasObject && showObjects && abovePass;
+  elements.overlay =
+      fieldType == fieldtype::kBombable && IsAnyOf(pass, ScenePass::Above, ScenePass::Full);
+  elements.marker = specialCode != special::kNone;
+  elements.itemBox =
+      specialCode >= special::kItemBomb && specialCode <= special::kItemSkull && abovePass;
+  return elements;
+}
+
+bool DrawsExplosions(ScenePass pass) {
+  return detail::IsAnyOf(pass, ScenePass::Above, ScenePass::Shadow, ScenePass::Full);
+}
+
+std::span<const PassCall> FramePassesWithoutShadows(const TMap& map) {
+  static constexpr PassCall kMirrorFrame[] = {
+      {ScenePass::Background, false}, {ScenePass::Full, false}, {ScenePass::Above, true}};
+  static constexpr PassCall kPlainFrame[] = {{ScenePass::Full, false}};
+  if (map.Mirror) {
+    return kMirrorFrame;
+  }
+  return kPlainFrame;
+}
+
 }  // namespace scene
 
 namespace scene::detail {
 
-void EmitQuad(const Corner (&corners)[4]) {
+void EmitQuad(const Quad& corners) {
   const GLApi& gl = GL();
   for (const Corner& c : corners) {
     gl.glTexCoord2f(c.s, c.t);
@@ -54,9 +94,17 @@ void EmitQuad(const Corner (&corners)[4]) {
   }
 }
 
-void DrawQuad(const Corner (&corners)[4]) {
+void DrawQuad(const Quad& corners) {
   GL().glBegin(GL_QUADS);
   EmitQuad(corners);
+  GL().glEnd();
+}
+
+void DrawBox(const Box& quads) {
+  GL().glBegin(GL_QUADS);
+  for (const Quad& quad : quads) {
+    EmitQuad(quad);
+  }
   GL().glEnd();
 }
 

@@ -1,6 +1,9 @@
+#include "game/SceneBatches.h"
 #include "game/SceneDetail.h"
 
 #include "render/OpenGL.h"
+
+#include <optional>
 
 namespace {
 
@@ -24,11 +27,15 @@ void DrawBackground(const TMap& map) {
   gl.glDepthMask(GL_FALSE);
   BindNamed(map.Background);
   DrawQuad(
-      {{-n, y, -n, 0, r}, {2 * n, y, -n, r, r}, {2 * n, y, n + 5, r, 0}, {-n, y, n + 5, 0, 0}});
+      {{{-n, y, -n, 0, r}, {2 * n, y, -n, r, r}, {2 * n, y, n + 5, r, 0}, {-n, y, n + 5, 0, 0}}});
   gl.glDepthMask(GL_TRUE);
 }
 
-void DrawPlacedObject(const TMap& map, const TFieldType& cell, std::int32_t x, std::int32_t z,
+}  // namespace
+
+namespace scene::detail {
+
+void DrawPlacedObject(const TMap& map, const std::string& object, std::int32_t x, std::int32_t z,
                       ScenePass pass) {
   const GLApi& gl = GL();
   if (map.UnderWater) {
@@ -36,14 +43,19 @@ void DrawPlacedObject(const TMap& map, const TFieldType& cell, std::int32_t x, s
   }
   gl.glColor3f(1, 1, 1);
   gl.glPushMatrix();
-  gl.glTranslatef(F(x) + 0.5f, 0, F(z) + 0.5f);
-  DrawNamedModel(cell.Object, pass == ScenePass::Shadow);
+  GLMatrixSteps matrix;
+  PlaceObject(matrix, x, z);
+  DrawNamedModel(object, pass == ScenePass::Shadow);
   gl.glPopMatrix();
   gl.glColor3f(1, 1, 1);
   if (map.UnderWater) {
     SetCausticPlanes(false);
   }
 }
+
+}  // namespace scene::detail
+
+namespace {
 
 void DrawCell(TMap& map, std::int32_t x, std::int32_t z, std::int32_t name, ScenePass pass,
               bool mirrored, bool selectionMode, TCellTextureCache& textures) {
@@ -81,20 +93,20 @@ void DrawCell(TMap& map, std::int32_t x, std::int32_t z, std::int32_t name, Scen
     gl.glEnable(GL_TEXTURE_2D);
     gl.glColor3f(1, 1, 1);
   }
-  const bool abovePass = IsAnyOf(pass, ScenePass::Above, ScenePass::Shadow, ScenePass::Full);
-  if (!cell.Object.empty() && ShowObjects && abovePass) {
-    DrawPlacedObject(map, cell, x, z, pass);
+  const CellElements elements = ElementsOf(cell, pass, selectionMode, ShowObjects);
+  if (elements.object) {
+    DrawPlacedObject(map, cell.Object, x, z, pass);
     textures.Forget();
   }
-  if (cell.FieldType == fieldtype::kBombable && IsAnyOf(pass, ScenePass::Above, ScenePass::Full)) {
+  if (elements.overlay) {
     DrawBombableOverlay(x, z);
     textures.Forget();
   }
-  if (cell.Special != special::kNone) {
+  if (elements.marker) {
     DrawMarker(x, z, cell.Special);
     textures.Forget();
   }
-  if (cell.Special >= special::kItemBomb && cell.Special <= special::kItemSkull && abovePass) {
+  if (elements.itemBox) {
     DrawItemBox(x, z, cell.Special, pass);
     textures.Forget();
   }
@@ -116,13 +128,21 @@ void DrawCells(TMap& map, ScenePass pass, bool mirrored, bool selectionMode) {
   }
 }
 
+DrawingMode gDrawingMode = DrawingMode::Batched;
+
 }  // namespace
+
+void SetDrawingMode(DrawingMode mode) { gDrawingMode = mode; }
+
+DrawingMode CurrentDrawingMode() { return gDrawingMode; }
 
 void DrawMap(TMap& map, ScenePass pass, bool mirrored) {
   const GLApi& gl = GL();
   const bool selectionMode = InSelectionMode();
   const bool abovePass = IsAnyOf(pass, ScenePass::Above, ScenePass::Full);
   const bool hasCells = !map.Fields.empty();
+  // Selection mode names every cell in the drawing order.
+  const bool batched = !selectionMode && gDrawingMode == DrawingMode::Batched;
 
   SetUpUnderWater(map, pass);
   if (IsAnyOf(pass, ScenePass::Full, ScenePass::Background) && !selectionMode) {
@@ -134,7 +154,12 @@ void DrawMap(TMap& map, ScenePass pass, bool mirrored) {
   if (pass == ScenePass::Shadow) {
     gl.glDisable(GL_DEPTH_TEST);
   }
-  if (hasCells) {
+  std::optional<TPassBatches> batches;
+  if (hasCells && batched) {
+    batches.emplace(map, pass, mirrored);
+    SelectPickedCell(map);
+    batches->DrawCells();
+  } else if (hasCells) {
     DrawCells(map, pass, mirrored, selectionMode);
   }
 
@@ -153,12 +178,17 @@ void DrawMap(TMap& map, ScenePass pass, bool mirrored) {
     map.WaterPhase += kWaterSpeed * Game.TimeFactor;
   }
   if (abovePass && !selectionMode && hasCells) {
-    DrawWaterSurfaces(map);
+    if (batches) {
+      const float w = WaterWave(map.WaterPhase);
+      batches->DrawWaterSurfaces(kWaterBaseHeight + w, w / kWaterOffsetDivisor);
+    } else {
+      DrawWaterSurfaces(map);
+    }
   }
 
   gl.glDepthMask(GL_FALSE);
-  if (IsAnyOf(pass, ScenePass::Above, ScenePass::Shadow, ScenePass::Full) && hasCells) {
-    DrawExplosions(map, pass);
+  if (DrawsExplosions(pass) && hasCells) {
+    DrawExplosions(map, pass, batches ? &*batches : nullptr);
   }
   gl.glDepthMask(GL_TRUE);
 

@@ -43,10 +43,10 @@ void DrawCellMark(const TMap& map, std::int32_t x, std::int32_t z) {
   gl.glDisable(GL_CULL_FACE);
   SetColour(kCellMarkColour);
   gl.glBegin(GL_QUADS);
-  EmitQuad({{x0, y, z0, 0, 0}, {x1, y, z0, 0, 0}, {x1, y, z0 + w, 0, 0}, {x0, y, z0 + w, 0, 0}});
-  EmitQuad({{x0, y, z1 - w, 0, 0}, {x1, y, z1 - w, 0, 0}, {x1, y, z1, 0, 0}, {x0, y, z1, 0, 0}});
-  EmitQuad({{x0, y, z0, 0, 0}, {x0 + w, y, z0, 0, 0}, {x0 + w, y, z1, 0, 0}, {x0, y, z1, 0, 0}});
-  EmitQuad({{x1 - w, y, z0, 0, 0}, {x1, y, z0, 0, 0}, {x1, y, z1, 0, 0}, {x1 - w, y, z1, 0, 0}});
+  EmitQuad({{{x0, y, z0, 0, 0}, {x1, y, z0, 0, 0}, {x1, y, z0 + w, 0, 0}, {x0, y, z0 + w, 0, 0}}});
+  EmitQuad({{{x0, y, z1 - w, 0, 0}, {x1, y, z1 - w, 0, 0}, {x1, y, z1, 0, 0}, {x0, y, z1, 0, 0}}});
+  EmitQuad({{{x0, y, z0, 0, 0}, {x0 + w, y, z0, 0, 0}, {x0 + w, y, z1, 0, 0}, {x0, y, z1, 0, 0}}});
+  EmitQuad({{{x1 - w, y, z0, 0, 0}, {x1, y, z0, 0, 0}, {x1, y, z1, 0, 0}, {x1 - w, y, z1, 0, 0}}});
   gl.glEnd();
   gl.glPopAttrib();
 }

@@ -5,8 +5,10 @@
 // set Game.TimeFactor. In selection render mode the same code gives every cell a selection name.
 
 #include "game/FusewickGlobal.h"
+#include "game/SceneGeometry.h"
 
 #include <cstdint>
+#include <span>
 
 // Which part of the scene one DrawMap call draws. The codes are those the game uses.
 enum class ScenePass : int {
@@ -26,9 +28,6 @@ inline constexpr float kShadowPlane[4] = {0.0f, 1.0f, 0.0f, 0.0f};
 inline constexpr float kStencilHalfExtent = 1.5f;
 
 inline constexpr float kBackgroundHeight = -0.1f;
-inline constexpr float kBlockHeight = 1.0f;
-inline constexpr float kItemLow = 0.2f;
-inline constexpr float kItemHigh = 0.8f;
 
 inline constexpr float kWaterBaseHeight = 0.3f;
 inline constexpr float kWaterWaveDivisor = 8.0f;    // W = sin(WaterPhase) / 8
@@ -46,14 +45,9 @@ inline constexpr float kObjectCausticT[4] = {0.0f, 0.0005f, 0.001f, 0.0f};
 inline constexpr float kFogColour[4] = {0.0f, 0.25f, 0.75f, 1.0f};
 inline constexpr float kFogDensity = 0.01f;
 
-inline constexpr float kExplosionOffset[3] = {-0.5f, -0.2f, 1.25f};
-inline constexpr float kExplosionTilt = -45.0f;
-inline constexpr float kExplosionSize = 2.0f;
 inline constexpr float kExplosionSpeed = 0.08f;
 inline constexpr float kExplosionSecondHalf = 8.0f;
 inline constexpr float kExplosionEnd = 15.0f;
-inline constexpr int kExplosionSheetSide = 4;  // 4 x 4 frames
-inline constexpr int kExplosionFrames = kExplosionSheetSide * kExplosionSheetSide;
 
 inline constexpr float kShadowColour[4] = {0.0f, 0.0f, 0.0f, 0.4f};
 inline constexpr float kMirrorColour[4] = {1.0f, 1.0f, 1.0f, 0.4f};
@@ -83,7 +77,40 @@ float WaterWave(float phaseDegrees);
 // Selection name of cell (x, z): its position in the drawing order, x and z from N-1 down to 0.
 std::int32_t CellSelectionName(std::int32_t size, std::int32_t x, std::int32_t z);
 
+// What one pass draws for a cell, element by element in drawing order.
+struct CellElements {
+  bool ground = false;      // floors and water cells: passes 0 and 3
+  bool block = false;       // blocks and bombable blocks: passes 1, 2 and 3
+  bool pickSquare = false;  // empty cells: selection mode only
+  bool object = false;      // a placed object: passes 1, 2 and 3 while objects are shown
+  bool overlay = false;     // the bombable overlay: passes 1 and 3
+  bool marker = false;      // Special not 0: every pass
+  bool itemBox = false;     // Special 7 to 10: passes 1, 2 and 3
+};
+CellElements ElementsOf(const TFieldType& cell, ScenePass pass, bool selectionMode,
+                        bool showObjects);
+CellElements ElementsOf(std::uint8_t fieldType, std::uint8_t special, bool hasObject,
+                        ScenePass pass, bool selectionMode, bool showObjects);
+// Explosions follow the cells in passes 1, 2 and 3.
+bool DrawsExplosions(ScenePass pass);
+
+// One DrawMap call of a frame.
+struct PassCall {
+  ScenePass pass;
+  bool mirrored;
+};
+// The passes of a frame without shadows (what the selection pass draws): the full pass, or for a
+// mirrored map the background pass, the full pass and the mirrored copy (y scaled by -1).
+std::span<const PassCall> FramePassesWithoutShadows(const TMap& map);
+
 }  // namespace scene
+
+// How DrawMap draws cells, water surfaces and explosions in render mode: batched by texture and
+// culled to the view (the default), or one by one in the drawing order as selection mode always
+// draws them. Both give the same pixels; the second is the reference the first is checked against.
+enum class DrawingMode { Batched, OneByOne };
+void SetDrawingMode(DrawingMode mode);
+DrawingMode CurrentDrawingMode();
 
 // One frame of Map: plain, with projected shadows (game.Shadows) or mirrored (Map.Mirror, which
 // wins over shadows).

@@ -12,9 +12,8 @@ TViewPick::TViewPick(int x, int y, int width, int height) {
   gl.glPushName(0);
   gl.glMatrixMode(GL_PROJECTION);
   gl.glLoadIdentity();
-  gl.gluPickMatrix(static_cast<GLdouble>(x), static_cast<GLdouble>(viewport[3] - y), kRegion,
-                   kRegion, viewport);
-  ApplyViewPerspective(width, height);
+  GLMatrixSteps matrix;
+  ApplyPickProjection(matrix, x, y, width, height, viewport);
   gl.glMatrixMode(GL_MODELVIEW);
 }
 

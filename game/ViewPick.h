@@ -3,6 +3,8 @@
 // The editor's pick: one selection pass of the scene under a point of the view, answered with the
 // selection name of the nearest hit. Draw the scene between the constructor and Finish.
 
+#include "game/Camera.h"
+#include "game/FusewickGlobal.h"
 #include "render/OpenGL.h"
 
 #include <array>
@@ -31,6 +33,25 @@ class TViewPick {
   std::array<GLuint, kBufferWords> mBuffer{};
   bool mActive = true;
 };
+
+// The pick's projection onto `matrix` (which offers PickRegion and Perspective with the arguments
+// of gluPickMatrix and gluPerspective): a region of kRegion pixels each way centred on
+// (x, viewport height - y) over `viewport`, then the view's perspective for width / height.
+template <typename Matrix>
+void ApplyPickProjection(Matrix& matrix, int x, int y, int width, int height,
+                         const GLint (&viewport)[4]) {
+  matrix.PickRegion(static_cast<GLdouble>(x), static_cast<GLdouble>(viewport[3] - y),
+                    TViewPick::kRegion, TViewPick::kRegion, viewport);
+  ApplyViewPerspective(matrix, width, height);
+}
+
+// The cell name that the selection pass of the editor's view (TViewPick around DrawViewFrame)
+// finds under (x, y) for `camera` and a view of width x height pixels (x and y in the view's
+// pixels, y from the top), computed on the CPU without a GL context: the same hit records, from
+// the geometry that pass draws for the cells the pick region can meet, with the GL library's own
+// single-precision arithmetic. -1 when nothing is under the point.
+std::int32_t PickCellName(const TMap& map, const TViewCamera& camera, int x, int y, int width,
+                          int height);
 
 // The nearest name among hit records (name count, min depth, max depth, names...); -1 when there is
 // none. Records that run past the words given are ignored.

@@ -22,7 +22,29 @@ struct TModel3DS {
   uint32_t DisplayList = 0;  // 0 when the file holds no mesh
   uint32_t ShadowList = 0;   // 0 when the file holds no mesh
   std::string Name;          // file name without folder, letter case as listed
+  // Corners of the triangles DisplayList draws, three a triangle in the order drawn, in file
+  // units: what the CPU pick intersects.
+  std::vector<TAffineVector> Triangles;
+  // The box around Triangles (both 0 when there are none).
+  TAffineVector Low{};
+  TAffineVector High{};
+  // A colour material lets what lies behind show through (0 < transparency < 1).
+  bool Translucent = false;
+  // DisplayList calls at least one mesh list; each of them ends with blending off.
+  bool DrawsMeshes = false;
 };
+
+// Model units become world units.
+inline constexpr float kModelScale = 0.0085f;
+
+// The models' own placement, which their display lists apply: the file's z axis points up along
+// y, and model units become world units. `Matrix` offers Rotate and Scale with the arguments of
+// glRotatef and glScalef.
+template <typename Matrix>
+void OrientModel(Matrix& matrix) {
+  matrix.Rotate(90.0f, -1.0f, 0.0f, 0.0f);
+  matrix.Scale(kModelScale, kModelScale, kModelScale);
+}
 
 struct TFaceGroup {
   int32_t MaterialIndex = 0;  // position in MaterialTable
@@ -85,7 +107,10 @@ void LoadModel(TModel3DS& Model, const std::string& FileName, std::string_view N
 // Draws the loaded model called Name (letter case ignored, ".3ds" added to a name without a
 // dot) at the current transformation; an unknown name draws nothing.
 void DrawModel(std::string_view Name, bool Shadow);
-uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha);
+// `model`, when given, receives the corners of the triangles the list draws and what its
+// drawing leaves behind (Triangles, Low, High, Translucent, DrawsMeshes).
+uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha,
+                         TModel3DS* model = nullptr);
 
 // --- CPU part ---
 

@@ -5,6 +5,8 @@
 #include "render/FusewickTextureManager.h"
 #include "render/OpenGL.h"
 
+#include <algorithm>
+
 namespace {
 
 // The registry binds a registered name and switches texturing and the alpha test on, or
@@ -16,9 +18,6 @@ void BindModelTexture(const std::string& name) {
     GL().glDisable(GL_TEXTURE_2D);
   }
 }
-
-// The single-precision value nearest 0.0085: model units to world units.
-constexpr GLfloat kModelScale = 0.0085f;
 
 void ApplyShadowMaterial(float shadowAlpha) {
   GL().glDisable(GL_TEXTURE_2D);
@@ -79,6 +78,38 @@ void CompileMeshList(TMeshObject& object, int release, bool shadow, float shadow
   GL().glEndList();
 }
 
+bool IsTranslucent(const TMaterial& material) {
+  const float alpha = material.Ambient[3];
+  return material.TextureName.empty() && alpha > 0.0f && alpha < 1.0f;
+}
+
+// What a shown mesh adds to its model: its triangles, its materials' translucency, and that the
+// model's list calls a mesh list.
+void Describe(const TMeshObject& object, TModel3DS& model) {
+  model.DrawsMeshes = true;
+  for (const TFaceGroup& group : object.FaceGroups) {
+    model.Translucent =
+        model.Translucent || IsTranslucent(MaterialTable.Material(group.MaterialIndex));
+    for (const uint32_t index : group.Indices) {
+      model.Triangles.push_back(object.Vertices[index]);
+    }
+  }
+}
+
+void SetBounds(TModel3DS& model) {
+  if (model.Triangles.empty()) {
+    return;
+  }
+  model.Low = model.Triangles.front();
+  model.High = model.Triangles.front();
+  for (const TAffineVector& corner : model.Triangles) {
+    for (size_t i = 0; i < 3; ++i) {
+      model.Low[i] = std::min(model.Low[i], corner[i]);
+      model.High[i] = std::max(model.High[i], corner[i]);
+    }
+  }
+}
+
 std::string FileNamePart(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -86,7 +117,7 @@ std::string FileNamePart(const std::string& path) {
 
 }  // namespace
 
-uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha) {
+uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha, TModel3DS* model) {
   if (Reader.Objects().MeshCount() < 1) {
     return 0;
   }
@@ -96,12 +127,14 @@ uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha) {
     CompileMeshList(*object, build.Release, Shadow, ShadowAlpha);
   }
   GL().glNewList(modelList, GL_COMPILE);
-  // The file's z axis points up along y.
-  GL().glRotatef(90.0f, -1.0f, 0.0f, 0.0f);
-  GL().glScalef(kModelScale, kModelScale, kModelScale);
+  GLMatrixSteps matrix;
+  OrientModel(matrix);
   for (const auto& object : build.MeshList) {
     if (object->Visible) {
       GL().glCallList(object->DisplayList);
+      if (model != nullptr) {
+        Describe(*object, *model);
+      }
     }
   }
   GL().glEnable(GL_TEXTURE_2D);
@@ -113,13 +146,14 @@ void LoadModel(TModel3DS& Model, const std::string& FileName, std::string_view N
   if (!platform::FileExists(FileName)) {
     return;
   }
-  uint32_t displayList = 0;
+  TModel3DS built;
   {
     TFile3DS reader(FileName);
-    displayList = BuildModelLists(reader, false, 1.0f);
+    built.DisplayList = BuildModelLists(reader, false, 1.0f, &built);
   }
-  Model.DisplayList = displayList;
-  Model.Name = Name.empty() ? FileNamePart(FileName) : std::string(Name);
+  SetBounds(built);
+  built.Name = Name.empty() ? FileNamePart(FileName) : std::string(Name);
+  Model = std::move(built);
   ModelNames.push_back(Model.Name);
   // A fresh reader: the first build rewrote the face corners of the mesh records.
   TFile3DS reader(FileName);

@@ -2,6 +2,7 @@
 
 #include "render/GLContext.h"
 #include "render/GLLibraries.h"
+#include "render/TextureWorkers.h"
 #include "render/Textures.h"
 
 #include "platform/Directory.h"
@@ -12,7 +13,7 @@ std::unique_ptr<TTextureManager> TextureManager = std::make_unique<TTextureManag
 
 TTextureManager::~TTextureManager() {
   // At program end the library may already be gone; the textures then went with the context.
-  if (!GLLibrariesLoaded() && &GL() == &RealGLApi()) {
+  if (!GLLibrariesLoaded() && DefaultGLApiInstalled()) {
     return;
   }
   for (const GLuint id : mTextureIds) {
@@ -23,12 +24,37 @@ TTextureManager::~TTextureManager() {
 void TTextureManager::AddTextureFolder(const std::string& folder, std::string_view mask,
                                        bool compress) {
   // Listing first: a missing folder raises before anything is registered.
-  const std::vector<platform::DirectoryEntry> entries = platform::ListAssetFolder(folder, mask);
-  for (const platform::DirectoryEntry& entry : entries) {
-    const std::string name = TextureShortName(entry.name);
-    // Messages quote the entry's own name, as a reader run inside the folder would.
-    Register(platform::JoinPath(folder, entry.diskName), entry.diskName, name, compress);
+  for (const TextureFile& file : ListTextureFolder(folder, mask)) {
+    Register(file.path, file.shownName, file.name, compress);
   }
+}
+
+void TTextureManager::AddDecoded(TDecodedTextures& textures, bool compress) {
+  const bool useCompression = compress && ExtensionSupported("GL_ARB_texture_compression");
+  for (std::size_t i = 0; i < textures.Files().size(); ++i) {
+    const std::string& name = textures.Files()[i].name;
+    TDecodedTextures::Result result;
+    try {
+      result = textures.Take(i);
+    } catch (...) {
+      NewEntry(name);  // as Register leaves a file whose reader raised
+      throw;
+    }
+    if (!result.exists) {
+      continue;
+    }
+    NewEntry(name);
+    if (result.outcome) {
+      ShowOrBuild(*result.outcome, mTextureIds.back(), GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR,
+                  useCompression);
+    }
+  }
+}
+
+void TTextureManager::NewEntry(const std::string& name) {
+  mTextureIds.push_back(0);
+  mNames.push_back(name);
+  mIndexValid = false;
 }
 
 void TTextureManager::AddTexture(const std::string& fileName, const std::string& name,
@@ -42,9 +68,7 @@ void TTextureManager::Register(const std::string& path, std::string_view shownNa
     return;
   }
   const bool useCompression = compress && ExtensionSupported("GL_ARB_texture_compression");
-  mTextureIds.push_back(0);
-  mNames.push_back(name);
-  mIndexValid = false;
+  NewEntry(name);
   GLuint texture = 0;
   LoadTextureFile(path, texture, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, useCompression, shownName);
   mTextureIds.back() = texture;
@@ -60,6 +84,14 @@ const TTextureNameIndex& TTextureManager::Index() const {
 
 std::optional<std::size_t> TTextureManager::Find(std::string_view name) const {
   return Index().Find(name);
+}
+
+std::optional<GLuint> TTextureManager::TextureOf(std::string_view name) const {
+  const std::optional<std::size_t> entry = Index().Resolve(name);
+  if (!entry) {
+    return std::nullopt;
+  }
+  return mTextureIds[*entry];
 }
 
 bool TTextureManager::BindTexture(std::string_view name) {

@@ -20,6 +20,8 @@
 
 namespace render {
 
+class TDecodedTextures;
+
 class TTextureManager {
  public:
   TTextureManager() = default;
@@ -37,6 +39,9 @@ class TTextureManager {
   // Registers one file under `name`. A missing file registers nothing and shows nothing; a file
   // the readers cannot make a texture of is registered with texture 0 after the reader's message.
   void AddTexture(const std::string& fileName, const std::string& name, bool compress);
+  // Registers the files of `textures` in their order as AddTexture would, each as soon as its
+  // worker has decoded it.
+  void AddDecoded(TDecodedTextures& textures, bool compress);
   // Binds the named texture, enables texturing and the alpha test (GL_GREATER 0.1); a name not
   // registered disables texturing. Case is ignored; the last registered of equal names wins; a
   // name not registered as given is cut before its first ".". Returns whether texturing is on.
@@ -44,6 +49,8 @@ class TTextureManager {
 
   // Index of the entry a lookup finds, if any.
   std::optional<std::size_t> Find(std::string_view name) const;
+  // The texture BindTexture binds for `name`; none when it switches texturing off.
+  std::optional<GLuint> TextureOf(std::string_view name) const;
 
   const std::vector<GLuint>& TextureIds() const { return mTextureIds; }
   const std::vector<std::string>& Names() const { return mNames; }
@@ -52,6 +59,8 @@ class TTextureManager {
  private:
   void Register(const std::string& path, std::string_view shownName, const std::string& name,
                 bool compress);
+  // A new last entry with texture 0, which loading then sets.
+  void NewEntry(const std::string& name);
   const TTextureNameIndex& Index() const;
 
   std::vector<GLuint> mTextureIds;

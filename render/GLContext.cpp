@@ -205,6 +205,20 @@ bool ExtensionSupported(const char* name) {
   }
 }
 
+bool SoftwareRenderer() {
+  const GLubyte* renderer = GL().glGetString(GL_RENDERER);
+  if (renderer == nullptr) {
+    return false;
+  }
+  const std::string name = platform::UpperAscii(reinterpret_cast<const char*>(renderer));
+  for (const char* software : {"LLVMPIPE", "SOFTPIPE", "SWRAST"}) {
+    if (name.find(software) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int ActivationCount() { return tActivationCount; }
 
 GLContext* CurrentGLContext() { return tCurrent; }

@@ -93,6 +93,11 @@ void DeleteGLContext(std::unique_ptr<GLContext>& rc);
 // True if the current context's extension list holds `name` (ASCII case ignored, whole words).
 bool ExtensionSupported(const char* name);
 
+// True if the current context draws in software (its renderer string names llvmpipe, softpipe or
+// swrast): there texture compression saves no video memory, costs start-up time and makes
+// sampling slower.
+bool SoftwareRenderer();
+
 // The calling thread's nesting count, and the context its outermost activation made current.
 int ActivationCount();
 GLContext* CurrentGLContext();

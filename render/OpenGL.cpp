@@ -83,8 +83,15 @@ void Fill(Source source, Lookup lookup) {
 
 }  // namespace
 
+// Debug and test builds check every call.
+#ifdef NDEBUG
+constexpr const GLApi* kDefaultApi = &gReal.api;
+#else
+constexpr const GLApi* kDefaultApi = &gldetail::gCheckingApi;
+#endif
+
 namespace gldetail {
-constinit const GLApi* gInstalledApi = &gReal.api;
+constinit const GLApi* gInstalledApi = kDefaultApi;
 }
 
 const char* GLFunctionName(GLFunction function) {
@@ -94,9 +101,11 @@ const char* GLFunctionName(GLFunction function) {
 
 const GLApi* InstallGLApi(const GLApi* api) {
   const GLApi* previous = gldetail::gInstalledApi;
-  gldetail::gInstalledApi = api != nullptr ? api : &Real().api;
+  gldetail::gInstalledApi = api != nullptr ? api : kDefaultApi;
   return previous;
 }
+
+bool DefaultGLApiInstalled() { return gldetail::gInstalledApi == kDefaultApi; }
 
 const GLApi& RealGLApi() { return Real().api; }
 

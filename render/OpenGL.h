@@ -5,9 +5,9 @@
 //
 //   GL().glBegin(GL_QUADS);
 //
-// Tests install a recording table instead (render/OpenGLRecorder.h). Types and constants carry
-// the standard names and values, so a file that also sees the system's <GL/gl.h> still compiles;
-// only the context layer includes Qt's OpenGL headers.
+// Tests install a recording table instead (tests/support/OpenGLRecorder.h). Types and constants
+// carry the standard names and values, so a file that also sees the system's <GL/gl.h> still
+// compiles; only the context layer includes Qt's OpenGL headers.
 
 #include <cstddef>
 #include <string>
@@ -237,15 +237,46 @@ const char* GLFunctionName(GLFunction function);
 
 namespace gldetail {
 extern const GLApi* gInstalledApi;
-}
+extern const GLApi gCheckingApi;
+}  // namespace gldetail
 
-// The installed table: the real one (filled by LoadGLLibraries and context activation) unless a
-// test installed another.
+// The installed table: the default one unless a test installed another. The default is the real
+// table (filled by LoadGLLibraries and context activation) in release builds and the checking
+// table in debug and test builds.
 inline const GLApi& GL() { return *gldetail::gInstalledApi; }
 
-// Installs `api` as the table GL() returns (nullptr restores the real one); returns the previous.
+// Installs `api` as the table GL() returns (nullptr restores the default); returns the previous.
 // The table must outlive its installation.
 const GLApi* InstallGLApi(const GLApi* api);
 
+// True while the default table is installed, whose calls reach the GL libraries.
+bool DefaultGLApiInstalled();
+
 // The real table, filled from the GL libraries.
 const GLApi& RealGLApi();
+
+// A table that calls the real one and then, outside glBegin ... glEnd, glGetError: an error raises
+// EOpenGLException naming the error and the call that caused it ("OpenGL error
+// GL_INVALID_ENUM in glEnable"). Calls between glBegin and glEnd are checked at glEnd.
+const GLApi& CheckingGLApi();
+
+// "GL_INVALID_ENUM" and the like; other codes in hexadecimal.
+std::string GLErrorName(GLenum error);
+
+// The current GL matrix, for placements written once for GL and for a CPU copy of the matrix.
+struct GLMatrixSteps {
+  void Translate(GLfloat x, GLfloat y, GLfloat z) const { GL().glTranslatef(x, y, z); }
+  void Rotate(GLfloat degrees, GLfloat x, GLfloat y, GLfloat z) const {
+    GL().glRotatef(degrees, x, y, z);
+  }
+  void Scale(GLfloat x, GLfloat y, GLfloat z) const { GL().glScalef(x, y, z); }
+  void Perspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) const {
+    GL().gluPerspective(fovy, aspect, zNear, zFar);
+  }
+  // The viewport is (x, y, width, height).
+  void PickRegion(GLdouble x, GLdouble y, GLdouble width, GLdouble height,
+                  const GLint (&viewport)[4]) const {
+    GLint copy[4] = {viewport[0], viewport[1], viewport[2], viewport[3]};
+    GL().gluPickMatrix(x, y, width, height, copy);
+  }
+};

@@ -31,18 +31,17 @@ ReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& byt
   return ReadResult::Ok;
 }
 
-DecodeOutcome ShowOrBuild(DecodeOutcome outcome, GLuint& textureName, GLenum magFilter,
-                          GLenum minFilter, bool compress) {
+}  // namespace
+
+void ShowOrBuild(const DecodeOutcome& outcome, GLuint& textureName, GLenum magFilter,
+                 GLenum minFilter, bool compress) {
   if (const auto* message = std::get_if<ReaderMessage>(&outcome)) {
     platform::ShowMessageBox({message->text, message->caption, platform::MessageButtons::Ok,
                               platform::MessageIcon::None});
   } else {
     textureName = BuildTexture(std::get<PixelBuffer>(outcome), magFilter, minFilter, compress);
   }
-  return outcome;
 }
-
-}  // namespace
 
 TextureFileKind TextureFileKindOf(std::string_view fileName) {
   if (fileName.size() < 4) {
@@ -103,7 +102,7 @@ void LoadTextureFile(const std::string& fileName, GLuint& textureName, GLenum ma
                      GLenum minFilter, bool compress, std::optional<std::string_view> shownName) {
   std::optional<DecodeOutcome> outcome = ReadTextureFile(fileName, shownName);
   if (outcome) {
-    ShowOrBuild(std::move(*outcome), textureName, magFilter, minFilter, compress);
+    ShowOrBuild(*outcome, textureName, magFilter, minFilter, compress);
   }
 }
 

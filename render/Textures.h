@@ -70,6 +70,10 @@ std::optional<DecodeOutcome> ReadTextureFile(const std::string& path,
 DecodeOutcome ReadTextureFileAs(TextureFileKind kind, const std::string& path,
                                 std::string_view shownName);
 
+// Shows the reader's message, or makes a texture of the image as LoadTextureFile does.
+void ShowOrBuild(const DecodeOutcome& outcome, GLuint& textureName, GLenum magFilter,
+                 GLenum minFilter, bool compress);
+
 // Makes a texture of the file. On success `textureName` receives the new texture (left bound);
 // after a message, or for an extension not read, it keeps its value. Needs a current context.
 void LoadTextureFile(const std::string& fileName, GLuint& textureName, GLenum magFilter,

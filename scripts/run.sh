@@ -9,10 +9,6 @@ build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORT_TESTS=OFF -DVORT_BENCH=OFF
 cmake --build "$build"
 
-if [ ! -x "$build/bin/VortEdit" ]; then
-  echo "VortEdit is not built yet: only the libraries and vorttool exist so far."
-  exit 0
-fi
 # Without a display Qt can only fail with its generic platform-plugin error: say how to go on.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display here: start VortEdit in a desktop session, or on a virtual one with" \

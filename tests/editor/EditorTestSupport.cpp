@@ -96,7 +96,13 @@ TMap PaletteStartMap(const TVortEditor& editor, std::int32_t n) {
 
 bool WaitFrames(TVortEditor& editor, int frames, int timeoutMs) {
   const std::int64_t target = editor.FrameCount() + frames;
-  return QTest::qWaitFor([&] { return editor.FrameCount() >= target; }, timeoutMs);
+  // The frame loop rests while nothing changes: each poll asks for another frame.
+  return QTest::qWaitFor(
+      [&] {
+        editor.InvalidateView();
+        return editor.FrameCount() >= target;
+      },
+      timeoutMs);
 }
 
 QPointF ProjectGroundPoint(TVortEditor& editor, float x, float z) {

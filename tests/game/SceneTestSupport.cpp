@@ -1,6 +1,7 @@
 #include "tests/game/SceneTestSupport.h"
 
 #include "game/FusewickMapOps.h"
+#include "game/SceneRenderer.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "models3ds/Writer3DS.h"
 #include "render/FusewickFX.h"
@@ -119,8 +120,11 @@ void SceneRecording::SetUp() {
                              {"explosion", {255, 128, 0, 255}},
                              {"caust0", {255, 255, 255, 255}},
                              {"caust1", {255, 255, 255, 255}}});
+  SetDrawingMode(DrawingMode::OneByOne);
   mRecorder.Clear();
 }
+
+void SceneRecording::TearDown() { SetDrawingMode(DrawingMode::Batched); }
 
 std::string SceneRecording::NameOf(GLuint id) const {
   const auto& ids = render::TextureManager->TextureIds();

@@ -5,7 +5,7 @@
 
 #include "game/FusewickGlobal.h"
 #include "render/FusewickTextureManager.h"
-#include "render/OpenGLRecorder.h"
+#include "tests/support/OpenGLRecorder.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -78,10 +78,12 @@ bool WriteTriangleModel(const std::string& path);
 void MakeMap(std::int32_t n, std::uint8_t fieldType, const std::string& texture);
 
 // Recording fixture: globals as above, textures registered under the recorder, then the
-// recording cleared so that tests see only their own calls.
+// recording cleared so that tests see only their own calls. The scene is drawn cell by cell, in
+// the drawing order the batched drawing is checked against (tst_SceneBatches).
 class SceneRecording : public testing::Test {
  protected:
   void SetUp() override;
+  void TearDown() override;
 
   // Names bound through glBindTexture, in order, via the registry's ids.
   std::vector<std::string> BoundNames() const;

@@ -1,7 +1,7 @@
 #include "game/Camera.h"
 #include "game/ViewPick.h"
 
-#include "render/OpenGLRecorder.h"
+#include "tests/support/OpenGLRecorder.h"
 
 #include <gtest/gtest.h>
 

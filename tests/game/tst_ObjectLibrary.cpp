@@ -3,8 +3,8 @@
 #include "models3ds/FusewickLoad3DS.h"
 #include "models3ds/Utils3DS.h"
 #include "models3ds/Writer3DS.h"
-#include "render/OpenGLRecorder.h"
 #include "tests/game/SceneTestSupport.h"
+#include "tests/support/OpenGLRecorder.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

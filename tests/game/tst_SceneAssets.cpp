@@ -4,14 +4,17 @@
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
 #include "models3ds/FusewickLoad3DS.h"
+#include "platform/Directory.h"
+#include "platform/GameFolder.h"
 #include "render/FusewickTextureManager.h"
 #include "render/ImageWriters.h"
-#include "render/OpenGLRecorder.h"
 #include "tests/game/SceneTestSupport.h"
+#include "tests/support/OpenGLRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -113,6 +116,70 @@ TEST_F(SceneAssets, FoldersThatCannotBeReadAreSkippedWithOneMessageEach) {
                             QStringLiteral("Folder skipped - %1: Zugriff verweigert")
                                 .arg(QString::fromStdString(models)),
                         }));
+}
+
+// What loading registered, the messages it showed and what it raised.
+struct Registered {
+  std::vector<std::string> names;
+  std::vector<bool> built;  // a texture was made for the entry
+  std::vector<QString> messages;
+  std::string error;
+};
+
+TEST_F(SceneAssets, TexturesDecodedOnWorkersRegisterAsLoadedOneByOne) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> extra;  // given the case's folder, relative
+  };
+  const Case cases[] = {
+      {"readable files", [](const std::string&) {}},
+      {"a JPEG with a bad header",
+       [&](const std::string& root) { Write(root + "/textures/objekte/bad.jpg", "not a JPEG"); }},
+      {"a TGA shorter than its header",
+       [&](const std::string& root) { Write(root + "/textures/special/short.tga", "TGA"); }},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    const std::string root = "case" + std::to_string(number++);
+    for (int i = 0; i < 5; ++i) {
+      WriteTexture(root + "/textures/floor" + std::to_string(i) + ".jpg");
+      WriteTexture(root + "/textures/objekte/thing" + std::to_string(i) + ".jpg");
+    }
+    WriteTexture(root + "/textures/special/caustics/caust0.jpg");
+    c.extra(root);
+    const auto load = [&](const std::function<void()>& how) {
+      render::TextureManager = std::make_unique<render::TTextureManager>();
+      mMessages.Clear();
+      Registered registered;
+      try {
+        how();
+      } catch (const platform::Exception& e) {
+        registered.error = e.Message().toStdString();
+      }
+      registered.names = render::TextureManager->Names();
+      for (const GLuint id : render::TextureManager->TextureIds()) {
+        registered.built.push_back(id != 0);
+      }
+      registered.messages = Messages();
+      return registered;
+    };
+    const std::string folder = mDir.File(root);
+    const Registered oneByOne = load([&] {
+      for (const platform::TextureScan& scan : platform::kTextureScans) {
+        const std::string path = platform::JoinPath(folder, scan.folder);
+        if (platform::DirectoryExists(path)) {
+          render::TextureManager->AddTextureFolder(path, scan.mask, false);
+        }
+      }
+    });
+    const Registered onWorkers = load([&] { LoadSceneAssets({folder}, false); });
+    EXPECT_GE(oneByOne.names.size(), 10u) << c.what;
+    EXPECT_EQ(onWorkers.names, oneByOne.names) << c.what;
+    EXPECT_EQ(onWorkers.built, oneByOne.built) << c.what;
+    EXPECT_EQ(onWorkers.messages, oneByOne.messages) << c.what;
+    EXPECT_EQ(onWorkers.error, oneByOne.error) << c.what;
+  }
+  EXPECT_FALSE(LoadSceneAssets({mDir.File("none")}, false));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "game/ViewOverlay.h"
 
-#include "render/OpenGLRecorder.h"
+#include "tests/support/OpenGLRecorder.h"
 
 #include <gtest/gtest.h>
 

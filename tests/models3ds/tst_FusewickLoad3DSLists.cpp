@@ -1,8 +1,8 @@
 // Display-list compilation, loading and drawing, checked call by call on a recording GL table.
 #include "models3ds/FusewickLoad3DS.h"
 #include "render/FusewickTextureManager.h"
-#include "render/OpenGLRecorder.h"
 #include "tests/models3ds/Fixtures3DS.h"
+#include "tests/support/OpenGLRecorder.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

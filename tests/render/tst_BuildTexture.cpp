@@ -1,9 +1,9 @@
 // The GL upload and the readers' effect on a real context.
 #include "render/ImageWriters.h"
-#include "render/OpenGLRecorder.h"
 #include "render/Textures.h"
 #include "tests/render/HeadlessGL.h"
 #include "tests/render/TextureFixtures.h"
+#include "tests/support/OpenGLRecorder.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "render/FusewickFX.h"
-#include "render/OpenGLRecorder.h"
+#include "tests/support/OpenGLRecorder.h"
 
 #include <gtest/gtest.h>
 

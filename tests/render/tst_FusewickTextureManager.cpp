@@ -2,9 +2,9 @@
 
 #include "platform/Exceptions.h"
 #include "render/ImageWriters.h"
-#include "render/OpenGLRecorder.h"
 #include "tests/render/HeadlessGL.h"
 #include "tests/render/TextureFixtures.h"
+#include "tests/support/OpenGLRecorder.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "render/GLContext.h"
 #include "render/GLLibraries.h"
 #include "render/OpenGL.h"
-#include "render/OpenGLRecorder.h"
 #include "tests/render/HeadlessGL.h"
+#include "tests/support/OpenGLRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +210,25 @@ TEST(GLLibraries, TheFirstContextStopsOnceWithEveryMissingEntryPointNamed) {
   EXPECT_TRUE(MissingGLEntryPoints().empty());
   DeactivateGLContext();
   DeleteGLContext(rc);
+}
+
+TEST(SoftwareRenderer, KnowsMesasSoftwareDriversByTheRendererString) {
+  struct Case {
+    const char* renderer;
+    bool software;
+  };
+  const Case cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa swrast", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+  };
+  for (const Case& c : cases) {
+    render::GLRecorder recorder;
+    recorder.SetString(GL_RENDERER, c.renderer);
+    EXPECT_EQ(render::SoftwareRenderer(), c.software) << c.renderer;
+  }
+  render::GLRecorder silent;
+  EXPECT_FALSE(render::SoftwareRenderer());  // no renderer string at all
 }

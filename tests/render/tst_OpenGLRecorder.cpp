@@ -1,5 +1,5 @@
-#include "render/OpenGLRecorder.h"
 #include "tests/render/HeadlessGL.h"
+#include "tests/support/OpenGLRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <string>
@@ -49,6 +50,10 @@ class TempDir {
  private:
   std::string mPath;
 };
+
+// Bytes the process holds in heap blocks it has not freed (with AddressSanitizer: its own count,
+// which leaves freed blocks waiting in quarantine out).
+std::size_t HeapInUse();
 
 // A folder that exists but cannot be read, while this lives. Root reads any folder, so the
 // capabilities that let it do so are taken out of effect for this thread meanwhile.

@@ -1,4 +1,4 @@
-#include "render/OpenGLRecorder.h"
+#include "tests/support/OpenGLRecorder.h"
 
 #include "render/OpenGLStubs.h"
 

@@ -1,0 +1,470 @@
+// The batched drawing of a render-mode pass. Only the chunks of cells that can show in the view
+// are drawn; their quads are grouped by what they are drawn with and sent as vertex arrays. The
+// groups are drawn in an order that gives the pixels of the cell-by-cell drawing:
+//  - Passes 0, 1 and 3 draw layer by layer: grounds, blocks, item boxes, markers, overlays.
+//    Grounds write no depth and lie below everything else of the pass; blocks, boxes and markers
+//    are opaque; an overlay is blended only over its own block's top, which lies above anything
+//    of another cell drawn there. So no pixel depends on the order of two cells.
+//  - An object placed inside its own cell, above the ground and without translucent materials
+//    waits to the end of its run of cells; any other object ends the run and is drawn in its
+//    place, as its pixels may depend on the order.
+//  - The shadow pass draws every shadow in one colour, and the stencil lets the first one
+//    at a pixel through, whichever it is; markers, which it draws textured, end the run.
+//  - The mirrored copy is blended throughout and is drawn in the cell-by-cell order.
+// A cell the library may clip is drawn on its own, as the cell-by-cell drawing draws it: Mesa's
+// software driver sends a draw with any clipped triangle through another path, whose rounding
+// can move the edges of the draw's other triangles by a pixel.
+#include "game/SceneBatches.h"
+
+#include "game/SceneDetail.h"
+
+#include "models3ds/FusewickLoad3DS.h"
+#include "render/OpenGLStateCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace scene::detail {
+namespace {
+
+using render::BlendMode;
+using Rgba = std::array<GLfloat, 4>;
+
+constexpr Rgba kWhite = {1, 1, 1, 1};
+
+Rgba ToRgba(const float (&rgba)[4]) { return {rgba[0], rgba[1], rgba[2], rgba[3]}; }
+
+struct TDrawState {
+  TextureKey texture;
+  Rgba colour = kWhite;
+  BlendMode blend = BlendMode::Off;
+  GLenum depthFunc = GL_LESS;
+  bool depthMask = true;
+
+  friend bool operator==(const TDrawState&, const TDrawState&) = default;
+
+  void Apply(render::GLStateCache& state) const {
+    state.Texture(texture);
+    state.Colour(colour);
+    state.Blend(blend);
+    state.DepthFunc(depthFunc);
+    state.DepthMask(depthMask);
+  }
+};
+
+// The layers of the passes drawn layer by layer, in drawing order.
+enum class Layer : int { Ground, Block, Item, Marker, Overlay };
+constexpr int kLayers = 5;
+
+// Quads waiting to be drawn, grouped by layer and state; kept between frames for their storage.
+class TQuadGroups {
+ public:
+  // In order: consecutive quads of one state form a group, and the groups keep their order.
+  void Start(bool inOrder) {
+    mInOrder = inOrder;
+    mUsed = 0;
+  }
+
+  // While set, every Add starts a draw of its own.
+  void Separate(bool separate) { mSeparate = separate; }
+
+  void Add(Layer layer, const TDrawState& state, const Quad& quad) {
+    Group& group = GroupFor(layer, state);
+    for (const Corner& c : quad) {
+      group.vertices.insert(group.vertices.end(), {c.s, c.t, c.x, c.y, c.z});
+    }
+  }
+
+  void Add(Layer layer, const TDrawState& state, const Box& box) {
+    for (const Quad& quad : box) {
+      Add(layer, state, quad);
+    }
+  }
+
+  // Draws every group and empties them.
+  void Draw(render::GLStateCache& state) {
+    if (mInOrder) {
+      for (std::size_t i = 0; i < mUsed; ++i) {
+        DrawGroup(mGroups[i], state);
+      }
+    } else {
+      for (int layer = 0; layer < kLayers; ++layer) {
+        for (std::size_t i = 0; i < mUsed; ++i) {
+          if (static_cast<int>(mGroups[i].layer) == layer) {
+            DrawGroup(mGroups[i], state);
+          }
+        }
+      }
+    }
+    mUsed = 0;
+  }
+
+ private:
+  struct Group {
+    Layer layer = Layer::Ground;
+    TDrawState state;
+    bool separate = false;
+    std::vector<GLfloat> vertices;  // s, t, x, y, z a corner
+  };
+
+  Group& GroupFor(Layer layer, const TDrawState& state) {
+    if (mSeparate) {
+      // A group of its own, which nothing joins later either.
+    } else if (mInOrder) {
+      if (mUsed > 0 && !mGroups[mUsed - 1].separate && mGroups[mUsed - 1].state == state) {
+        return mGroups[mUsed - 1];
+      }
+    } else {
+      for (std::size_t i = 0; i < mUsed; ++i) {
+        if (!mGroups[i].separate && mGroups[i].layer == layer && mGroups[i].state == state) {
+          return mGroups[i];
+        }
+      }
+    }
+    if (mUsed == mGroups.size()) {
+      mGroups.emplace_back();
+    }
+    Group& group = mGroups[mUsed++];
+    group.layer = layer;
+    group.state = state;
+    group.separate = mSeparate;
+    group.vertices.clear();
+    return group;
+  }
+
+  static void DrawGroup(const Group& group, render::GLStateCache& state) {
+    if (group.vertices.empty()) {
+      return;
+    }
+    constexpr GLsizei kStride = 5 * sizeof(GLfloat);
+    group.state.Apply(state);
+    const GLApi& gl = GL();
+    gl.glTexCoordPointer(2, GL_FLOAT, kStride, group.vertices.data());
+    gl.glVertexPointer(3, GL_FLOAT, kStride, group.vertices.data() + 2);
+    gl.glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(group.vertices.size() / 5));
+  }
+
+  bool mInOrder = false;
+  bool mSeparate = false;
+  std::vector<Group> mGroups;
+  std::size_t mUsed = 0;
+};
+
+// What is kept between frames: the cells' content, the groups' storage and the textures of the
+// decorations.
+struct TBatchStore {
+  TCellCache cells;
+  TQuadGroups groups;
+  std::vector<bool> visible;  // a chunk column after the other
+  std::vector<bool> inside;   // wholly inside the view: nothing of it is clipped
+  render::GLStateCache state;
+};
+
+TBatchStore& Store() {
+  static TBatchStore store;
+  return store;
+}
+
+std::int32_t Chunks(std::int32_t size) { return (size + kChunkSide - 1) / kChunkSide; }
+
+// Whether an object's pixels can depend on the order in which it and other cells are drawn:
+// translucent, below the ground, or reaching out of its own cell.
+bool DependsOnOrder(const TModel3DS& model) {
+  constexpr float kInsideCell = 0.48f;
+  const float reach = std::max({std::fabs(model.Low[0]), std::fabs(model.High[0]),
+                                std::fabs(model.Low[1]), std::fabs(model.High[1])}) *
+                      kModelScale;
+  return model.Translucent || model.Low[2] < 0 || reach > kInsideCell;
+}
+
+TextureKey MarkerTexture(std::uint8_t special) {
+  return TCellCache::Texture(kMarkerPrefix + std::to_string(special));
+}
+
+TextureKey ItemTexture(std::uint8_t special) {
+  return TCellCache::Texture(kItemTextures[special - special::kItemBomb]);
+}
+
+TDrawState OverlayState() {
+  return {TCellCache::Texture(kBombableTexture), ToRgba(kBombableColour), BlendMode::Alpha,
+          GL_LEQUAL, true};
+}
+
+}  // namespace
+
+TPassBatches::TPassBatches(TMap& map, ScenePass pass, bool mirrored)
+    : mMap(map),
+      mPass(pass),
+      mMirrored(mirrored),
+      mSize(MapSize(map)),
+      mChunks(Chunks(mSize)),
+      // The mirrored copy is blended throughout; shadows under water take the caustics, which
+      // could make two shadows differ.
+      mInOrder(mirrored || (pass == ScenePass::Shadow && map.UnderWater)),
+      mVolume(TViewVolume::Current()),
+      mReach(ReachOfCells()) {
+  TBatchStore& store = Store();
+  const auto chunkCount = static_cast<std::size_t>(mChunks) * static_cast<std::size_t>(mChunks);
+  store.visible.assign(chunkCount, false);
+  store.inside.assign(chunkCount, false);
+  for (std::int32_t chunkX = 0; chunkX < mChunks; ++chunkX) {
+    for (std::int32_t chunkZ = 0; chunkZ < mChunks; ++chunkZ) {
+      const auto [low, high] = Bounds(chunkX * kChunkSide, chunkZ * kChunkSide,
+                                      std::min(mSize, (chunkX + 1) * kChunkSide),
+                                      std::min(mSize, (chunkZ + 1) * kChunkSide));
+      if (mVolume.MayShow(low, high)) {
+        const auto chunk = static_cast<std::size_t>(chunkX * mChunks + chunkZ);
+        store.visible[chunk] = true;
+        store.inside[chunk] = mVolume.Contains(low, high);
+        store.cells.Chunk(map, chunkX, chunkZ);
+      }
+    }
+  }
+}
+
+bool TPassBatches::Visible(std::int32_t chunkX, std::int32_t chunkZ) const {
+  return Store().visible[static_cast<std::size_t>(chunkX * mChunks + chunkZ)];
+}
+
+std::pair<std::array<double, 3>, std::array<double, 3>> TPassBatches::Bounds(
+    std::int32_t x0, std::int32_t z0, std::int32_t x1, std::int32_t z1) const {
+  const double overhang = mReach.overhang;
+  return {{x0 - overhang, mReach.low, z0 - overhang}, {x1 + overhang, mReach.high, z1 + overhang}};
+}
+
+bool TPassBatches::Clipped(std::int32_t x, std::int32_t z) const {
+  if (Store().inside[static_cast<std::size_t>((x / kChunkSide) * mChunks + z / kChunkSide)]) {
+    return false;
+  }
+  const auto [low, high] = Bounds(x, z, x + 1, z + 1);
+  return !mVolume.Contains(low, high);
+}
+
+template <typename Draw>
+void TPassBatches::DrawAlone(bool drawnAlone, Draw draw) {
+  if (!drawnAlone) {
+    draw();
+    return;
+  }
+  TQuadGroups& groups = Store().groups;
+  EndRun();
+  groups.Separate(true);
+  draw();
+  EndRun();
+  groups.Separate(false);
+}
+
+void TPassBatches::DrawCells() {
+  TBatchStore& store = Store();
+  store.state.Forget();
+  store.groups.Start(mInOrder);
+  const GLApi& gl = GL();
+  gl.glEnableClientState(GL_VERTEX_ARRAY);
+  gl.glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  for (std::int32_t x = mSize - 1; x >= 0; --x) {
+    const std::int32_t chunkX = x / kChunkSide;
+    for (std::int32_t chunkZ = mChunks - 1; chunkZ >= 0; --chunkZ) {
+      if (!Visible(chunkX, chunkZ)) {
+        continue;
+      }
+      const std::vector<TCellContent>& cells = store.cells.Cells(chunkX, chunkZ);
+      const std::int32_t zLow = chunkZ * kChunkSide;
+      for (std::int32_t z = std::min(mSize, zLow + kChunkSide) - 1; z >= zLow; --z) {
+        const TCellContent& cell = cells[ChunkSlot(x, z)];
+        if (cell.present) {
+          DrawAlone(Clipped(x, z), [&] { DrawCell(x, z, cell); });
+        }
+      }
+    }
+  }
+  EndRun();
+  gl.glDisableClientState(GL_VERTEX_ARRAY);
+  gl.glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  // What follows the cells sets what it needs itself.
+  store.state.Forget();
+}
+
+void TPassBatches::DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell) {
+  const bool picked = CellSelectionName(mSize, x, z) == PickedName;
+  const CellElements elements =
+      ElementsOf(cell.fieldType, cell.special, !cell.object.empty(), mPass, false, ShowObjects);
+  if (mPass == ScenePass::Shadow) {
+    DrawShadowCell(x, z, cell, elements);
+  } else if (mMirrored) {
+    DrawMirroredCell(x, z, cell, elements, picked);
+  } else {
+    DrawPlainCell(x, z, cell, elements, picked);
+  }
+}
+
+void TPassBatches::DrawPlainCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
+                                 const CellElements& elements, bool picked) {
+  TQuadGroups& groups = Store().groups;
+  const TextureKey texture = picked ? std::nullopt : cell.cellTexture;
+  if (elements.ground) {
+    groups.Add(Layer::Ground, {texture, kWhite, BlendMode::Off, GL_LESS, false}, GroundQuad(x, z));
+  }
+  if (elements.block) {
+    groups.Add(Layer::Block, {texture, kWhite, BlendMode::Off, GL_LESS, true}, BlockQuads(x, z));
+  }
+  if (elements.object && cell.model >= 0) {
+    if (DependsOnOrder(Models[static_cast<std::size_t>(cell.model)])) {
+      EndRun();
+      DrawObject(x, z, cell, false);
+    } else {
+      mWaiting.push_back({x, z, &cell});
+    }
+  }
+  if (elements.overlay) {
+    groups.Add(Layer::Overlay, OverlayState(), FlatSquare(x, kBlockHeight, z));
+  }
+  if (elements.marker) {
+    groups.Add(Layer::Marker,
+               {MarkerTexture(cell.special), kWhite, BlendMode::Off, GL_LEQUAL, true},
+               FlatSquare(x, 0, z));
+  }
+  if (elements.itemBox) {
+    groups.Add(Layer::Item, {ItemTexture(cell.special), kWhite, BlendMode::Off, GL_LESS, true},
+               ItemBoxQuads(x, z));
+  }
+}
+
+void TPassBatches::DrawShadowCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
+                                  const CellElements& elements) {
+  TQuadGroups& groups = Store().groups;
+  const TDrawState shadow{std::nullopt, ToRgba(kShadowColour), BlendMode::Alpha, GL_LESS, true};
+  if (elements.block) {
+    groups.Add(Layer::Block, shadow, BlockQuads(x, z));
+  }
+  if (elements.object && cell.model >= 0) {
+    mWaiting.push_back({x, z, &cell});
+  }
+  if (elements.marker) {
+    // Drawn textured and opaque: what comes first at a pixel stays.
+    EndRun();
+    groups.Add(Layer::Marker,
+               {MarkerTexture(cell.special), kWhite, BlendMode::Off, GL_LEQUAL, true},
+               FlatSquare(x, 0, z));
+    EndRun();
+  }
+  if (elements.itemBox) {
+    groups.Add(Layer::Block, shadow, ItemBoxQuads(x, z));
+  }
+}
+
+// The copy below the ground blends each cell over what is there; blending stays on through the
+// cell until an object's list or an overlay switches it off.
+void TPassBatches::DrawMirroredCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
+                                    const CellElements& elements, bool picked) {
+  TQuadGroups& groups = Store().groups;
+  const Rgba mirror = ToRgba(kMirrorColour);
+  if (elements.block) {
+    groups.Add(Layer::Block,
+               {picked ? std::nullopt : cell.cellTexture, mirror, BlendMode::Alpha, GL_LESS, true},
+               BlockQuads(x, z));
+  }
+  Rgba colour = picked ? kWhite : mirror;
+  BlendMode blend = BlendMode::Alpha;
+  if (elements.object) {
+    if (cell.model >= 0) {
+      EndRun();
+      DrawObject(x, z, cell, true);
+      if (Models[static_cast<std::size_t>(cell.model)].DrawsMeshes) {
+        blend = BlendMode::Off;
+      }
+    }
+    colour = kWhite;
+  }
+  if (elements.overlay) {
+    groups.Add(Layer::Overlay, OverlayState(), FlatSquare(x, kBlockHeight, z));
+    colour = kWhite;
+    blend = BlendMode::Off;
+  }
+  if (elements.marker) {
+    groups.Add(Layer::Marker, {MarkerTexture(cell.special), colour, blend, GL_LEQUAL, true},
+               FlatSquare(x, 0, z));
+  }
+  if (elements.itemBox) {
+    groups.Add(Layer::Item, {ItemTexture(cell.special), colour, blend, GL_LESS, true},
+               ItemBoxQuads(x, z));
+  }
+}
+
+void TPassBatches::EndRun() {
+  TBatchStore& store = Store();
+  store.groups.Draw(store.state);
+  for (const TWaitingObject& object : mWaiting) {
+    DrawObject(object.x, object.z, *object.cell, false);
+  }
+  mWaiting.clear();
+}
+
+void TPassBatches::DrawObject(std::int32_t x, std::int32_t z, const TCellContent& cell,
+                              bool blended) {
+  render::GLStateCache& state = Store().state;
+  state.Colour(kWhite);
+  state.Blend(blended ? BlendMode::Alpha : BlendMode::Off);
+  state.DepthFunc(GL_LESS);
+  state.DepthMask(true);
+  DrawPlacedObject(mMap, cell.object, x, z, mPass);
+  // The list set what it wanted.
+  state.Forget();
+}
+
+void TPassBatches::DrawWaterSurfaces(float height, float offset) {
+  TBatchStore& store = Store();
+  TQuadGroups& groups = store.groups;
+  groups.Start(true);
+  store.state.Forget();
+  const GLApi& gl = GL();
+  gl.glEnableClientState(GL_VERTEX_ARRAY);
+  gl.glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  const TDrawState water{TCellCache::Texture(kWaterTexture), ToRgba(kWaterColour), BlendMode::Add,
+                         GL_LESS, true};
+  // In the order of the cell-by-cell drawing: the surfaces are blended and may overlap at edges.
+  for (std::int32_t x = 0; x < mSize; ++x) {
+    for (std::int32_t z = 0; z < mSize; ++z) {
+      if (!Visible(x / kChunkSide, z / kChunkSide)) {
+        continue;
+      }
+      const TCellContent& cell = store.cells.Cells(x / kChunkSide, z / kChunkSide)[ChunkSlot(x, z)];
+      if (cell.present && cell.fieldType == fieldtype::kWater) {
+        DrawAlone(Clipped(x, z),
+                  [&] { groups.Add(Layer::Ground, water, WaterQuad(x, z, height, offset)); });
+      }
+    }
+  }
+  groups.Draw(store.state);
+  gl.glDisableClientState(GL_VERTEX_ARRAY);
+  gl.glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  // As after each surface of the cell-by-cell drawing.
+  gl.glDisable(GL_BLEND);
+  gl.glColor4f(1, 1, 1, 1);
+  store.state.Forget();
+}
+
+bool TPassBatches::MayShowExplosion(std::int32_t x, std::int32_t z) const {
+  // The billboard leans back from (x - 0.5, -0.2, z + 1.25), 2 wide and 2 high.
+  const double x0 = x + static_cast<double>(kExplosionOffset[0]);
+  const double z1 = z + static_cast<double>(kExplosionOffset[2]);
+  return mVolume.MayShow({x0, kExplosionOffset[1], z1 - kExplosionSize},
+                         {x0 + kExplosionSize, kExplosionOffset[1] + kExplosionSize, z1});
+}
+
+void SelectPickedCell(TMap& map) {
+  const std::int32_t size = MapSize(map);
+  if (PickedName < 0 || size == 0 || PickedName / size >= size) {
+    return;
+  }
+  const std::int32_t x = size - 1 - PickedName / size;
+  const std::int32_t z = size - 1 - PickedName % size;
+  auto& column = map.Fields[static_cast<std::size_t>(x)];
+  if (z < static_cast<std::int32_t>(column.size())) {
+    SelectedField = &column[static_cast<std::size_t>(z)];
+    SelectedX = x;
+    SelectedZ = z;
+  }
+}
+
+}  // namespace scene::detail

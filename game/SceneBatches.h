@@ -1,0 +1,68 @@
+#pragma once
+
+// The batched drawing of one render-mode pass (see SceneBatches.cpp for the order it keeps).
+
+#include "game/SceneCells.h"
+#include "game/SceneRenderer.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace scene::detail {
+
+class TPassBatches {
+ public:
+  // Finds the chunks of cells that can show in the current view for this pass.
+  TPassBatches(TMap& map, ScenePass pass, bool mirrored);
+
+  void DrawCells();
+  // The water surfaces of the water cells in view, at height `height` with texture offset
+  // `offset`.
+  void DrawWaterSurfaces(float height, float offset);
+  // Whether the explosion billboard of cell (x, z) can show.
+  bool MayShowExplosion(std::int32_t x, std::int32_t z) const;
+
+ private:
+  struct TWaitingObject {
+    std::int32_t x, z;
+    const TCellContent* cell;
+  };
+
+  bool Visible(std::int32_t chunkX, std::int32_t chunkZ) const;
+  // The box of what the cells from (x0, z0) to before (x1, z1) may draw.
+  std::pair<std::array<double, 3>, std::array<double, 3>> Bounds(std::int32_t x0, std::int32_t z0,
+                                                                 std::int32_t x1,
+                                                                 std::int32_t z1) const;
+  // Whether the library may clip something of cell (x, z).
+  bool Clipped(std::int32_t x, std::int32_t z) const;
+  // Runs `draw`; with `drawnAlone`, what it adds is drawn at once, each quad group a draw of its
+  // own.
+  template <typename Draw>
+  void DrawAlone(bool drawnAlone, Draw draw);
+  void DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell);
+  void DrawPlainCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
+                     const CellElements& elements, bool picked);
+  void DrawShadowCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
+                      const CellElements& elements);
+  void DrawMirroredCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
+                        const CellElements& elements, bool picked);
+  void EndRun();
+  void DrawObject(std::int32_t x, std::int32_t z, const TCellContent& cell, bool blended);
+
+  TMap& mMap;
+  const ScenePass mPass;
+  const bool mMirrored;
+  const std::int32_t mSize;
+  const std::int32_t mChunks;
+  const bool mInOrder;
+  const TViewVolume mVolume;
+  const TCellReach mReach;
+  std::vector<TWaitingObject> mWaiting;
+};
+
+// Sets SelectedField, SelectedX and SelectedZ to the cell named PickedName, if there is one.
+void SelectPickedCell(TMap& map);
+
+}  // namespace scene::detail

@@ -1,0 +1,199 @@
+#include "game/SceneCells.h"
+
+#include "game/SceneGeometry.h"
+#include "models3ds/FusewickLoad3DS.h"
+#include "render/FusewickTextureManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace scene::detail {
+namespace {
+
+bool SameContent(const TCellContent& content, const TFieldType& cell) {
+  return content.fieldType == cell.FieldType && content.special == cell.Special &&
+         content.texture == cell.Texture && content.object == cell.Object;
+}
+
+}  // namespace
+
+TCellReach ReachOfCells() {
+  constexpr float kMargin = 0.01f;
+  // The explosion billboard reaches from x - 0.5 to x + 1.5 and stands at most 2 high.
+  TCellReach reach{kExplosionOffset[1], kExplosionOffset[1] + kExplosionSize, -kExplosionOffset[0]};
+  reach.high = std::max(reach.high, kBlockHeight);
+  for (const TModel3DS& model : Models) {
+    // Placed at the cell's centre; the file's z points up, its y along -z.
+    const float k = kModelScale;
+    reach.low = std::min(reach.low, model.Low[2] * k);
+    reach.high = std::max(reach.high, model.High[2] * k);
+    for (const float extent : {model.Low[0], model.High[0], model.Low[1], model.High[1]}) {
+      reach.overhang = std::max(reach.overhang, std::fabs(extent * k) - 0.5f);
+    }
+  }
+  return {reach.low - kMargin, reach.high + kMargin, reach.overhang + kMargin};
+}
+
+TViewVolume TViewVolume::Current() {
+  constexpr GLfloat kUnread = std::numeric_limits<GLfloat>::quiet_NaN();
+  std::array<GLfloat, 16> modelView;
+  std::array<GLfloat, 16> projection;
+  modelView.fill(kUnread);
+  projection.fill(kUnread);
+  const GLApi& gl = GL();
+  gl.glGetFloatv(GL_MODELVIEW_MATRIX, modelView.data());
+  gl.glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
+  TViewVolume volume;
+  volume.mKnown = true;
+  for (std::size_t row = 0; row < 4; ++row) {
+    for (std::size_t column = 0; column < 4; ++column) {
+      double sum = 0;
+      for (std::size_t k = 0; k < 4; ++k) {
+        sum += static_cast<double>(projection[k * 4 + row]) *
+               static_cast<double>(modelView[column * 4 + k]);
+      }
+      volume.mMvp[column * 4 + row] = sum;
+      volume.mKnown = volume.mKnown && std::isfinite(sum);
+    }
+  }
+  return volume;
+}
+
+namespace {
+
+// Bits of the view's six sides that clip coordinate `c` lies beyond by more than `slack` times its
+// size; a negative slack counts points that close to a side as beyond it.
+unsigned OutsideSides(const std::array<double, 4>& c, double slack) {
+  const double room =
+      slack * (std::fabs(c[0]) + std::fabs(c[1]) + std::fabs(c[2]) + std::fabs(c[3]));
+  unsigned outside = 0;
+  outside |= c[3] - c[0] < -room ? 1u : 0u;
+  outside |= c[3] + c[0] < -room ? 2u : 0u;
+  outside |= c[3] - c[1] < -room ? 4u : 0u;
+  outside |= c[3] + c[1] < -room ? 8u : 0u;
+  outside |= c[3] + c[2] < -room ? 16u : 0u;
+  outside |= c[3] - c[2] < -room ? 32u : 0u;
+  return outside;
+}
+
+}  // namespace
+
+std::array<double, 4> TViewVolume::Clip(unsigned corner, const std::array<double, 3>& low,
+                                        const std::array<double, 3>& high) const {
+  const double p[3] = {(corner & 1) != 0 ? high[0] : low[0], (corner & 2) != 0 ? high[1] : low[1],
+                       (corner & 4) != 0 ? high[2] : low[2]};
+  std::array<double, 4> c{};
+  for (std::size_t row = 0; row < 4; ++row) {
+    c[row] = mMvp[row] * p[0] + mMvp[4 + row] * p[1] + mMvp[8 + row] * p[2] + mMvp[12 + row];
+  }
+  return c;
+}
+
+bool TViewVolume::Contains(const std::array<double, 3>& low,
+                           const std::array<double, 3>& high) const {
+  if (!mKnown) {
+    return false;
+  }
+  constexpr double kRoom = 1e-3;
+  for (unsigned corner = 0; corner < 8; ++corner) {
+    if (OutsideSides(Clip(corner, low, high), -kRoom) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TViewVolume::MayShow(const std::array<double, 3>& low,
+                          const std::array<double, 3>& high) const {
+  if (!mKnown) {
+    return true;
+  }
+  unsigned outsideAll = 63;
+  for (unsigned corner = 0; corner < 8 && outsideAll != 0; ++corner) {
+    outsideAll &= OutsideSides(Clip(corner, low, high), 1e-5);
+  }
+  return outsideAll == 0;
+}
+
+TextureKey TCellCache::Texture(const std::string& name) {
+  if (!render::TextureManager) {
+    return std::nullopt;
+  }
+  return render::TextureManager->TextureOf(name);
+}
+
+void TCellCache::Reset(std::int32_t size) {
+  mSize = size;
+  mChunksPerSide = (size + kChunkSide - 1) / kChunkSide;
+  mChunks.assign(
+      static_cast<std::size_t>(mChunksPerSide) * static_cast<std::size_t>(mChunksPerSide),
+      TChunk{});
+  mRegistry = render::TextureManager.get();
+  mRegistryCount = render::TextureManager ? render::TextureManager->Count() : 0;
+  mModels = Models.data();
+  mModelCount = Models.size();
+}
+
+bool TCellCache::Matches(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ,
+                         const TChunk& chunk) const {
+  for (std::int32_t x = chunkX * kChunkSide; x < std::min(mSize, (chunkX + 1) * kChunkSide); ++x) {
+    const auto& column = map.Fields[static_cast<std::size_t>(x)];
+    for (std::int32_t z = chunkZ * kChunkSide; z < std::min(mSize, (chunkZ + 1) * kChunkSide);
+         ++z) {
+      const TCellContent& content = chunk.cells[ChunkSlot(x, z)];
+      const bool present = z < static_cast<std::int32_t>(column.size());
+      if (content.present != present ||
+          (present && !SameContent(content, column[static_cast<std::size_t>(z)]))) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void TCellCache::Build(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ, TChunk& chunk) {
+  chunk.cells.assign(static_cast<std::size_t>(kChunkSide * kChunkSide), TCellContent{});
+  for (std::int32_t x = chunkX * kChunkSide; x < std::min(mSize, (chunkX + 1) * kChunkSide); ++x) {
+    const auto& column = map.Fields[static_cast<std::size_t>(x)];
+    const std::int32_t zEnd =
+        std::min({mSize, (chunkZ + 1) * kChunkSide, static_cast<std::int32_t>(column.size())});
+    for (std::int32_t z = chunkZ * kChunkSide; z < zEnd; ++z) {
+      const TFieldType& cell = column[static_cast<std::size_t>(z)];
+      TCellContent& content = chunk.cells[ChunkSlot(x, z)];
+      content = {true,
+                 cell.Texture,
+                 cell.Object,
+                 cell.FieldType,
+                 cell.Special,
+                 Texture(cell.Texture),
+                 cell.Object.empty() ? -1 : FindModel(cell.Object)};
+    }
+  }
+  chunk.built = true;
+}
+
+const std::vector<TCellContent>& TCellCache::Cells(std::int32_t chunkX, std::int32_t chunkZ) const {
+  return mChunks[static_cast<std::size_t>(chunkX) * static_cast<std::size_t>(mChunksPerSide) +
+                 static_cast<std::size_t>(chunkZ)]
+      .cells;
+}
+
+const std::vector<TCellContent>& TCellCache::Chunk(const TMap& map, std::int32_t chunkX,
+                                                   std::int32_t chunkZ) {
+  const auto size = static_cast<std::int32_t>(map.Fields.size());
+  const std::size_t registryCount = render::TextureManager ? render::TextureManager->Count() : 0;
+  if (size != mSize || mRegistry != render::TextureManager.get() ||
+      mRegistryCount != registryCount || mModels != Models.data() || mModelCount != Models.size()) {
+    Reset(size);
+  }
+  TChunk& chunk =
+      mChunks[static_cast<std::size_t>(chunkX) * static_cast<std::size_t>(mChunksPerSide) +
+              static_cast<std::size_t>(chunkZ)];
+  if (!chunk.built || !Matches(map, chunkX, chunkZ, chunk)) {
+    Build(map, chunkX, chunkZ, chunk);
+  }
+  return chunk.cells;
+}
+
+}  // namespace scene::detail

@@ -1,0 +1,104 @@
+#pragma once
+
+// What the batched drawer knows of the map's cells between frames: per chunk of 8 x 8 cells,
+// each cell's content with its textures and model already looked up. A chunk is checked against
+// the map when it is drawn and built again when a cell of it changed, so an edit costs the
+// chunks it touches and nothing needs telling.
+
+#include "game/FusewickGlobal.h"
+#include "render/OpenGL.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scene::detail {
+
+inline constexpr std::int32_t kChunkSide = 8;
+
+// A texture as drawn: a registry texture, or none (texturing off).
+using TextureKey = std::optional<GLuint>;
+
+struct TCellContent {
+  bool present = false;  // false beyond a short column
+  // As in the map, to see changes.
+  std::string texture;
+  std::string object;
+  std::uint8_t fieldType = 0;
+  std::uint8_t special = 0;
+  // Looked up.
+  TextureKey cellTexture;
+  int model = -1;  // index in Models, -1 for no object or an unknown one
+};
+
+inline std::size_t ChunkSlot(std::int32_t x, std::int32_t z) {
+  return static_cast<std::size_t>((x % kChunkSide) * kChunkSide + z % kChunkSide);
+}
+
+// How far the geometry of any cell may reach: heights, and beyond the cell's own square.
+struct TCellReach {
+  float low = 0;
+  float high = 0;
+  float overhang = 0;
+};
+
+// Blocks, items, markers, explosion billboards and every loaded model placed on a cell.
+TCellReach ReachOfCells();
+
+// The current model-view and projection, to leave out what lies wholly outside the view.
+class TViewVolume {
+ public:
+  // Everything counts as in view when the matrices cannot be read (a recording table answers
+  // nothing).
+  static TViewVolume Current();
+  // False only when the box lies wholly beyond one side of the view, with room to spare for the
+  // rounding of the library's own transformation.
+  bool MayShow(const std::array<double, 3>& low, const std::array<double, 3>& high) const;
+  // True only when the box lies wholly inside the view, with room to spare, so that the library
+  // clips nothing of it. Unknown matrices contain nothing.
+  bool Contains(const std::array<double, 3>& low, const std::array<double, 3>& high) const;
+
+ private:
+  // Corner `corner` of the box (bit 0: high x, bit 1: high y, bit 2: high z) in clip coordinates.
+  std::array<double, 4> Clip(unsigned corner, const std::array<double, 3>& low,
+                             const std::array<double, 3>& high) const;
+
+  std::array<double, 16> mMvp{};
+  bool mKnown = false;
+};
+
+class TCellCache {
+ public:
+  // Makes the chunk at (chunkX, chunkZ) match the map and gives its cells, cell (x, z) at
+  // ChunkSlot(x, z). The textures and models are looked up again when the registry or the model
+  // list is not the one the cache was built with.
+  const std::vector<TCellContent>& Chunk(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ);
+
+  // The cells of a chunk as the last call of Chunk made them.
+  const std::vector<TCellContent>& Cells(std::int32_t chunkX, std::int32_t chunkZ) const;
+
+  // The texture a name draws with, looked up as the registry's BindTexture does.
+  static TextureKey Texture(const std::string& name);
+
+ private:
+  struct TChunk {
+    bool built = false;
+    std::vector<TCellContent> cells;
+  };
+  void Reset(std::int32_t size);
+  bool Matches(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ,
+               const TChunk& chunk) const;
+  void Build(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ, TChunk& chunk);
+
+  std::int32_t mSize = -1;
+  std::int32_t mChunksPerSide = 0;
+  std::vector<TChunk> mChunks;
+  const void* mRegistry = nullptr;
+  std::size_t mRegistryCount = 0;
+  const void* mModels = nullptr;
+  std::size_t mModelCount = 0;
+};
+
+}  // namespace scene::detail

@@ -1,0 +1,50 @@
+# Reads Google Benchmark CSV lines (name, iterations, real_time, cpu_time, time_unit, ...) and
+# prints the ratios of the performance targets. Only medians are used.
+function ms(value, unit) {
+  if (unit == "ns") return value / 1e6
+  if (unit == "us") return value / 1e3
+  if (unit == "s") return value * 1e3
+  return value
+}
+function row(what, a, b, target,    text) {
+  if (!(a in t) || !(b in t) || t[b] == 0) {
+    printf "%-58s %10s %8s\n", what, "missing", target
+    return
+  }
+  printf "%-58s %10.2f %8s\n", what, t[a] / t[b], target
+}
+$1 ~ /_median"?$/ {
+  name = $1
+  gsub(/"/, "", name)
+  sub(/_median$/, "", name)
+  sub(/\/real_time$/, "", name)
+  t[name] = ms($3, $5)
+}
+END {
+  printf "%-58s %10s %8s\n", "ratio (same run, medians)", "measured", "target"
+  row("CPU pick 128 / CPU pick 21", "BM_Pick/128", "BM_Pick/21", "<= 1.5")
+  row("CPU pick 256 / CPU pick 21", "BM_Pick/256", "BM_Pick/21", "<= 1.5")
+  row("before: selection pick 128 / 21", "BM_PickSelection/128", "BM_PickSelection/21", "")
+  row("before: selection pick 256 / 21", "BM_PickSelection/256", "BM_PickSelection/21", "")
+  row("selection pick / CPU pick at 21", "BM_PickSelection/21", "BM_Pick/21", "")
+  row("selection pick / CPU pick at 256", "BM_PickSelection/256", "BM_Pick/256", "")
+  row("plain frame 128 / 21", "BM_DrawFrame/128/0/0/0", "BM_DrawFrame/21/0/0/0", "<= 1.3")
+  row("plain frame 256 / 21", "BM_DrawFrame/256/0/0/0", "BM_DrawFrame/21/0/0/0", "<= 1.3")
+  row("before: plain frame 128 / 21", "BM_DrawFrame/128/0/0/1", "BM_DrawFrame/21/0/0/1", "")
+  row("before: plain frame 256 / 21", "BM_DrawFrame/256/0/0/1", "BM_DrawFrame/21/0/0/1", "")
+  count = split("21 64 128 256", sizes, " ")
+  for (i = 1; i <= count; ++i) {
+    n = sizes[i]
+    row("full-view frame / floor " n, "BM_DrawFrame/" n "/0/1/0", "BM_Floor/" n "/1", n == 128 ? "<= 4" : "")
+    row("before: full-view frame / floor " n, "BM_DrawFrame/" n "/0/1/1", "BM_Floor/" n "/1", "")
+  }
+  count = split("21 64 128 256", sizes, " ")
+  for (i = 1; i <= count; ++i) {
+    n = sizes[i]
+    row("shadow frame / plain frame " n, "BM_DrawFrame/" n "/1/0/0", "BM_DrawFrame/" n "/0/0/0", "<= 1.25")
+    row("before: shadow frame / plain frame " n, "BM_DrawFrame/" n "/1/0/1", "BM_DrawFrame/" n "/0/0/1", "")
+    row("plain frame: before / after " n, "BM_DrawFrame/" n "/0/0/1", "BM_DrawFrame/" n "/0/0/0", "")
+  }
+  row("LoadMap 512 / line scan 512", "LoadMap512", "ReadLinesFloor512", "<= 1.5")
+  row("texture folder: one by one / on workers", "RegistryFolder", "RegistryFolderOnWorkers", "")
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Release build, every benchmark, and the ratios the performance targets are stated in, each
+# from figures of the same run (the machine is shared: absolute times mean little).
+#   scripts/bench.sh                 # medians of 3 repetitions
+#   VORT_BENCH_REPETITIONS=5 scripts/bench.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup-deps.sh
+
+build=build/bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORT_TESTS=OFF -DVORT_BENCH=ON
+cmake --build "$build"
+
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+for program in "$build"/bin/bench_*; do
+  echo "== $(basename "$program")" >&2
+  VORT_ASSET_DIR="$PWD/$build/bin" "$program" --benchmark_format=csv \
+    --benchmark_repetitions="${VORT_BENCH_REPETITIONS:-3}" --benchmark_report_aggregates_only=true \
+    >"$results/$(basename "$program").csv"
+done
+
+cat "$results"/*.csv | awk -F, -f scripts/bench-ratios.awk
