@@ -21,10 +21,14 @@ std::int64_t FramesInAQuarterSecond(TVortEditor& editor) {
   return editor.FrameCount() - before;
 }
 
+// At rest: a late window event (the display is shared with other tests) may ask for one frame;
+// a loop that does not rest draws about fifteen in that time.
+constexpr std::int64_t kStrayFrames = 1;
+
 TEST(VortEditFrames, RestWhileNothingChangesAndDrawWhatChanges) {
   auto editor = editortest::OpenEditor();
   ASSERT_TRUE(editortest::WaitFrames(*editor, 2));
-  EXPECT_EQ(FramesInAQuarterSecond(*editor), 0) << "at rest";
+  EXPECT_LE(FramesInAQuarterSecond(*editor), kStrayFrames) << "at rest";
 
   struct Case {
     const char* what;
@@ -51,11 +55,11 @@ TEST(VortEditFrames, RestWhileNothingChangesAndDrawWhatChanges) {
     if (c.animates) {
       EXPECT_GE(FramesInAQuarterSecond(*editor), 3) << c.what;
     } else {
-      EXPECT_EQ(FramesInAQuarterSecond(*editor), 0) << c.what;
+      EXPECT_LE(FramesInAQuarterSecond(*editor), kStrayFrames) << c.what;
     }
     c.back();
     QTest::qWait(100);
-    EXPECT_EQ(FramesInAQuarterSecond(*editor), 0) << c.what << " taken back";
+    EXPECT_LE(FramesInAQuarterSecond(*editor), kStrayFrames) << c.what << " taken back";
   }
 }
 

@@ -8,7 +8,9 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 
-if [ -z "${DISPLAY:-}" ]; then
+# A display of its own: windows of other tests must not be taken for the editor's.
+if [ -z "${VORT_INSTALL_TEST_DISPLAY:-}" ]; then
+  export VORT_INSTALL_TEST_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 
