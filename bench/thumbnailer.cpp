@@ -17,8 +17,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
 // Runs the command with its output discarded; returns its exit status, or -1. Adds the CPU time
@@ -26,6 +24,7 @@ namespace {
 // than the wall-clock one.
 int RunQuietly(const std::vector<std::string>& command, double& cpuSeconds) {
   std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
   for (const std::string& word : command) {
     argv.push_back(const_cast<char*>(word.c_str()));
   }

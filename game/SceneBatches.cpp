@@ -214,7 +214,7 @@ TPassBatches::TPassBatches(TMap& map, ScenePass pass, bool mirrored)
                                       std::min(mSize, (chunkX + 1) * kChunkSide),
                                       std::min(mSize, (chunkZ + 1) * kChunkSide));
       if (mVolume.MayShow(low, high)) {
-        const auto chunk = static_cast<std::size_t>(chunkX * mChunks + chunkZ);
+        const auto chunk = ChunkIndex(chunkX, chunkZ);
         store.visible[chunk] = true;
         store.inside[chunk] = mVolume.Contains(low, high);
         store.cells.Chunk(map, chunkX, chunkZ);
@@ -224,7 +224,7 @@ TPassBatches::TPassBatches(TMap& map, ScenePass pass, bool mirrored)
 }
 
 bool TPassBatches::Visible(std::int32_t chunkX, std::int32_t chunkZ) const {
-  return Store().visible[static_cast<std::size_t>(chunkX * mChunks + chunkZ)];
+  return Store().visible[ChunkIndex(chunkX, chunkZ)];
 }
 
 std::pair<std::array<double, 3>, std::array<double, 3>> TPassBatches::Bounds(
@@ -234,7 +234,7 @@ std::pair<std::array<double, 3>, std::array<double, 3>> TPassBatches::Bounds(
 }
 
 bool TPassBatches::Clipped(std::int32_t x, std::int32_t z) const {
-  if (Store().inside[static_cast<std::size_t>((x / kChunkSide) * mChunks + z / kChunkSide)]) {
+  if (Store().inside[ChunkIndex(x / kChunkSide, z / kChunkSide)]) {
     return false;
   }
   const auto [low, high] = Bounds(x, z, x + 1, z + 1);

@@ -6,6 +6,7 @@
 #include "game/SceneRenderer.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -50,6 +51,11 @@ class TPassBatches {
                         const CellElements& elements, bool picked);
   void EndRun();
   void DrawObject(std::int32_t x, std::int32_t z, const TCellContent& cell, bool blended);
+  // Index of a chunk in the per-chunk tables, chunk columns one after the other.
+  std::size_t ChunkIndex(std::int32_t chunkX, std::int32_t chunkZ) const {
+    return (static_cast<std::size_t>(chunkX) * static_cast<std::size_t>(mChunks)) +
+           static_cast<std::size_t>(chunkZ);
+  }
 
   TMap& mMap;
   const ScenePass mPass;

@@ -153,7 +153,8 @@ bool TCellCache::Matches(const TMap& map, std::int32_t chunkX, std::int32_t chun
 }
 
 void TCellCache::Build(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ, TChunk& chunk) {
-  chunk.cells.assign(static_cast<std::size_t>(kChunkSide * kChunkSide), TCellContent{});
+  chunk.cells.assign(static_cast<std::size_t>(kChunkSide) * static_cast<std::size_t>(kChunkSide),
+                     TCellContent{});
   for (std::int32_t x = chunkX * kChunkSide; x < std::min(mSize, (chunkX + 1) * kChunkSide); ++x) {
     const auto& column = map.Fields[static_cast<std::size_t>(x)];
     const std::int32_t zEnd =

@@ -34,7 +34,8 @@ struct TCellContent {
 };
 
 inline std::size_t ChunkSlot(std::int32_t x, std::int32_t z) {
-  return static_cast<std::size_t>((x % kChunkSide) * kChunkSide + z % kChunkSide);
+  const auto slot = ((x % kChunkSide) * kChunkSide) + (z % kChunkSide);  // below 64
+  return static_cast<std::size_t>(slot);
 }
 
 // How far the geometry of any cell may reach: heights, and beyond the cell's own square.

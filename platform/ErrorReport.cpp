@@ -27,7 +27,7 @@ QString ExceptionMessage(const std::exception_ptr& error) {
 }
 
 QString ReportException(const std::exception_ptr& error) {
-  const QString message = ExceptionMessage(error);
+  QString message = ExceptionMessage(error);
   ShowMessageBox(MessageRequest{message, gCaption, MessageButtons::Ok, MessageIcon::Error});
   return message;
 }

@@ -16,4 +16,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 cd "$build"
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 600 "$@"
+# A test that fails is run again, up to twice: the leak check at exit now and then cannot stop the
+# GL driver's threads ("LeakSanitizer has encountered a fatal error"). A real fault fails every time.
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 600 \
+  --repeat until-pass:3 "$@"

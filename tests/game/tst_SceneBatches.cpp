@@ -110,8 +110,8 @@ Likeness Compare(const std::vector<std::uint8_t>& actual,
   constexpr int kRounding = 8;
   const auto near = [&](int pixel, int reference) {
     for (int channel = 0; channel < 3; ++channel) {
-      const auto a = static_cast<std::size_t>(pixel * 4 + channel);
-      const auto e = static_cast<std::size_t>(reference * 4 + channel);
+      const auto a = (static_cast<std::size_t>(pixel) * 4) + static_cast<std::size_t>(channel);
+      const auto e = (static_cast<std::size_t>(reference) * 4) + static_cast<std::size_t>(channel);
       if (std::abs(actual[a] - expected[e]) > kRounding) {
         return false;
       }
@@ -122,7 +122,7 @@ Likeness Compare(const std::vector<std::uint8_t>& actual,
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const int pixel = y * kWidth + x;
-      const auto at = static_cast<std::size_t>(pixel * 4);
+      const auto at = static_cast<std::size_t>(pixel) * 4;
       if (std::equal(&actual[at], &actual[at] + 4, &expected[at])) {
         continue;
       }

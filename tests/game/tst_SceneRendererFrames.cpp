@@ -24,9 +24,8 @@ class SceneFrames : public scenetest::SceneRecording {
       const std::string name = call.name;
       if (name == "glGetIntegerv" && call.args[0] == GL_RENDER_MODE) {
         lines.push_back("pass");
-      } else if ((name == "glEnable" || name == "glDisable") && call.args[0] == GL_STENCIL_TEST) {
-        lines.push_back(call.ToString());
-      } else if (std::find(kShown.begin(), kShown.end(), name) != kShown.end()) {
+      } else if (((name == "glEnable" || name == "glDisable") && call.args[0] == GL_STENCIL_TEST) ||
+                 std::find(kShown.begin(), kShown.end(), name) != kShown.end()) {
         lines.push_back(call.ToString());
       }
     }
@@ -84,6 +83,7 @@ TEST_F(SceneFrames, ShadowPassDrawsWithoutDepthTestInTranslucentBlack) {
   DrawMap(Map, ScenePass::Shadow, false);
   const auto& calls = mRecorder.Calls();
   std::vector<std::string> texts;
+  texts.reserve(calls.size());
   for (const render::GLCall& call : calls) texts.push_back(call.ToString());
   const auto depthOff = std::find(texts.begin(), texts.end(), "glDisable(2929)");
   const auto black = std::find(texts.begin(), texts.end(), "glColor4f(0, 0, 0, 0.400000006)");

@@ -155,8 +155,8 @@ TEST(ShadowMatrix, FlattensOntoTheGroundAlongRaysFromTheLight) {
   for (const auto& p : points) {
     double out[4] = {0, 0, 0, 0};
     for (int r = 0; r < 4; ++r) {
-      out[r] = m[static_cast<std::size_t>(r)] * p[0] + m[static_cast<std::size_t>(4 + r)] * p[1] +
-               m[static_cast<std::size_t>(8 + r)] * p[2] + m[static_cast<std::size_t>(12 + r)];
+      const auto row = static_cast<std::size_t>(r);
+      out[r] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
     }
     const double x = out[0] / out[3];
     const double y = out[1] / out[3];

@@ -11,7 +11,7 @@ TEST(OpenGLStateCache, SendsOnlyChangesUntilItForgets) {
   render::GLStateCache state;
   const auto twice = [&](const auto& request) {
     request();
-    const std::string first = recorder.Transcript();
+    std::string first = recorder.Transcript();
     recorder.Clear();
     request();
     EXPECT_EQ(recorder.Transcript(), "") << first;

@@ -26,7 +26,7 @@ Image MakeGrass() {
     return Clamp01(0.45f + 0.3f * clumps + 0.5f * (blades - 0.5f) + 0.08f * Speckle(u, v, 15));
   });
   ForEachPixel(image, [&](int x, int y, float u, float v) {
-    const float h = heights[static_cast<std::size_t>(y * kSize + x)];
+    const float h = heights[(static_cast<std::size_t>(y) * kSize) + static_cast<std::size_t>(x)];
     const float patches = Fbm(u * 4.0f, v * 4.0f, 4, 3, 11);
     Color c = Ramp({{0.0f, Rgb(28, 52, 16)},
                     {0.35f, Rgb(52, 94, 26)},
