@@ -59,6 +59,22 @@ SceneGlobals::~SceneGlobals() {
   ParticleSystem.reset();
 }
 
+HeadlessScene::HeadlessScene(int width, int height)
+    : mDevice(render::GLDevice::Headless(width, height)),
+      mContext(render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8, 0,
+                                       0, 0)) {
+  render::ActivateGLContext(*mDevice, *mContext);
+  mGlobals = std::make_unique<SceneGlobals>();
+}
+
+HeadlessScene::~HeadlessScene() {
+  mGlobals.reset();
+  while (render::ActivationCount() > 0) {
+    render::DeactivateGLContext();
+  }
+  render::DeleteGLContext(mContext);
+}
+
 void SceneGlobals::RegisterTextures(const std::vector<SolidTexture>& textures) {
   for (const SolidTexture& texture : textures) {
     render::PixelBuffer image;

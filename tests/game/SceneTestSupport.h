@@ -5,6 +5,7 @@
 
 #include "game/FusewickGlobal.h"
 #include "render/FusewickTextureManager.h"
+#include "render/GLContext.h"
 #include "tests/support/OpenGLRecorder.h"
 #include "tests/support/TestSupport.h"
 
@@ -59,6 +60,23 @@ class SceneGlobals {
   TFusewickGame mSavedGame;
   std::int32_t mSavedPicked = 0;
   bool mSavedShowObjects = false;
+};
+
+// A headless context of the given size, made current, with the renderer's globals in a known state;
+// at the end the globals are restored, every activation undone and the context deleted.
+class HeadlessScene {
+ public:
+  HeadlessScene(int width, int height);
+  ~HeadlessScene();
+  HeadlessScene(const HeadlessScene&) = delete;
+  HeadlessScene& operator=(const HeadlessScene&) = delete;
+
+  SceneGlobals& Globals() { return *mGlobals; }
+
+ private:
+  std::unique_ptr<render::GLDevice> mDevice;
+  std::unique_ptr<render::GLContext> mContext;
+  std::unique_ptr<SceneGlobals> mGlobals;
 };
 
 // Empties the model list (Models, ModelNames) at creation and again at the end, so that each

@@ -146,11 +146,7 @@ class SceneBatches : public testing::Test {
  protected:
   void SetUp() override {
     platform::MaskFloatingPointExceptions();
-    mDevice = render::GLDevice::Headless(kWidth, kHeight);
-    mContext =
-        render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8, 0, 0, 0);
-    render::ActivateGLContext(*mDevice, *mContext);
-    mGlobals = std::make_unique<scenetest::SceneGlobals>();
+    mScene = std::make_unique<scenetest::HeadlessScene>(kWidth, kHeight);
     std::uint8_t seed = 1;
     for (const char* name :
          {"stone", "wall", "grass", "sky", "bombable", "player1", "player3", "player6", "bomb",
@@ -179,11 +175,7 @@ class SceneBatches : public testing::Test {
     SetDrawingMode(DrawingMode::Batched);
     Models.clear();
     ModelNames.clear();
-    mGlobals.reset();
-    while (render::ActivationCount() > 0) {
-      render::DeactivateGLContext();
-    }
-    render::DeleteGLContext(mContext);
+    mScene.reset();
   }
 
   // A frame drawn the given way; the map's animation state is put back afterwards, so that both
@@ -200,9 +192,7 @@ class SceneBatches : public testing::Test {
   }
 
   testsupport::TempDir mDir;
-  std::unique_ptr<render::GLDevice> mDevice;
-  std::unique_ptr<render::GLContext> mContext;
-  std::unique_ptr<scenetest::SceneGlobals> mGlobals;
+  std::unique_ptr<scenetest::HeadlessScene> mScene;
   int mSelected = -1;
 };
 

@@ -26,15 +26,11 @@ class ScenePixels : public testing::Test {
   static constexpr int kSize = 128;
 
   void SetUp() override {
-    mDevice = render::GLDevice::Headless(kSize, kSize);
-    mContext =
-        render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8, 0, 0, 0);
-    render::ActivateGLContext(*mDevice, *mContext);
-    mGlobals = std::make_unique<scenetest::SceneGlobals>();
-    mGlobals->RegisterTextures({{"stone", {128, 128, 128, 255}},
-                                {"wall", {200, 0, 0, 255}},
-                                {"sky", {0, 0, 200, 255}},
-                                {"player1", {0, 255, 0, 255}}});
+    mScene = std::make_unique<scenetest::HeadlessScene>(kSize, kSize);
+    mScene->Globals().RegisterTextures({{"stone", {128, 128, 128, 255}},
+                                        {"wall", {200, 0, 0, 255}},
+                                        {"sky", {0, 0, 200, 255}},
+                                        {"player1", {0, 255, 0, 255}}});
     // The editor's start-up state of the main context.
     const GLApi& gl = GL();
     gl.glEnable(GL_TEXTURE_2D);
@@ -43,13 +39,7 @@ class ScenePixels : public testing::Test {
     gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
   }
 
-  void TearDown() override {
-    mGlobals.reset();
-    while (render::ActivationCount() > 0) {
-      render::DeactivateGLContext();
-    }
-    render::DeleteGLContext(mContext);
-  }
+  void TearDown() override { mScene.reset(); }
 
   // Draws a frame and keeps its pixels and the matrices that placed them.
   void Render() {
@@ -78,9 +68,7 @@ class ScenePixels : public testing::Test {
     return {mPixels[i], mPixels[i + 1], mPixels[i + 2]};
   }
 
-  std::unique_ptr<render::GLDevice> mDevice;
-  std::unique_ptr<render::GLContext> mContext;
-  std::unique_ptr<scenetest::SceneGlobals> mGlobals;
+  std::unique_ptr<scenetest::HeadlessScene> mScene;
   TViewCamera mCamera{7, 90, 0, 0};
   std::array<GLdouble, 16> mModelView{};
   std::array<GLdouble, 16> mProjection{};

@@ -69,11 +69,7 @@ class ViewPickAgreement : public testing::Test {
  protected:
   void SetUp() override {
     platform::MaskFloatingPointExceptions();
-    mDevice = render::GLDevice::Headless(kWidth, kHeight);
-    mContext =
-        render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8, 0, 0, 0);
-    render::ActivateGLContext(*mDevice, *mContext);
-    mGlobals = std::make_unique<scenetest::SceneGlobals>();
+    mScene = std::make_unique<scenetest::HeadlessScene>(kWidth, kHeight);
     ASSERT_TRUE(Save3DS(mDir.File("crystal.3ds"), MakeCrystal(7)));
     ASSERT_TRUE(Save3DS(mDir.File("spike.3ds"), MakeCrystal(11)));
     Models.clear();
@@ -86,11 +82,7 @@ class ViewPickAgreement : public testing::Test {
   void TearDown() override {
     Models.clear();
     ModelNames.clear();
-    mGlobals.reset();
-    while (render::ActivationCount() > 0) {
-      render::DeactivateGLContext();
-    }
-    render::DeleteGLContext(mContext);
+    mScene.reset();
   }
 
   // The window position (y from the top) of a point on the ground for `camera`.
@@ -117,9 +109,7 @@ class ViewPickAgreement : public testing::Test {
   }
 
   testsupport::TempDir mDir;
-  std::unique_ptr<render::GLDevice> mDevice;
-  std::unique_ptr<render::GLContext> mContext;
-  std::unique_ptr<scenetest::SceneGlobals> mGlobals;
+  std::unique_ptr<scenetest::HeadlessScene> mScene;
 };
 
 TEST_F(ViewPickAgreement, GivesTheSelectionPassCellEverywhere) {
