@@ -235,7 +235,10 @@ class TVortEditor : public QMainWindow {
   // Frames drawn so far (tests wait on it).
   std::int64_t FrameCount() const { return mFrameCount; }
   // Has the next frame drawn although nothing the frame loop watches has changed.
-  void InvalidateView() { mViewInvalid = true; }
+  void InvalidateView() {
+    mViewInvalid = true;
+    mExplosionsMayRun = true;
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -346,6 +349,9 @@ class TVortEditor : public QMainWindow {
   bool mDestroyed = false;
   // The frame loop draws only when the picture can change (VortEdit_1_Frame.cpp).
   bool mViewInvalid = true;
+  // False once a look found no explosion: none starts until the map changes, so the loop at rest
+  // does not scan every cell of a big map ten times a second.
+  bool mExplosionsMayRun = true;
   bool mPreviewInvalid = true;
   TViewWatch mDrawnView;
   std::string mPreviewedObject;

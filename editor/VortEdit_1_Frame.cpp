@@ -26,11 +26,13 @@ constexpr int kFrameInterval = 16;
 // timer, the marked cell); input wakes it at once.
 constexpr int kRestInterval = 100;
 
-// Water plane, caustics, snow and rain move in every frame, and so do explosions.
-bool MapAnimates(const TMap& map) {
-  if (map.WaterPlane || map.UnderWater || map.Snow || map.Rain) {
-    return true;
-  }
+// Water plane, caustics, snow and rain move in every frame.
+bool WeatherAnimates(const TMap& map) {
+  return map.WaterPlane || map.UnderWater || map.Snow || map.Rain;
+}
+
+// So do explosions, until they have burnt out.
+bool HasExplosion(const TMap& map) {
   for (const auto& column : map.Fields) {
     for (const TFieldType& cell : column) {
       if (cell.Special == special::kExplosionFirstHalf ||
@@ -123,7 +125,8 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
     return;
   }
   const TViewWatch view = WatchView();
-  if (mViewInvalid || view != mDrawnView || MapAnimates(Map)) {
+  mExplosionsMayRun = mExplosionsMayRun && HasExplosion(Map);
+  if (mViewInvalid || view != mDrawnView || WeatherAnimates(Map) || mExplosionsMayRun) {
     mViewInvalid = false;
     mDrawnView = view;
     // Animations keep to the performance counter: they advance by the time since the frame
