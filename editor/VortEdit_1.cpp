@@ -37,24 +37,6 @@
 #include <cerrno>
 #include <span>
 
-namespace {
-
-// The listings of `scans`, scan by scan in every asset folder, so that a later folder's texture
-// of a name wins. The first folder must have every scan's folder, as the game's folder always
-// has; later ones (the user's own) add what they have.
-std::vector<TTextureListing> ScansAcrossFolders(const std::vector<std::string>& folders,
-                                                std::span<const platform::TextureScan> scans) {
-  std::vector<TTextureListing> listings;
-  for (const platform::TextureScan& scan : scans) {
-    for (std::size_t i = 0; i < folders.size(); ++i) {
-      listings.push_back({platform::JoinPath(folders[i], scan.folder), scan.mask, i == 0});
-    }
-  }
-  return listings;
-}
-
-}  // namespace
-
 int CameraTilt = 90;
 bool PaintActive = false;
 bool RightButtonDown = false;
@@ -174,8 +156,8 @@ void TVortEditor::FormCreate() {
   // The textures are read and decoded while the contexts come up; the palette's first, as its
   // list is built before the others are registered.
   const std::span<const platform::TextureScan> scans(platform::kTextureScans);
-  TTextureScans paletteTextures(ScansAcrossFolders(AssetFolders(), scans.first(1)));
-  TTextureScans otherTextures(ScansAcrossFolders(AssetFolders(), scans.subspan(1)));
+  TTextureScans paletteTextures(ScansAcrossFolders(AssetFolders(), scans.first(1), true));
+  TTextureScans otherTextures(ScansAcrossFolders(AssetFolders(), scans.subspan(1), true));
   CreateContexts();
   render::ActivateGLContext(*ViewDC, *ViewRC);
   const GLApi& gl = GL();

@@ -22,11 +22,15 @@ std::vector<std::string> ExistingFolders(const std::vector<std::string>& folders
 
 }  // namespace
 
-std::vector<TTextureListing> ScansOfFolder(const std::string& folder,
-                                           std::span<const platform::TextureScan> scans) {
+std::vector<TTextureListing> ScansAcrossFolders(const std::vector<std::string>& folders,
+                                                std::span<const platform::TextureScan> scans,
+                                                bool firstRequired) {
   std::vector<TTextureListing> listings;
   for (const platform::TextureScan& scan : scans) {
-    listings.push_back({platform::JoinPath(folder, scan.folder), scan.mask, false});
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+      listings.push_back(
+          {platform::JoinPath(folders[i], scan.folder), scan.mask, firstRequired && i == 0});
+    }
   }
   return listings;
 }
@@ -61,20 +65,14 @@ void TTextureScans::Register(bool compress) {
 }
 
 TSceneAssetLoad::TSceneAssetLoad(const std::vector<std::string>& folders)
-    : mFolders(ExistingFolders(folders)) {
-  // The texture registry finds the last texture of a name, so the later folder is scanned later.
-  for (const std::string& folder : mFolders) {
-    mTextures.emplace_back(ScansOfFolder(folder, platform::kTextureScans));
-  }
-}
+    : mFolders(ExistingFolders(folders)),
+      mTextures(ScansAcrossFolders(mFolders, platform::kTextureScans, false)) {}
 
 bool TSceneAssetLoad::Finish(bool compressTextures) {
   if (mFolders.empty()) {
     return false;
   }
-  for (TTextureScans& textures : mTextures) {
-    textures.Register(compressTextures);
-  }
+  mTextures.Register(compressTextures);
   LoadObjectFolders(mFolders);
   return true;
 }

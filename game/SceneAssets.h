@@ -25,9 +25,13 @@ struct TTextureListing {
   bool required = false;
 };
 
-// The scans of `folder`, in order, each adding nothing when missing.
-std::vector<TTextureListing> ScansOfFolder(const std::string& folder,
-                                           std::span<const platform::TextureScan> scans);
+// The listings of `scans`, scan by scan in every one of `folders`, so that a later folder's
+// texture of a name wins and every program resolves names that occur twice the same way. With
+// `firstRequired` the first folder must have every scan's folder (as the game's folder always
+// has); otherwise, and for the later folders, a missing one adds nothing.
+std::vector<TTextureListing> ScansAcrossFolders(const std::vector<std::string>& folders,
+                                                std::span<const platform::TextureScan> scans,
+                                                bool firstRequired);
 
 // Texture folders listed, and their files then read and decoded on worker threads from
 // construction on (no context needed), registered later in the listings' order.
@@ -49,8 +53,8 @@ class TSceneAssetLoad {
   // Lists the texture folders and starts reading and decoding the files; needs no context.
   explicit TSceneAssetLoad(const std::vector<std::string>& folders);
 
-  // Registers the textures in TextureManager and loads the models into the object library,
-  // folder after folder: a later folder's texture or model wins over one of the same name. A
+  // Registers the textures in TextureManager and loads the models into the object library: a
+  // later folder's texture or model wins over one of the same name. A
   // sub-folder that is missing is skipped; one that exists but cannot be read is skipped with a
   // message; reader errors raise. Needs a current context. Returns false when none of the
   // folders exists.
@@ -58,7 +62,7 @@ class TSceneAssetLoad {
 
  private:
   std::vector<std::string> mFolders;  // those that exist
-  std::vector<TTextureScans> mTextures;
+  TTextureScans mTextures;
 };
 
 // Both steps at once.
