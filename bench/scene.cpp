@@ -2,10 +2,11 @@
 // milliseconds per DrawFrame for arenas of 21, 64, 128 and 256 cells a side, plain, with projected
 // shadows and mirrored at the default camera, and plain with the whole map in view; the pick under
 // the view's centre, on the CPU and as the selection pass it replaced. Beside them the floor: the
-// same cells as bare untextured quads in one pass, the least any renderer of this scene draws.
+// same cells as bare quads in one pass, untextured (the least any renderer of this scene draws)
+// and textured.
 // The default asset pack beside the program (or VORT_ASSET_DIR) gives the textures and models.
-// Textures are compressed where the context offers it, as the editor loads them; with
-// VORT_BENCH_UNCOMPRESSED=1 they are not (llvmpipe samples compressed textures far more slowly).
+// Textures are loaded as the editor loads them: uncompressed on a software renderer, compressed
+// elsewhere; VORT_BENCH_TEXTURES=compressed or =uncompressed chooses.
 #include "game/Camera.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
@@ -15,6 +16,7 @@
 #include "game/ViewPick.h"
 #include "platform/Directory.h"
 #include "platform/FloatingPoint.h"
+#include "render/FusewickTextureManager.h"
 #include "render/GLContext.h"
 #include "render/OpenGL.h"
 
@@ -48,8 +50,9 @@ class BenchView {
     gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     const char* assets = std::getenv("VORT_ASSET_DIR");
     const std::string folder = assets != nullptr ? assets : platform::ProgramFolder();
-    const char* uncompressed = std::getenv("VORT_BENCH_UNCOMPRESSED");
-    const bool compress = uncompressed == nullptr || std::string(uncompressed) != "1";
+    const char* textures = std::getenv("VORT_BENCH_TEXTURES");
+    const bool compress =
+        textures != nullptr ? std::string(textures) == "compressed" : !render::SoftwareRenderer();
     if (!LoadSceneAssets({folder}, compress)) {
       std::fprintf(stderr, "no asset folder at %s: drawing untextured\n", folder.c_str());
     }
@@ -181,24 +184,35 @@ void BM_Pick(benchmark::State& state) {
   state.SetLabel(name >= 0 ? "hit" : "no hit");
 }
 
+// The floor: untextured, or with every cell in the grass texture (the least the picture itself
+// asks: every cell in view sampled from a texture once).
+enum FloorKind : int { kUntextured = 0, kTextured = 1 };
+
 void BM_Floor(benchmark::State& state) {
   EnsureView();
   const auto n = static_cast<std::int32_t>(state.range(0));
   const TViewCamera camera = CameraFor(static_cast<ViewKind>(state.range(1)), n);
+  const bool textured = state.range(2) == kTextured;
   const GLApi& gl = GL();
   for (auto _ : state) {
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     SetViewProjection(kWidth, kHeight);
     SetViewCamera(camera, n);
-    gl.glDisable(GL_TEXTURE_2D);
+    if (!textured || !render::TextureManager->BindTexture("01_grass")) {
+      gl.glDisable(GL_TEXTURE_2D);
+    }
     gl.glBegin(GL_QUADS);
     for (std::int32_t x = 0; x < n; ++x) {
       for (std::int32_t z = 0; z < n; ++z) {
         const auto fx = static_cast<float>(x);
         const auto fz = static_cast<float>(z);
+        gl.glTexCoord2f(0, 0);
         gl.glVertex3f(fx, 0, fz + 1);
+        gl.glTexCoord2f(1, 0);
         gl.glVertex3f(fx + 1, 0, fz + 1);
+        gl.glTexCoord2f(1, 1);
         gl.glVertex3f(fx + 1, 0, fz);
+        gl.glTexCoord2f(0, 1);
         gl.glVertex3f(fx, 0, fz);
       }
     }
@@ -206,6 +220,7 @@ void BM_Floor(benchmark::State& state) {
     gl.glEnable(GL_TEXTURE_2D);
     gl.glFinish();
   }
+  state.SetLabel(textured ? "textured" : "untextured");
 }
 
 constexpr int kSizes[] = {21, 64, 128, 256};
@@ -221,7 +236,9 @@ void Frames(benchmark::internal::Benchmark* b) {
 
 void Floors(benchmark::internal::Benchmark* b) {
   for (const int n : kSizes) {
-    b->Args({n, kDefaultView})->Args({n, kFullView});
+    for (const int kind : {kUntextured, kTextured}) {
+      b->Args({n, kDefaultView, kind})->Args({n, kFullView, kind});
+    }
   }
 }
 

@@ -30,13 +30,18 @@ END {
   row("selection pick / CPU pick at 256", "BM_PickSelection/256", "BM_Pick/256", "")
   row("plain frame 128 / 21", "BM_DrawFrame/128/0/0/0", "BM_DrawFrame/21/0/0/0", "<= 1.3")
   row("plain frame 256 / 21", "BM_DrawFrame/256/0/0/0", "BM_DrawFrame/21/0/0/0", "<= 1.3")
+  # At the default camera a 21-cell map fills a fifth of the view (429 cells in view); from 64
+  # cells on the view is full (2 065 cells at 64, 2 137 at 128, 2 145 at 256).
+  row("plain frame 128 / 64 (the same cells in view)", "BM_DrawFrame/128/0/0/0", "BM_DrawFrame/64/0/0/0", "")
+  row("plain frame 256 / 64 (the same cells in view)", "BM_DrawFrame/256/0/0/0", "BM_DrawFrame/64/0/0/0", "")
   row("before: plain frame 128 / 21", "BM_DrawFrame/128/0/0/1", "BM_DrawFrame/21/0/0/1", "")
   row("before: plain frame 256 / 21", "BM_DrawFrame/256/0/0/1", "BM_DrawFrame/21/0/0/1", "")
   count = split("21 64 128 256", sizes, " ")
   for (i = 1; i <= count; ++i) {
     n = sizes[i]
-    row("full-view frame / floor " n, "BM_DrawFrame/" n "/0/1/0", "BM_Floor/" n "/1", n == 128 ? "<= 4" : "")
-    row("before: full-view frame / floor " n, "BM_DrawFrame/" n "/0/1/1", "BM_Floor/" n "/1", "")
+    row("full-view frame / floor " n, "BM_DrawFrame/" n "/0/1/0", "BM_Floor/" n "/1/0", n == 128 ? "<= 4" : "")
+    row("before: full-view frame / floor " n, "BM_DrawFrame/" n "/0/1/1", "BM_Floor/" n "/1/0", "")
+    row("textured floor / floor " n, "BM_Floor/" n "/1/1", "BM_Floor/" n "/1/0", "")
   }
   count = split("21 64 128 256", sizes, " ")
   for (i = 1; i <= count; ++i) {

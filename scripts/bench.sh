@@ -3,6 +3,8 @@
 # from figures of the same run (the machine is shared: absolute times mean little).
 #   scripts/bench.sh                 # medians of 3 repetitions
 #   VORT_BENCH_REPETITIONS=5 scripts/bench.sh
+# The editor's memory under ten minutes of pointer movement is measured on its own:
+#   bench/pointer_memory.sh build/bench/bin/VortEdit
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +24,6 @@ for program in "$build"/bin/bench_*; do
 done
 
 cat "$results"/*.csv | awk -F, -f scripts/bench-ratios.awk
+
+echo
+bench/startup.sh "$build/bin/VortEdit"

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# VortEdit's start-up: wall time from starting the program to its main window on the screen (the
+# first frame is drawn as the window is exposed). Each program given is started in turn, several
+# rounds, on one Xvfb display, with a fresh user folder each time; prints the median of each and
+# its ratio to the first program's. Programs without assets beside them get the first one's.
+#   bench/startup.sh build/release/bin/VortEdit [other/VortEdit ...]
+#   VORT_BENCH_ROUNDS=9 bench/startup.sh ...
+set -euo pipefail
+
+if [ -z "${VORT_STARTUP_DISPLAY:-}" ]; then
+  export VORT_STARTUP_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+[ "$#" -ge 1 ] || { echo "usage: $0 VortEdit [VortEdit ...]" >&2; exit 2; }
+rounds=${VORT_BENCH_ROUNDS:-5}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Seconds from start to the main window, or "failed".
+start_once() {
+  local program=$1 home=$scratch/home.$RANDOM begin now pid
+  mkdir -p "$home"
+  begin=$(date +%s.%N)
+  HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config "$program" \
+    >"$scratch/editor.log" 2>&1 &
+  pid=$!
+  while ! xdotool search --onlyvisible --name 'Karteneditor' >/dev/null 2>&1; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo failed
+      return
+    fi
+    sleep 0.01
+  done
+  now=$(date +%s.%N)
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v a="$begin" -v b="$now" 'BEGIN { printf "%.3f\n", b - a }'
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+declare -a programs
+for program in "$@"; do
+  program=$(readlink -f "$program")
+  folder=$(dirname "$program")
+  if [ ! -e "$folder/textures" ] && [ "${#programs[@]}" -gt 0 ]; then
+    # A copy beside the first program's assets: the program looks for them beside itself.
+    copy=$scratch/program${#programs[@]}
+    mkdir -p "$copy"
+    cp "$program" "$copy/VortEdit"
+    for asset in textures 3ds maps; do
+      ln -s "$(dirname "${programs[0]}")/$asset" "$copy/$asset"
+    done
+    program=$copy/VortEdit
+  fi
+  programs+=("$program")
+done
+
+for ((round = 0; round < rounds; ++round)); do
+  for i in "${!programs[@]}"; do
+    start_once "${programs[$i]}" >>"$scratch/times.$i"
+  done
+done
+
+first=""
+printf "%-60s %10s %8s\n" "start-up to the main window (median of $rounds)" "seconds" "ratio"
+for i in "${!programs[@]}"; do
+  if grep -q failed "$scratch/times.$i"; then
+    printf "%-60s %10s\n" "$1" "failed"
+  else
+    seconds=$(median <"$scratch/times.$i")
+    [ -n "$first" ] || first=$seconds
+    printf "%-60s %10.2f %8.2f\n" "$1" "$seconds" "$(awk -v a="$seconds" -v b="$first" 'BEGIN { print a / b }')"
+  fi
+  shift
+done
