@@ -335,19 +335,7 @@ void TPassBatches::DrawShadowCell(std::int32_t x, std::int32_t z, const TCellCon
   TQuadGroups& groups = Store().groups;
   const TDrawState shadow{std::nullopt, ToRgba(kShadowColour), BlendMode::Alpha, GL_LESS, true};
   if (elements.block) {
-    const Box block = BlockQuads(x, z);
-    // Faces turned from the light only cover again what the others cover. In order, the caustics
-    // may differ between faces; a clipped cell's draw keeps the triangles that went with it.
-    if (mInOrder || Clipped(x, z)) {
-      groups.Add(Layer::Block, shadow, block);
-    } else {
-      const std::array<bool, 5> facing = BlockFacesFacing(x, z, kShadowLight);
-      for (std::size_t face = 0; face < block.size(); ++face) {
-        if (facing[face]) {
-          groups.Add(Layer::Block, shadow, block[face]);
-        }
-      }
-    }
+    groups.Add(Layer::Block, shadow, BlockQuads(x, z));
   }
   if (elements.object && cell.model >= 0) {
     mWaiting.push_back({x, z, &cell});

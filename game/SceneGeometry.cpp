@@ -32,15 +32,6 @@ Box BlockQuads(std::int32_t cellX, std::int32_t cellZ) {
   }};
 }
 
-std::array<bool, 5> BlockFacesFacing(std::int32_t cellX, std::int32_t cellZ,
-                                     const float (&light)[4]) {
-  const float x = F(cellX);
-  const float z = F(cellZ);
-  // In BlockQuads' order: top, the side at z + 1, at z, at x, at x + 1. A face edge-on to the
-  // light covers nothing.
-  return {light[1] > kBlockHeight, light[2] > z + 1, light[2] < z, light[0]<x, light[0]> x + 1};
-}
-
 Quad PickSquare(std::int32_t cellX, std::int32_t cellZ) {
   const float x = F(cellX);
   const float z = F(cellZ);

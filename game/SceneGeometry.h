@@ -32,9 +32,6 @@ using Box = std::array<Quad, 5>;
 // Ground square of cell (x, z) at y = 0.
 Quad GroundQuad(std::int32_t x, std::int32_t z);
 Box BlockQuads(std::int32_t x, std::int32_t z);
-// Which faces of BlockQuads(x, z) face a point light at `light` (x, y, z): projected from the
-// light onto the ground they cover the block's shadow exactly, where all five cover it twice.
-std::array<bool, 5> BlockFacesFacing(std::int32_t x, std::int32_t z, const float (&light)[4]);
 // The square that only the pick sees, so that empty cells can still be chosen.
 Quad PickSquare(std::int32_t x, std::int32_t z);
 // The overlay (y = 1) and marker (y = 0) square of cell (x, z), texture flipped in t.
