@@ -14,6 +14,7 @@
 #include "game/SceneRenderer.h"
 #include "game/ViewFrame.h"
 #include "game/ViewPick.h"
+#include "platform/Allocator.h"
 #include "platform/Directory.h"
 #include "platform/FloatingPoint.h"
 #include "render/FusewickTextureManager.h"
@@ -42,6 +43,8 @@ class BenchView {
         mContext(render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8,
                                          0, 0, 0)) {
     platform::MaskFloatingPointExceptions();
+    // As the editor runs.
+    platform::KeepFreedMemoryForReuse();
     render::ActivateGLContext(*mDevice, *mContext);
     const GLApi& gl = GL();
     gl.glEnable(GL_TEXTURE_2D);

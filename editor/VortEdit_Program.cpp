@@ -5,6 +5,7 @@
 #include "editor/VortEdit_Splash.h"
 
 #include "game/FusewickModules.h"
+#include "platform/Allocator.h"
 #include "platform/ErrorReport.h"
 #include "platform/EventGuard.h"
 #include "platform/GameFolder.h"
@@ -16,6 +17,7 @@
 #include <string>
 
 int RunVortEdit(int argc, char** argv) {
+  platform::KeepFreedMemoryForReuse();
   // Neither Qt nor the map argument sees the game folder's option.
   const std::optional<std::string> gameDir = platform::TakeGameDirArgument(argc, argv);
   // Every argument as the command line gave it, before Qt takes out the options it knows.
