@@ -43,8 +43,10 @@ class BenchView {
         mContext(render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8,
                                          0, 0, 0)) {
     platform::MaskFloatingPointExceptions();
-    // As the editor runs.
-    platform::KeepFreedMemoryForReuse();
+    // As the editor runs; VORT_BENCH_SYSTEM_ALLOCATOR=1 leaves the allocator as it comes.
+    if (std::getenv("VORT_BENCH_SYSTEM_ALLOCATOR") == nullptr) {
+      platform::KeepFreedMemoryForReuse();
+    }
     render::ActivateGLContext(*mDevice, *mContext);
     const GLApi& gl = GL();
     gl.glEnable(GL_TEXTURE_2D);
