@@ -27,6 +27,7 @@ start_once() {
   pid=$!
   while ! xdotool search --onlyvisible --name 'Karteneditor' >/dev/null 2>&1; do
     if ! kill -0 "$pid" 2>/dev/null; then
+      { echo "== $program ended before its window:"; tail -5 "$scratch/editor.log"; } >&2
       echo failed
       return
     fi
@@ -66,12 +67,15 @@ done
 first=""
 printf "%-60s %10s %8s\n" "start-up to the main window (median of $rounds)" "seconds" "ratio"
 for i in "${!programs[@]}"; do
-  if grep -q failed "$scratch/times.$i"; then
+  failed=$(grep -c failed "$scratch/times.$i" || true)
+  if [ "$failed" -eq "$rounds" ]; then
     printf "%-60s %10s\n" "$1" "failed"
   else
-    seconds=$(median <"$scratch/times.$i")
+    seconds=$(grep -v failed "$scratch/times.$i" | median)
     [ -n "$first" ] || first=$seconds
-    printf "%-60s %10.2f %8.2f\n" "$1" "$seconds" "$(awk -v a="$seconds" -v b="$first" 'BEGIN { print a / b }')"
+    printf "%-60s %10.2f %8.2f%s\n" "$1" "$seconds" \
+      "$(awk -v a="$seconds" -v b="$first" 'BEGIN { print a / b }')" \
+      "$([ "$failed" -eq 0 ] || echo " ($failed of $rounds starts failed)")"
   fi
   shift
 done
