@@ -90,7 +90,8 @@ void RunCheck(benchmark::State& state, const TMap& map) {
     findings = CheckMap(map, Pack()).size();
     benchmark::DoNotOptimize(findings);
   }
-  state.counters["findings"] = static_cast<double>(findings);
+  // A label, not a counter: the CSV output of scripts/bench.sh needs the same columns in every row.
+  state.SetLabel(std::to_string(findings) + " findings");
 }
 
 void CheckPlayableMap512(benchmark::State& state) { RunCheck(state, PlayableMap()); }
