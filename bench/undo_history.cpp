@@ -141,7 +141,8 @@ void FillStepByComparison(benchmark::State& state) {
     held = HeapInUse() - heapBefore;
     benchmark::DoNotOptimize(step);
   }
-  state.counters["step_KiB"] = static_cast<double>(held) / 1024.0;
+  // A label, not a counter: the CSV output of scripts/bench.sh needs the same columns in every row.
+  state.SetLabel("step " + std::to_string(held / 1024) + " KiB");
 }
 
 void FillStepOfTheDocument(benchmark::State& state) {
