@@ -203,7 +203,7 @@ void BM_Floor(benchmark::State& state) {
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     SetViewProjection(kWidth, kHeight);
     SetViewCamera(camera, n);
-    if (!textured || !render::TextureManager->BindTexture("01_grass")) {
+    if (!textured || !render::TextureManager || !render::TextureManager->BindTexture("01_grass")) {
       gl.glDisable(GL_TEXTURE_2D);
     }
     gl.glBegin(GL_QUADS);
