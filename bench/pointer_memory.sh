@@ -5,26 +5,19 @@
 #   bench/pointer_memory.sh build/release/bin/VortEdit [seconds, default 600]
 set -euo pipefail
 
-if [ -z "${VORT_POINTER_DISPLAY:-}" ]; then
-  export VORT_POINTER_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
+# shellcheck source=bench/editorlib.sh
+source "$(dirname "$0")/editorlib.sh"
+on_own_display "$0" "$@"
 
 program=${1:?usage: $0 VortEdit [seconds]}
 seconds=${2:-600}
 scratch=$(mktemp -d)
-HOME=$scratch XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/config "$program" \
-  >"$scratch/editor.log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-
-until xdotool search --onlyvisible --name 'Karteneditor' >/dev/null 2>&1; do
-  kill -0 "$pid" 2>/dev/null || { cat "$scratch/editor.log" >&2; exit 1; }
-  sleep 0.1
-done
+start_editor "$program" "$scratch"
+trap 'stop_editor; rm -rf "$scratch"' EXIT
+wait_for_main_window "$scratch"
 sleep 5
 
-rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
+rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$editor_pid/status"; }
 
 start=$(rss_mb)
 moves=0
@@ -40,7 +33,7 @@ while [ $((SECONDS - begin)) -lt "$seconds" ]; do
   done
   xdotool "${args[@]}"
   moves=$((moves + 100))
-  kill -0 "$pid" 2>/dev/null || { echo "VortEdit ended" >&2; exit 1; }
+  kill -0 "$editor_pid" 2>/dev/null || { echo "VortEdit ended" >&2; exit 1; }
   if [ $((SECONDS - begin)) -ge "$next_report" ]; then
     printf "%7d %6d %7s\n" $((SECONDS - begin)) "$moves" "$(rss_mb)"
     next_report=$((next_report + 60))

@@ -7,10 +7,9 @@
 #   VORT_BENCH_ROUNDS=9 bench/startup.sh ...
 set -euo pipefail
 
-if [ -z "${VORT_STARTUP_DISPLAY:-}" ]; then
-  export VORT_STARTUP_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
+# shellcheck source=bench/editorlib.sh
+source "$(dirname "$0")/editorlib.sh"
+on_own_display "$0" "$@"
 
 [ "$#" -ge 1 ] || { echo "usage: $0 VortEdit [VortEdit ...]" >&2; exit 2; }
 rounds=${VORT_BENCH_ROUNDS:-5}
@@ -19,23 +18,15 @@ trap 'rm -rf "$scratch"' EXIT
 
 # Seconds from start to the main window, or "failed".
 start_once() {
-  local program=$1 home=$scratch/home.$RANDOM begin now pid
-  mkdir -p "$home"
+  local folder=$scratch/home.$RANDOM begin now
   begin=$(date +%s.%N)
-  HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config "$program" \
-    >"$scratch/editor.log" 2>&1 &
-  pid=$!
-  while ! xdotool search --onlyvisible --name 'Karteneditor' >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      { echo "== $program ended before its window:"; tail -5 "$scratch/editor.log"; } >&2
-      echo failed
-      return
-    fi
-    sleep 0.01
-  done
+  start_editor "$1" "$folder"
+  if ! wait_for_main_window "$folder"; then
+    echo failed
+    return
+  fi
   now=$(date +%s.%N)
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  stop_editor
   awk -v a="$begin" -v b="$now" 'BEGIN { printf "%.3f\n", b - a }'
 }
 

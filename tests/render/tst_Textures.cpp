@@ -270,7 +270,7 @@ TEST(Textures, TgaAlphaIsKeptAndALast128PixelRunDecodes) {
   EXPECT_EQ(Pixels(DecodeTga(AsBytes(Tga(rgba, 32, true)), "a.tga")), rgba);
 
   PixelBuffer flat = MakePicture(128, 2);
-  std::fill(flat.pixels.begin() + std::ptrdiff_t{384}, flat.pixels.end(), std::uint8_t{9});
+  std::fill(flat.pixels.begin() + (std::ptrdiff_t{128} * 3), flat.pixels.end(), std::uint8_t{9});
   const std::string rle = Tga(flat, 24, true);
   ASSERT_EQ(static_cast<unsigned char>(rle[rle.size() - 4]), 255);  // one run of 128 ends it
   EXPECT_EQ(Pixels(DecodeTga(AsBytes(rle), "f.tga")),

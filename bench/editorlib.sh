@@ -1,0 +1,39 @@
+# shellcheck shell=bash
+# Shared by the editor benchmarks: VortEdit started on an Xvfb display of the script's own with a
+# fresh user folder, and the wait for its main window.
+
+# Runs the calling script again on a display of its own, unless it already has one.
+on_own_display() {
+  if [ -z "${VORT_BENCH_DISPLAY:-}" ]; then
+    export VORT_BENCH_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"
+  fi
+}
+
+# Starts PROGRAM in the background with HOME and the XDG folders under FOLDER, its output in
+# FOLDER/editor.log; sets editor_pid.
+start_editor() {
+  local program=$1 folder=$2
+  mkdir -p "$folder"
+  HOME=$folder XDG_DATA_HOME=$folder/data XDG_CONFIG_HOME=$folder/config "$program" \
+    >"$folder/editor.log" 2>&1 &
+  editor_pid=$!
+}
+
+# Waits until the editor's main window is on the screen; fails, with the editor's last words,
+# when the editor ended first. The first frame follows the window's appearance.
+wait_for_main_window() {
+  local folder=$1
+  while ! xdotool search --onlyvisible --name 'Karteneditor' >/dev/null 2>&1; do
+    if ! kill -0 "$editor_pid" 2>/dev/null; then
+      { echo "VortEdit ended before its window:"; tail -5 "$folder/editor.log"; } >&2
+      return 1
+    fi
+    sleep 0.01
+  done
+}
+
+stop_editor() {
+  kill "$editor_pid" 2>/dev/null || true
+  wait "$editor_pid" 2>/dev/null || true
+}
