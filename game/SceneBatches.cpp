@@ -186,6 +186,9 @@ TextureKey ItemTexture(std::uint8_t special) {
   return TCellCache::Texture(kItemTextures[special - special::kItemBomb]);
 }
 
+// The shadow outline assumes the light stands above every block.
+static_assert(kShadowLight[1] > kBlockHeight);
+
 TDrawState OverlayState() {
   return {TCellCache::Texture(kBombableTexture), ToRgba(kBombableColour), BlendMode::Alpha,
           GL_LEQUAL, true};
@@ -335,7 +338,18 @@ void TPassBatches::DrawShadowCell(std::int32_t x, std::int32_t z, const TCellCon
   TQuadGroups& groups = Store().groups;
   const TDrawState shadow{std::nullopt, ToRgba(kShadowColour), BlendMode::Alpha, GL_LESS, true};
   if (elements.block) {
-    groups.Add(Layer::Block, shadow, BlockQuads(x, z));
+    // A clipped outline would be cut along other lines than the faces; under water each face
+    // takes the caustics at its own points.
+    const bool faces = Clipped(x, z) || mMap.UnderWater;
+    const auto outline =
+        faces ? std::nullopt : BlockShadowOutline(x, z, kShadowLight[0], kShadowLight[2]);
+    if (outline) {
+      for (const Quad& quad : *outline) {
+        groups.Add(Layer::Block, shadow, quad);
+      }
+    } else {
+      groups.Add(Layer::Block, shadow, BlockQuads(x, z));
+    }
   }
   if (elements.object && cell.model >= 0) {
     mWaiting.push_back({x, z, &cell});

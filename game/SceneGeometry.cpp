@@ -32,6 +32,32 @@ Box BlockQuads(std::int32_t cellX, std::int32_t cellZ) {
   }};
 }
 
+std::optional<std::array<Quad, 2>> BlockShadowOutline(std::int32_t cellX, std::int32_t cellZ,
+                                                      float lightX, float lightZ) {
+  const float x = F(cellX);
+  const float z = F(cellZ);
+  const bool lightBeforeX = lightX < x;
+  const bool lightBeforeZ = lightZ < z;
+  if ((!lightBeforeX && lightX <= x + 1) || (!lightBeforeZ && lightZ <= z + 1)) {
+    return std::nullopt;
+  }
+  // The corner nearest the light and the far one; the outline leaves out the far corner of the
+  // ground square and the near corner of the top, which lie inside it.
+  const float nearX = lightBeforeX ? x : x + 1;
+  const float farX = lightBeforeX ? x + 1 : x;
+  const float nearZ = lightBeforeZ ? z : z + 1;
+  const float farZ = lightBeforeZ ? z + 1 : z;
+  const float h = kBlockHeight;
+  const Corner groundNear{nearX, 0, nearZ, 0, 0};
+  const Corner groundFarX{farX, 0, nearZ, 0, 0};
+  const Corner topFarX{farX, h, nearZ, 0, 0};
+  const Corner topFar{farX, h, farZ, 0, 0};
+  const Corner topFarZ{nearX, h, farZ, 0, 0};
+  const Corner groundFarZ{nearX, 0, farZ, 0, 0};
+  return std::array<Quad, 2>{
+      {{{groundNear, groundFarX, topFarX, topFar}}, {{groundNear, topFar, topFarZ, groundFarZ}}}};
+}
+
 Quad PickSquare(std::int32_t cellX, std::int32_t cellZ) {
   const float x = F(cellX);
   const float z = F(cellZ);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace scene {
 
@@ -32,6 +33,13 @@ using Box = std::array<Quad, 5>;
 // Ground square of cell (x, z) at y = 0.
 Quad GroundQuad(std::int32_t x, std::int32_t z);
 Box BlockQuads(std::int32_t x, std::int32_t z);
+// The outline of the shadow block (x, z) casts onto the ground from a point light above its top at
+// (lightX, lightZ) over the ground: the hexagon around the five faces' shadows, as two quads of the
+// block's own corners. Every edge of the outline is an edge of a face, so the two quads cover the
+// pixels the five faces cover, with about half the area drawn. None when the light stands over the
+// block's row or column: there the outline's corners fall on one line.
+std::optional<std::array<Quad, 2>> BlockShadowOutline(std::int32_t x, std::int32_t z, float lightX,
+                                                      float lightZ);
 // The square that only the pick sees, so that empty cells can still be chosen.
 Quad PickSquare(std::int32_t x, std::int32_t z);
 // The overlay (y = 1) and marker (y = 0) square of cell (x, z), texture flipped in t.
