@@ -186,9 +186,6 @@ TextureKey ItemTexture(std::uint8_t special) {
   return TCellCache::Texture(kItemTextures[special - special::kItemBomb]);
 }
 
-// The shadow outline assumes the light stands above every block.
-static_assert(kShadowLight[1] > kBlockHeight);
-
 TDrawState OverlayState() {
   return {TCellCache::Texture(kBombableTexture), ToRgba(kBombableColour), BlendMode::Alpha,
           GL_LEQUAL, true};
@@ -276,7 +273,8 @@ void TPassBatches::DrawCells() {
       for (std::int32_t z = std::min(mSize, zLow + kChunkSide) - 1; z >= zLow; --z) {
         const TCellContent& cell = cells[ChunkSlot(x, z)];
         if (cell.present) {
-          DrawAlone(Clipped(x, z), [&] { DrawCell(x, z, cell); });
+          const bool clipped = Clipped(x, z);
+          DrawAlone(clipped, [&] { DrawCell(x, z, cell, clipped); });
         }
       }
     }
@@ -288,12 +286,13 @@ void TPassBatches::DrawCells() {
   store.state.Forget();
 }
 
-void TPassBatches::DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell) {
+void TPassBatches::DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
+                            bool clipped) {
   const bool picked = CellSelectionName(mSize, x, z) == PickedName;
   const CellElements elements =
       ElementsOf(cell.fieldType, cell.special, !cell.object.empty(), mPass, false, ShowObjects);
   if (mPass == ScenePass::Shadow) {
-    DrawShadowCell(x, z, cell, elements);
+    DrawShadowCell(x, z, cell, elements, clipped);
   } else if (mMirrored) {
     DrawMirroredCell(x, z, cell, elements, picked);
   } else {
@@ -334,13 +333,14 @@ void TPassBatches::DrawPlainCell(std::int32_t x, std::int32_t z, const TCellCont
 }
 
 void TPassBatches::DrawShadowCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
-                                  const CellElements& elements) {
+                                  const CellElements& elements, bool clipped) {
   TQuadGroups& groups = Store().groups;
   const TDrawState shadow{std::nullopt, ToRgba(kShadowColour), BlendMode::Alpha, GL_LESS, true};
   if (elements.block) {
     // A clipped outline would be cut along other lines than the faces; under water each face
-    // takes the caustics at its own points.
-    const bool faces = Clipped(x, z) || mMap.UnderWater;
+    // takes the caustics at its own points. The outline needs the light above the blocks.
+    static_assert(kShadowLight[1] > kBlockHeight);
+    const bool faces = clipped || mMap.UnderWater;
     const auto outline =
         faces ? std::nullopt : BlockShadowOutline(x, z, kShadowLight[0], kShadowLight[2]);
     if (outline) {

@@ -42,11 +42,12 @@ class TPassBatches {
   // own.
   template <typename Draw>
   void DrawAlone(bool drawnAlone, Draw draw);
-  void DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell);
+  // `clipped`: whether the library may clip something of the cell (see Clipped).
+  void DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell, bool clipped);
   void DrawPlainCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
                      const CellElements& elements, bool picked);
   void DrawShadowCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
-                      const CellElements& elements);
+                      const CellElements& elements, bool clipped);
   void DrawMirroredCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
                         const CellElements& elements, bool picked);
   void EndRun();

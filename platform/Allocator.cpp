@@ -10,6 +10,11 @@ namespace platform {
 
 void KeepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
+  // Blocks below this size come from the heap, where freed ones are reused, not from their own
+  // mapping, which goes back to the system when freed.
+  constexpr int kOwnMappingBytes = 4 << 20;
+  // Freed memory at the heap's top stays with the process up to this size.
+  constexpr int kKeptFreeBytes = 64 << 20;
   // Setting either fixes both: glibc stops adapting them on its own.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
