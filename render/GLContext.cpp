@@ -120,6 +120,7 @@ std::unique_ptr<GLContext> CreateGLContext(GLDevice& dc, TRCOptions options, int
   if (!context) {
     throw fail(reason);
   }
+  KeepGLDriverLoaded();
   RequireEveryEntryPoint(dc, *context);
   // The next activation looks the extension entry points up again.
   tLastPixelFormat = 0;

@@ -15,6 +15,12 @@ bool GLLibrariesLoaded();
 // Changes with every load and unload, so activations know the extension entry points are gone.
 int GLLibraryGeneration();
 
+// Keeps the GL driver modules that a context creation loaded (Mesa's "*_dri.so", "libgallium*")
+// mapped until the process ends. The display's closing at exit would unload them while their
+// one-time allocations are still referenced from their own data, which the leak check then takes
+// for leaks it cannot even attribute.
+void KeepGLDriverLoaded();
+
 // Looks the extension entry points up through `getProcAddress` of the current context.
 using GLProcLookup = void (*(*)(const char* name))();
 void LoadGLExtensionEntryPoints(GLProcLookup getProcAddress);

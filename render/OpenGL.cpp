@@ -5,9 +5,11 @@
 #include "render/OpenGLStubs.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -148,6 +150,20 @@ void UnloadGLLibraries() {
   const int generation = real.generation;
   real = EmptyTable();
   real.generation = generation + 1;
+}
+
+void KeepGLDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* module, std::size_t, void*) {
+        const char* path = module->dlpi_name;
+        if (path != nullptr && (std::strstr(path, "_dri.so") != nullptr ||
+                                std::strstr(path, "/libgallium") != nullptr)) {
+          // RTLD_NOLOAD only raises the count of a module already there; never closed.
+          dlopen(path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
 }
 
 int GLLibraryGeneration() { return Real().generation; }
