@@ -3,8 +3,8 @@
 // A rectangle of cells taken from a map (texture, field type, special, object) to be put down
 // elsewhere, turned or flipped as the user wants it. Animation state is not taken along.
 
-#include "editor/Symmetry.h"
 #include "game/FusewickGlobal.h"
+#include "game/Symmetry.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,8 +5,8 @@
 // points, each repeated on the symmetric cells. A document runs each as one step.
 
 #include "editor/CellClipboard.h"
-#include "editor/Symmetry.h"
 #include "game/FusewickGlobal.h"
+#include "game/Symmetry.h"
 
 #include <cstdint>
 #include <string>

@@ -4,8 +4,8 @@
 // and symmetries, and a cell's content as words.
 
 #include "editor/MapTools.h"
-#include "editor/Symmetry.h"
 #include "game/FusewickGlobal.h"
+#include "game/Symmetry.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 
 #include "editor/CellClipboard.h"
 #include "editor/MapTools.h"
-#include "editor/Symmetry.h"
+#include "game/Symmetry.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The symmetric places of a cell and the players their start points belong to.
 
-#include "editor/Symmetry.h"
+#include "game/Symmetry.h"
 
 #include <gtest/gtest.h>
 

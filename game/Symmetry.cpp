@@ -1,4 +1,4 @@
-#include "editor/Symmetry.h"
+#include "game/Symmetry.h"
 
 #include <algorithm>
 
