@@ -2,8 +2,8 @@
 // every inner cell and the paste of a 128 x 128 region, each one undo step, next to the floor of
 // the same size, the playfield fill that the document records by comparing the whole map. Both
 // tools must stay under 50 ms; undoing them must give the identical map.
-#include "editor/MapDocument.h"
-#include "editor/MapTools.h"
+#include "editor/document/MapDocument.h"
+#include "editor/document/MapTools.h"
 #include "game/FusewickMapOps.h"
 
 #include <QDir>

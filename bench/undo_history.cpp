@@ -2,8 +2,8 @@
 // 256 x 256 map, the time one painted cell takes to record (merged into its stroke), and a whole
 // map step (a playfield fill) recorded by comparing the maps. Each is measured twice: recorded by
 // hand into the undo stack, and as the document's operation, which finds out itself what changed.
-#include "editor/MapDocument.h"
-#include "editor/MapHistory.h"
+#include "editor/document/MapDocument.h"
+#include "editor/document/MapHistory.h"
 #include "game/FusewickMapOps.h"
 
 #include <QDir>

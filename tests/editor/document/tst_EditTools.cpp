@@ -1,7 +1,7 @@
 // The rules of the editing tools, without the window.
 
-#include "editor/EditTools.h"
-#include "editor/MapEdit.h"
+#include "editor/document/EditTools.h"
+#include "editor/document/MapEdit.h"
 
 #include "tests/editor/document/MapFixtures.h"
 

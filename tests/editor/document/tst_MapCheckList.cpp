@@ -1,7 +1,7 @@
 // The map check's list as the editor shows it: rows in the window's language, the chosen finding
 // through later checks, the summary line.
 
-#include "editor/MapCheckList.h"
+#include "editor/document/MapCheckList.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // identical map, the modified state follows the history, files open and save, a killed editor's
 // edits come back from the recovery file, and the recent maps are kept.
 
-#include "editor/MapDocument.h"
+#include "editor/document/MapDocument.h"
 
 #include "tests/editor/document/MapFixtures.h"
 #include "tests/support/TestSupport.h"
 
-#include "editor/RecentMaps.h"
+#include "editor/document/RecentMaps.h"
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
 #include "platform/Exceptions.h"

@@ -1,12 +1,12 @@
 // The editing tools on small maps drawn as pictures: what each changes, with and without symmetry,
 // and that each change is one step of the document that takes the map back to the identical one.
 
-#include "editor/MapTools.h"
+#include "editor/document/MapTools.h"
 
 #include "tests/editor/document/MapFixtures.h"
 #include "tests/support/TestSupport.h"
 
-#include "editor/MapDocument.h"
+#include "editor/document/MapDocument.h"
 #include "game/FusewickMapOps.h"
 #include "platform/Exceptions.h"
 

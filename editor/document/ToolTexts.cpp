@@ -1,0 +1,135 @@
+#include "editor/document/ToolTexts.h"
+
+#include "platform/Codepage.h"
+
+#include <string>
+
+namespace tooltexts {
+
+namespace {
+
+struct Words {
+  const char* german;
+  const char* english;
+};
+
+QString Say(const Words& words, TLanguage language) {
+  return Say(words.german, words.english, language);
+}
+
+QString Bytes(const std::string& name) { return platform::FromWindows1252(name); }
+
+}  // namespace
+
+QString Say(const char* german, const char* english, TLanguage language) {
+  return QString::fromUtf8(language == TLanguage::German ? german : english);
+}
+
+TLanguage LanguageOf(const QString& code) {
+  return code == QLatin1String("ENG") ? TLanguage::English : TLanguage::German;
+}
+
+QString ToolName(maptools::TTool tool, TLanguage language) {
+  static const Words kNames[] = {{"Pinsel", "Brush"},
+                                 {"Rechteck", "Rectangle"},
+                                 {"Füllen", "Bucket fill"},
+                                 {"Pipette", "Eyedropper"},
+                                 {"Auswahl", "Select"}};
+  return Say(kNames[static_cast<int>(tool)], language);
+}
+
+QString ToolHint(maptools::TTool tool, TLanguage language) {
+  static const Words kHints[] = {
+      {"malt Textur und Feldtyp; Größe 1, 3 oder 5 Felder",
+       "paints texture and field type; size 1, 3 or 5 cells"},
+      {"drücken, ziehen, loslassen: malt das ganze Rechteck",
+       "press, drag, release: paints the whole rectangle"},
+      {"malt die zusammenhängenden Felder mit gleicher Textur und gleichem Feldtyp",
+       "paints the connected cells of the same texture and field type"},
+      {"übernimmt Textur und Feldtyp eines Feldes (auch Alt+Klick)",
+       "takes a cell's texture and field type (also Alt+click)"},
+      {"wählt ein Rechteck zum Kopieren, Ausschneiden oder Löschen der Objekte",
+       "selects a rectangle to copy, cut or delete its objects"}};
+  return ToolName(tool, language) + QStringLiteral(": ") +
+         Say(kHints[static_cast<int>(tool)], language);
+}
+
+QString SymmetryName(TSymmetry symmetry, TLanguage language) {
+  static const Words kNames[] = {{"Aus", "Off"},
+                                 {"Links/rechts spiegeln", "Mirror left/right"},
+                                 {"Oben/unten spiegeln", "Mirror top/bottom"},
+                                 {"Vierfach (Viertel)", "Four-way (quadrants)"},
+                                 {"Drehung 180°", "Rotation 180°"},
+                                 {"Drehung 90°", "Rotation 90°"}};
+  return Say(kNames[static_cast<int>(symmetry)], language);
+}
+
+QString FieldTypeName(std::uint8_t fieldType, TLanguage language) {
+  // The captions of the field type palette.
+  static const Words kNames[] = {{"Boden", "Floor"},
+                                 {"Block", "Block"},
+                                 {"Sprengbar", "Explodable"},
+                                 {"Wasserfläche", "Waterplane"},
+                                 {"Leer", "Empty"}};
+  if (fieldType < std::size(kNames)) {
+    return Say(kNames[fieldType], language);
+  }
+  return Say({"Feldtyp %1", "field type %1"}, language).arg(fieldType);
+}
+
+QString SpecialName(std::uint8_t special, TLanguage language) {
+  if (special == special::kNone) {
+    return Say({"nichts Besonderes", "nothing special"}, language);
+  }
+  if (special >= special::kPlayer1 && special <= special::kPlayer4) {
+    return Say({"Startpunkt Spieler %1", "start point of player %1"}, language).arg(special);
+  }
+  static const Words kNames[] = {{"Explosion", "explosion"},    {"Explosion", "explosion"},
+                                 {"Extra Bombe", "bomb item"},  {"Extra Reichweite", "range item"},
+                                 {"Extra Tempo", "speed item"}, {"Extra Totenkopf", "skull item"}};
+  const int index = special - special::kExplosionFirstHalf;
+  if (index >= 0 && index < static_cast<int>(std::size(kNames))) {
+    return Say(kNames[index], language);
+  }
+  return Say({"Sonderwert %1", "special code %1"}, language).arg(special);
+}
+
+QString CellStatus(const TMap& map, std::optional<TCellPos> cell, TLanguage language) {
+  const auto size = static_cast<std::int32_t>(map.Fields.size());
+  if (!cell || cell->X < 0 || cell->X >= size || cell->Z < 0 || cell->Z >= size) {
+    return QString();
+  }
+  const TFieldType& field =
+      map.Fields[static_cast<std::size_t>(cell->X)][static_cast<std::size_t>(cell->Z)];
+  const QString object = field.Object.empty()
+                             ? Say({"kein Objekt", "no object"}, language)
+                             : Say({"Objekt %1", "object %1"}, language).arg(Bytes(field.Object));
+  return Say({"Feld %1, %2: Textur %3, %4, %5, %6", "Cell %1, %2: texture %3, %4, %5, %6"},
+             language)
+      .arg(cell->X)
+      .arg(cell->Z)
+      .arg(Bytes(field.Texture), FieldTypeName(field.FieldType, language), object,
+           SpecialName(field.Special, language));
+}
+
+QString ToolStatus(const TMap& map, maptools::TTool tool, std::int32_t brushSize, bool objectMode,
+                   TSymmetry symmetry, TLanguage language) {
+  const auto size = static_cast<int>(map.Fields.size());
+  QString what;
+  if (objectMode) {
+    what =
+        Say({"Objektmodus: Klick platziert das Objekt", "Object mode: a click places the object"},
+            language);
+  } else {
+    what = ToolName(tool, language);
+    if (tool == maptools::TTool::Brush) {
+      what += QStringLiteral(" %1 × %1").arg(brushSize);
+    }
+  }
+  return Say({"Karte %1 × %1  |  %2  |  Symmetrie: %3", "Map %1 × %1  |  %2  |  Symmetry: %3"},
+             language)
+      .arg(size)
+      .arg(what, SymmetryName(symmetry, language));
+}
+
+}  // namespace tooltexts
