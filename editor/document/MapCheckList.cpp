@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using platform::TText;
+
 namespace {
 
 bool SameFinding(const TMapFinding& a, const TMapFinding& b) {
@@ -29,11 +31,11 @@ void TMapCheckList::SetFindings(std::vector<TMapFinding> findings) {
   endResetModel();
 }
 
-void TMapCheckList::SetGerman(bool german) {
-  if (german == mGerman) {
+void TMapCheckList::SetLanguage(platform::TLanguage language) {
+  if (language == mLanguage) {
     return;
   }
-  mGerman = german;
+  mLanguage = language;
   emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
   if (!mFindings.empty()) {
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), {Qt::DisplayRole});
@@ -61,19 +63,13 @@ QString TMapCheckList::Summary() const {
   });
   const auto warnings = static_cast<std::ptrdiff_t>(mFindings.size()) - errors;
   if (mFindings.empty()) {
-    return Text("Keine Fehler und keine Warnungen", "No errors and no warnings");
+    return TText{"Keine Fehler und keine Warnungen", "No errors and no warnings"}.In(mLanguage);
   }
-  if (mGerman) {
-    return QStringLiteral("%1 Fehler, %2 %3")
-        .arg(errors)
-        .arg(warnings)
-        .arg(warnings == 1 ? QStringLiteral("Warnung") : QStringLiteral("Warnungen"));
-  }
-  return QStringLiteral("%1 %2, %3 %4")
-      .arg(errors)
-      .arg(errors == 1 ? QStringLiteral("error") : QStringLiteral("errors"))
-      .arg(warnings)
-      .arg(warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"));
+  const TText errorCount{"%1 Fehler", errors == 1 ? "%1 error" : "%1 errors"};
+  const TText warningCount =
+      warnings == 1 ? TText{"%1 Warnung", "%1 warning"} : TText{"%1 Warnungen", "%1 warnings"};
+  return errorCount.In(mLanguage).arg(errors) + QStringLiteral(", ") +
+         warningCount.In(mLanguage).arg(warnings);
 }
 
 int TMapCheckList::rowCount(const QModelIndex& parent) const {
@@ -93,13 +89,14 @@ QVariant TMapCheckList::data(const QModelIndex& index, int role) const {
   }
   switch (index.column()) {
     case KindColumn:
-      return finding->Severity == TFindingSeverity::Error ? Text("Fehler", "Error")
-                                                          : Text("Warnung", "Warning");
+      return (finding->Severity == TFindingSeverity::Error ? TText{"Fehler", "Error"}
+                                                           : TText{"Warnung", "Warning"})
+          .In(mLanguage);
     case CellColumn:
       return finding->Cell ? QStringLiteral("%1, %2").arg(finding->Cell->X).arg(finding->Cell->Z)
                            : QString();
     case MessageColumn:
-      return mGerman ? finding->German : finding->English;
+      return platform::Pick(mLanguage, finding->German, finding->English);
     default:
       return {};
   }
@@ -111,16 +108,12 @@ QVariant TMapCheckList::headerData(int section, Qt::Orientation orientation, int
   }
   switch (section) {
     case KindColumn:
-      return Text("Art", "Kind");
+      return TText{"Art", "Kind"}.In(mLanguage);
     case CellColumn:
-      return Text("Zelle", "Cell");
+      return TText{"Zelle", "Cell"}.In(mLanguage);
     case MessageColumn:
-      return Text("Meldung", "Message");
+      return TText{"Meldung", "Message"}.In(mLanguage);
     default:
       return {};
   }
-}
-
-QString TMapCheckList::Text(const char* german, const char* english) const {
-  return QString::fromUtf8(mGerman ? german : english);
 }

@@ -5,6 +5,7 @@
 // user went to, which stays chosen through later checks while the map still has it.
 
 #include "game/MapCheck.h"
+#include "platform/Language.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -23,8 +24,8 @@ class TMapCheckList : public QAbstractTableModel {
   // The findings of a new check. The chosen finding stays chosen when the new list has one of
   // the same code on the same cell; else nothing is chosen.
   void SetFindings(std::vector<TMapFinding> findings);
-  // German or English texts; headers and rows change at once.
-  void SetGerman(bool german);
+  // Headers and rows change at once.
+  void SetLanguage(platform::TLanguage language);
 
   const TMapFinding* FindingAt(int row) const;
   // Chooses the finding of `row` when it names a cell; returns that cell, or none (and nothing is
@@ -44,9 +45,7 @@ class TMapCheckList : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
 
  private:
-  QString Text(const char* german, const char* english) const;
-
   std::vector<TMapFinding> mFindings;
   int mChosenRow = -1;
-  bool mGerman = true;
+  platform::TLanguage mLanguage = platform::TLanguage::German;
 };

@@ -8,38 +8,23 @@ namespace tooltexts {
 
 namespace {
 
-struct Words {
-  const char* german;
-  const char* english;
-};
-
-QString Say(const Words& words, TLanguage language) {
-  return Say(words.german, words.english, language);
-}
+using platform::TText;
 
 QString Bytes(const std::string& name) { return platform::FromWindows1252(name); }
 
 }  // namespace
 
-QString Say(const char* german, const char* english, TLanguage language) {
-  return QString::fromUtf8(language == TLanguage::German ? german : english);
-}
-
-TLanguage LanguageOf(const QString& code) {
-  return code == QLatin1String("ENG") ? TLanguage::English : TLanguage::German;
-}
-
 QString ToolName(maptools::TTool tool, TLanguage language) {
-  static const Words kNames[] = {{"Pinsel", "Brush"},
+  static const TText kNames[] = {{"Pinsel", "Brush"},
                                  {"Rechteck", "Rectangle"},
                                  {"Füllen", "Bucket fill"},
                                  {"Pipette", "Eyedropper"},
                                  {"Auswahl", "Select"}};
-  return Say(kNames[static_cast<int>(tool)], language);
+  return kNames[static_cast<int>(tool)].In(language);
 }
 
 QString ToolHint(maptools::TTool tool, TLanguage language) {
-  static const Words kHints[] = {
+  static const TText kHints[] = {
       {"malt Textur und Feldtyp; Größe 1, 3 oder 5 Felder",
        "paints texture and field type; size 1, 3 or 5 cells"},
       {"drücken, ziehen, loslassen: malt das ganze Rechteck",
@@ -51,47 +36,47 @@ QString ToolHint(maptools::TTool tool, TLanguage language) {
       {"wählt ein Rechteck zum Kopieren, Ausschneiden oder Löschen der Objekte",
        "selects a rectangle to copy, cut or delete its objects"}};
   return ToolName(tool, language) + QStringLiteral(": ") +
-         Say(kHints[static_cast<int>(tool)], language);
+         kHints[static_cast<int>(tool)].In(language);
 }
 
 QString SymmetryName(TSymmetry symmetry, TLanguage language) {
-  static const Words kNames[] = {{"Aus", "Off"},
+  static const TText kNames[] = {{"Aus", "Off"},
                                  {"Links/rechts spiegeln", "Mirror left/right"},
                                  {"Oben/unten spiegeln", "Mirror top/bottom"},
                                  {"Vierfach (Viertel)", "Four-way (quadrants)"},
                                  {"Drehung 180°", "Rotation 180°"},
                                  {"Drehung 90°", "Rotation 90°"}};
-  return Say(kNames[static_cast<int>(symmetry)], language);
+  return kNames[static_cast<int>(symmetry)].In(language);
 }
 
 QString FieldTypeName(std::uint8_t fieldType, TLanguage language) {
   // The captions of the field type palette.
-  static const Words kNames[] = {{"Boden", "Floor"},
+  static const TText kNames[] = {{"Boden", "Floor"},
                                  {"Block", "Block"},
                                  {"Sprengbar", "Explodable"},
                                  {"Wasserfläche", "Waterplane"},
                                  {"Leer", "Empty"}};
   if (fieldType < std::size(kNames)) {
-    return Say(kNames[fieldType], language);
+    return kNames[fieldType].In(language);
   }
-  return Say({"Feldtyp %1", "field type %1"}, language).arg(fieldType);
+  return TText{"Feldtyp %1", "field type %1"}.In(language).arg(fieldType);
 }
 
 QString SpecialName(std::uint8_t special, TLanguage language) {
   if (special == special::kNone) {
-    return Say({"nichts Besonderes", "nothing special"}, language);
+    return TText{"nichts Besonderes", "nothing special"}.In(language);
   }
   if (special >= special::kPlayer1 && special <= special::kPlayer4) {
-    return Say({"Startpunkt Spieler %1", "start point of player %1"}, language).arg(special);
+    return TText{"Startpunkt Spieler %1", "start point of player %1"}.In(language).arg(special);
   }
-  static const Words kNames[] = {{"Explosion", "explosion"},    {"Explosion", "explosion"},
+  static const TText kNames[] = {{"Explosion", "explosion"},    {"Explosion", "explosion"},
                                  {"Extra Bombe", "bomb item"},  {"Extra Reichweite", "range item"},
                                  {"Extra Tempo", "speed item"}, {"Extra Totenkopf", "skull item"}};
   const int index = special - special::kExplosionFirstHalf;
   if (index >= 0 && index < static_cast<int>(std::size(kNames))) {
-    return Say(kNames[index], language);
+    return kNames[index].In(language);
   }
-  return Say({"Sonderwert %1", "special code %1"}, language).arg(special);
+  return TText{"Sonderwert %1", "special code %1"}.In(language).arg(special);
 }
 
 QString CellStatus(const TMap& map, std::optional<TCellPos> cell, TLanguage language) {
@@ -101,11 +86,11 @@ QString CellStatus(const TMap& map, std::optional<TCellPos> cell, TLanguage lang
   }
   const TFieldType& field =
       map.Fields[static_cast<std::size_t>(cell->X)][static_cast<std::size_t>(cell->Z)];
-  const QString object = field.Object.empty()
-                             ? Say({"kein Objekt", "no object"}, language)
-                             : Say({"Objekt %1", "object %1"}, language).arg(Bytes(field.Object));
-  return Say({"Feld %1, %2: Textur %3, %4, %5, %6", "Cell %1, %2: texture %3, %4, %5, %6"},
-             language)
+  const QString object =
+      field.Object.empty() ? TText{"kein Objekt", "no object"}.In(language)
+                           : TText{"Objekt %1", "object %1"}.In(language).arg(Bytes(field.Object));
+  return TText{"Feld %1, %2: Textur %3, %4, %5, %6", "Cell %1, %2: texture %3, %4, %5, %6"}
+      .In(language)
       .arg(cell->X)
       .arg(cell->Z)
       .arg(Bytes(field.Texture), FieldTypeName(field.FieldType, language), object,
@@ -118,16 +103,16 @@ QString ToolStatus(const TMap& map, maptools::TTool tool, std::int32_t brushSize
   QString what;
   if (objectMode) {
     what =
-        Say({"Objektmodus: Klick platziert das Objekt", "Object mode: a click places the object"},
-            language);
+        TText{"Objektmodus: Klick platziert das Objekt", "Object mode: a click places the object"}
+            .In(language);
   } else {
     what = ToolName(tool, language);
     if (tool == maptools::TTool::Brush) {
       what += QStringLiteral(" %1 × %1").arg(brushSize);
     }
   }
-  return Say({"Karte %1 × %1  |  %2  |  Symmetrie: %3", "Map %1 × %1  |  %2  |  Symmetry: %3"},
-             language)
+  return TText{"Karte %1 × %1  |  %2  |  Symmetrie: %3", "Map %1 × %1  |  %2  |  Symmetry: %3"}
+      .In(language)
       .arg(size)
       .arg(what, SymmetryName(symmetry, language));
 }

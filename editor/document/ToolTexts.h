@@ -6,6 +6,7 @@
 #include "editor/document/MapTools.h"
 #include "game/FusewickGlobal.h"
 #include "game/Symmetry.h"
+#include "platform/Language.h"
 
 #include <QString>
 
@@ -14,13 +15,7 @@
 
 namespace tooltexts {
 
-enum class TLanguage { German, English };
-
-// "ENG" is English; the window is German otherwise, as it was designed.
-TLanguage LanguageOf(const QString& code);
-
-// One of a text's two languages, each given as UTF-8.
-QString Say(const char* german, const char* english, TLanguage language);
+using platform::TLanguage;
 
 QString ToolName(maptools::TTool tool, TLanguage language);
 // What the tool does, for its tooltip.

@@ -328,8 +328,6 @@ class TVortEditor : public QMainWindow {
   void OpenStartDocument();
   void OfferRecovery(const QString& recoveryFile);
   QString MapsFolder() const;
-  // The text of the current language.
-  QString Translated(const char* german, const char* english) const;
   bool PointerInsideView(QPoint p) const;  // p in the view's device pixels
   // Width and height of the view's client area in device pixels.
   int ViewWidth() const;

@@ -26,10 +26,6 @@ QString TVortEditor::MapFileArgument(const QStringList& arguments) {
   return QString();
 }
 
-QString TVortEditor::Translated(const char* german, const char* english) const {
-  return QString::fromUtf8(Language == QLatin1String("ENG") ? english : german);
-}
-
 std::vector<std::string> TVortEditor::AssetFolders() const {
   return mOptions.AssetFolders.empty() ? std::vector{mOptions.ProgramFolder}
                                        : mOptions.AssetFolders;
@@ -47,7 +43,7 @@ bool TVortEditor::ConfirmDiscardOrSave() {
     return true;
   }
   platform::MessageRequest question;
-  question.text = Translated("Änderungen speichern?", "Save changes?");
+  question.text = mCaptions.Say({"Änderungen speichern?", "Save changes?"});
   question.caption = QStringLiteral("VortEdit");
   question.buttons = platform::MessageButtons::YesNoCancel;
   question.icon = platform::MessageIcon::Question;
@@ -83,9 +79,10 @@ void TVortEditor::RebuildRecentMenu() {
 void TVortEditor::OpenRecentMap(const QString& fileName) {
   if (mDocument->ForgetRecentMapIfGone(fileName)) {
     platform::ShowMessage(
-        Translated("Die Karte \"%1\" gibt es nicht mehr. Sie wurde aus der Liste "
-                   "\"Zuletzt geöffnet\" genommen.",
-                   "The map \"%1\" no longer exists. It was removed from \"Recent maps\".")
+        mCaptions
+            .Say({"Die Karte \"%1\" gibt es nicht mehr. Sie wurde aus der Liste "
+                  "\"Zuletzt geöffnet\" genommen.",
+                  "The map \"%1\" no longer exists. It was removed from \"Recent maps\"."})
             .arg(QDir::toNativeSeparators(fileName)));
     return;
   }
@@ -95,8 +92,9 @@ void TVortEditor::OpenRecentMap(const QString& fileName) {
 }
 
 void TVortEditor::ShowAutoSaveFailure(const QString& recoveryFile, const QString& reason) {
-  platform::ShowMessage(Translated("Die automatische Sicherung nach \"%1\" ist fehlgeschlagen: %2",
-                                   "Autosave to \"%1\" failed: %2")
+  platform::ShowMessage(mCaptions
+                            .Say({"Die automatische Sicherung nach \"%1\" ist fehlgeschlagen: %2",
+                                  "Autosave to \"%1\" failed: %2"})
                             .arg(QDir::toNativeSeparators(recoveryFile), reason));
 }
 
@@ -117,19 +115,21 @@ void TVortEditor::OfferRecovery(const QString& recoveryFile) {
   const QString when =
       QLocale().toString(QFileInfo(recoveryFile).lastModified(), QLocale::ShortFormat);
   platform::MessageRequest question;
-  question.text =
-      mapFile.isEmpty()
-          ? Translated(
-                "Von einer Karte, die nie gespeichert wurde, gibt es eine automatische Sicherung "
-                "vom %1. Wiederherstellen?",
-                "There is an autosaved copy of a map that was never saved, from %1. Restore it?")
-                .arg(when)
-          : Translated(
-                "Von der Karte \"%1\" gibt es eine automatische Sicherung vom %2 mit Änderungen, "
-                "die nicht gespeichert wurden. Wiederherstellen?",
-                "There is an autosaved copy of the map \"%1\" from %2 with changes that were not "
-                "saved. Restore it?")
-                .arg(QDir::toNativeSeparators(mapFile), when);
+  question.text = mapFile.isEmpty() ? mCaptions
+                                          .Say({"Von einer Karte, die nie gespeichert wurde, gibt "
+                                                "es eine automatische Sicherung "
+                                                "vom %1. Wiederherstellen?",
+                                                "There is an autosaved copy of a map that was "
+                                                "never saved, from %1. Restore it?"})
+                                          .arg(when)
+                                    : mCaptions
+                                          .Say({"Von der Karte \"%1\" gibt es eine automatische "
+                                                "Sicherung vom %2 mit Änderungen, "
+                                                "die nicht gespeichert wurden. Wiederherstellen?",
+                                                "There is an autosaved copy of the map \"%1\" from "
+                                                "%2 with changes that were not "
+                                                "saved. Restore it?"})
+                                          .arg(QDir::toNativeSeparators(mapFile), when);
   question.caption = QStringLiteral("VortEdit");
   question.buttons = platform::MessageButtons::YesNo;
   question.icon = platform::MessageIcon::Question;

@@ -17,71 +17,75 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <optional>
 #include <string>
+
+using platform::TLanguage;
+using platform::TText;
 
 void TVortEditor::BuildCaptionTable() {
   // Applied in this order; controls that join later follow.
   TCaptionTable& c = mCaptions;
-  c.Add(Karte1, "Karte", "Map");
-  c.Add(Neu1, "Neu", "New");
-  c.Add(ffnen1, "Öffnen", "Open");
-  c.Add(Speichern1, "Speichern", "Save");
-  c.Add(Speichernunter1, "Speichern unter", "Save as");
-  c.Add(Programmbeenden1, "Programm beenden", "Quit program");
-  c.Add(Sprache1, "Sprache", "Language");
-  c.Add(Hilfe1, "Hilfe", "Help");
-  c.Add(Anleitung1, "Anleitung", "Manual");
-  c.Add(Info1, "Info...", "Info...");
-  c.AddTab(PageControl1, TabSheet1, "Objekte", "Objects");
-  c.AddTab(PageControl1, TabSheet2, "Karte", "Map");
-  c.Add(ObjectGroupBox, "Auswahl", "Selection");
-  c.Add(Button1, "Objekt platzieren", "Place object");
-  c.Add(Button2, "Objekte ausblenden", "Hide objects");
-  c.Add(Button3, "Liste aktualisieren", "Update list");
-  c.Add(FieldTypeRadio, "Feldtyp", "Fieldtype");
-  c.Add(FieldTypeButtons->button(0), "Boden", "Floor");
-  c.Add(FieldTypeButtons->button(1), "Block", "Block");
-  c.Add(FieldTypeButtons->button(2), "Sprengbar", "Explodable");
-  c.Add(FieldTypeButtons->button(3), "Wasserfläche", "Waterplane");
-  c.Add(FieldTypeButtons->button(4), "Leer", "Empty");
-  c.Add(MapPropertyBox, "Eigenschaften", "Properties");
-  c.Add(Button4, "Anwenden", "Apply");
-  c.Add(Label1, "Größe :", "Size :");
-  c.Add(Label2, "Autor :", "Author :");
-  c.Add(EffectBox, "Effekte", "Effects");
-  c.Add(WaterPlaneCheckBox, "Wasser", "Water");
-  c.Add(RainCheckBox, "Regen", "Rain");
-  c.Add(SnowCheckBox, "Schnee", "Snow");
-  c.Add(UnderWaterCheckBox, "Unterwasser", "Underwater");
-  c.Add(RandmitTexturfllen1, "&Rand mit Textur füllen", "&Fill border with texture");
-  c.Add(SpielfeldmitTexturfllen1, "&Spielfeld mit Textur füllen", "Fill &playground with texture");
-  c.Add(AlsHintergrundfestlegen1, "&Als Hintergrund festlegen", "&Set as background");
-  c.Add(UndoAction, "Rückgängig", "Undo");
-  c.Add(RedoAction, "Wiederherstellen", "Redo");
-  c.Add(RecentMapsMenu, "Zuletzt geöffnet", "Recent maps");
+  c.Add(Karte1, {"Karte", "Map"});
+  c.Add(Neu1, {"Neu", "New"});
+  c.Add(ffnen1, {"Öffnen", "Open"});
+  c.Add(Speichern1, {"Speichern", "Save"});
+  c.Add(Speichernunter1, {"Speichern unter", "Save as"});
+  c.Add(Programmbeenden1, {"Programm beenden", "Quit program"});
+  c.Add(Sprache1, {"Sprache", "Language"});
+  c.Add(Hilfe1, {"Hilfe", "Help"});
+  c.Add(Anleitung1, {"Anleitung", "Manual"});
+  c.Add(Info1, {"Info...", "Info..."});
+  c.AddTab(PageControl1, TabSheet1, {"Objekte", "Objects"});
+  c.AddTab(PageControl1, TabSheet2, {"Karte", "Map"});
+  c.Add(ObjectGroupBox, {"Auswahl", "Selection"});
+  c.Add(Button1, {"Objekt platzieren", "Place object"});
+  c.Add(Button2, {"Objekte ausblenden", "Hide objects"});
+  c.Add(Button3, {"Liste aktualisieren", "Update list"});
+  c.Add(FieldTypeRadio, {"Feldtyp", "Fieldtype"});
+  c.Add(FieldTypeButtons->button(0), {"Boden", "Floor"});
+  c.Add(FieldTypeButtons->button(1), {"Block", "Block"});
+  c.Add(FieldTypeButtons->button(2), {"Sprengbar", "Explodable"});
+  c.Add(FieldTypeButtons->button(3), {"Wasserfläche", "Waterplane"});
+  c.Add(FieldTypeButtons->button(4), {"Leer", "Empty"});
+  c.Add(MapPropertyBox, {"Eigenschaften", "Properties"});
+  c.Add(Button4, {"Anwenden", "Apply"});
+  c.Add(Label1, {"Größe :", "Size :"});
+  c.Add(Label2, {"Autor :", "Author :"});
+  c.Add(EffectBox, {"Effekte", "Effects"});
+  c.Add(WaterPlaneCheckBox, {"Wasser", "Water"});
+  c.Add(RainCheckBox, {"Regen", "Rain"});
+  c.Add(SnowCheckBox, {"Schnee", "Snow"});
+  c.Add(UnderWaterCheckBox, {"Unterwasser", "Underwater"});
+  c.Add(RandmitTexturfllen1, {"&Rand mit Textur füllen", "&Fill border with texture"});
+  c.Add(SpielfeldmitTexturfllen1,
+        {"&Spielfeld mit Textur füllen", "Fill &playground with texture"});
+  c.Add(AlsHintergrundfestlegen1, {"&Als Hintergrund festlegen", "&Set as background"});
+  c.Add(UndoAction, {"Rückgängig", "Undo"});
+  c.Add(RedoAction, {"Wiederherstellen", "Redo"});
+  c.Add(RecentMapsMenu, {"Zuletzt geöffnet", "Recent maps"});
 }
 
 void TVortEditor::SetLanguage(const QString& name) {
   Language = name;
-  if (name == QLatin1String("GER")) {
-    mCaptions.Apply(TCaptionLanguage::German);
-  } else if (name == QLatin1String("ENG")) {
-    mCaptions.Apply(TCaptionLanguage::English);
+  if (const std::optional<TLanguage> language = platform::LanguageOfCode(name)) {
+    mCaptions.Apply(*language);
   }
-  ApplyToolLanguage();
-  MapCheckPanel->SetLanguage(name);
 }
 
-void TVortEditor::Deutsch1Click() { SetLanguage(QStringLiteral("GER")); }
+void TVortEditor::Deutsch1Click() {
+  SetLanguage(QString::fromLatin1(platform::CodeOf(TLanguage::German)));
+}
 
-void TVortEditor::English1Click() { SetLanguage(QStringLiteral("ENG")); }
+void TVortEditor::English1Click() {
+  SetLanguage(QString::fromLatin1(platform::CodeOf(TLanguage::English)));
+}
 
 void TVortEditor::Anleitung1Click() {
   // Beside the program, which is the current folder since start-up; a missing file shows nothing.
-  if (Language == QLatin1String("GER")) {
-    platform::ShellOpen(QStringLiteral("editor_deutsch.html"));
-  } else if (Language == QLatin1String("ENG")) {
-    platform::ShellOpen(QStringLiteral("editor_english.html"));
+  // A language code the window does not know opens none.
+  if (const std::optional<TLanguage> language = platform::LanguageOfCode(Language)) {
+    platform::ShellOpen(TText{"editor_deutsch.html", "editor_english.html"}.In(*language));
   }
 }
 

@@ -34,7 +34,10 @@ void TVortEditor::BuildMapCheckPanel() {
   QAction* item = MapCheckPanel->CheckAction();
   Karte1->insertSeparator(QuitSeparator);
   Karte1->insertAction(QuitSeparator, item);
-  mCaptions.Add(item, "Karte &prüfen", "&Check map");
+  mCaptions.Add(item, {"Karte &prüfen", "&Check map"});
+  mCaptions.Follow(MapCheckPanel, [panel = MapCheckPanel](platform::TLanguage language) {
+    panel->SetLanguage(language);
+  });
   connect(mDocument, &TMapDocument::MapChanged, MapCheckPanel, &TMapCheckPanel::ScheduleCheck);
   connect(MapCheckPanel, &TMapCheckPanel::CellChosen, this,
           [this](std::int32_t x, std::int32_t z) { ShowCell(x, z); });

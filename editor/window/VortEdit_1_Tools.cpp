@@ -25,18 +25,10 @@
 #include <QToolButton>
 
 using maptools::TTool;
-using tooltexts::TLanguage;
+using platform::TLanguage;
+using platform::TText;
 
 namespace {
-
-struct Caption {
-  const char* german;
-  const char* english;
-};
-
-QString Say(const Caption& caption, TLanguage language) {
-  return tooltexts::Say(caption.german, caption.english, language);
-}
 
 const QKeySequence kToolKeys[] = {QKeySequence(Qt::Key_B), QKeySequence(Qt::Key_U),
                                   QKeySequence(Qt::Key_K), QKeySequence(Qt::Key_I),
@@ -158,7 +150,7 @@ void TVortEditor::BuildTools() {
 
   // The button shows whether object mode is on.
   Button1->setCheckable(true);
-  ApplyToolLanguage();
+  mCaptions.Follow(t.Menu, [this](TLanguage) { ApplyToolLanguage(); });
 }
 
 void TVortEditor::BindTools() {
@@ -224,8 +216,8 @@ void TVortEditor::BindTools() {
 
 void TVortEditor::ApplyToolLanguage() {
   TToolState& t = *mTools;
-  const TLanguage language = tooltexts::LanguageOf(Language);
-  t.Menu->setTitle(Say({"Werkzeuge", "Tools"}, language));
+  const TLanguage language = mCaptions.Language();
+  t.Menu->setTitle(TText{"Werkzeuge", "Tools"}.In(language));
   t.Bar->setWindowTitle(t.Menu->title());
   const auto describe = [](QAction* action, const QString& text, const QString& hint) {
     action->setText(text);
@@ -238,15 +230,15 @@ void TVortEditor::ApplyToolLanguage() {
   }
   for (std::size_t i = 0; i < t.SizeActions.size(); ++i) {
     const QString text =
-        Say({"Pinsel %1 × %1", "Brush %1 × %1"}, language).arg(maptools::kBrushSizes[i]);
+        TText{"Pinsel %1 × %1", "Brush %1 × %1"}.In(language).arg(maptools::kBrushSizes[i]);
     describe(t.SizeActions[i], text, text);
     // The bar is short of room; the menu says what the numbers are.
     t.SizeActions[i]->setIconText(QStringLiteral("%1 × %1").arg(maptools::kBrushSizes[i]));
   }
   const struct {
     QAction* action;
-    Caption text;
-    Caption hint;
+    TText text;
+    TText hint;
   } items[] = {
       {t.CopyAction, {"Kopieren", "Copy"}, {"kopiert die Auswahl", "copies the selection"}},
       {t.CutAction,
@@ -271,24 +263,24 @@ void TVortEditor::ApplyToolLanguage() {
        {"zeigt die Umrisse der Felder", "shows the outlines of the cells"}},
   };
   for (const auto& item : items) {
-    describe(item.action, Say(item.text, language), Say(item.hint, language));
+    describe(item.action, item.text.In(language), item.hint.In(language));
   }
-  t.SymmetryMenu->setTitle(Say({"Symmetrie", "Symmetry"}, language));
+  t.SymmetryMenu->setTitle(TText{"Symmetrie", "Symmetry"}.In(language));
   for (std::size_t i = 0; i < t.SymmetryActions.size(); ++i) {
     const QString name = tooltexts::SymmetryName(kSymmetries[i], language);
     describe(t.SymmetryActions[i], name, name);
   }
   t.SymmetryButton->setText(t.SymmetryMenu->title() + QStringLiteral(": ") +
                             tooltexts::SymmetryName(t.Symmetry, language));
-  t.SymmetryButton->setToolTip(Say({"wiederholt jede Änderung auf den symmetrischen Feldern",
-                                    "repeats every change on the symmetric cells"},
-                                   language));
+  t.SymmetryButton->setToolTip(TText{"wiederholt jede Änderung auf den symmetrischen Feldern",
+                                     "repeats every change on the symmetric cells"}
+                                   .In(language));
   UpdateStatusBar();
 }
 
 void TVortEditor::UpdateStatusBar() {
   const TToolState& t = *mTools;
-  const TLanguage language = tooltexts::LanguageOf(Language);
+  const TLanguage language = mCaptions.Language();
   t.CellLabel->setText(tooltexts::CellStatus(Map, t.Hover, language));
   t.ToolLabel->setText(tooltexts::ToolStatus(Map, t.Pasting ? TTool::Select : t.Tool, t.BrushSize,
                                              ObjectMode, t.Symmetry, language));

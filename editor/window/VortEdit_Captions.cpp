@@ -7,56 +7,67 @@
 #include <QMenu>
 #include <QTabWidget>
 
-void TCaptionTable::Add(QObject* control, Setter setText, const char* german, const char* english) {
-  mEntries.push_back(
-      Entry{control, std::move(setText), QString::fromUtf8(german), QString::fromUtf8(english)});
+using platform::TLanguage;
+using platform::TText;
+
+void TCaptionTable::Add(QObject* control, Setter setText, TText text) {
+  mEntries.push_back(Entry{control, [setText = std::move(setText), text](TLanguage language) {
+                             setText(text.In(language));
+                           }});
   if (mApplied) {
-    mEntries.back().setText(mEntries.back().In(*mApplied));
+    mEntries.back().speak(mLanguage);
   }
 }
 
-void TCaptionTable::Add(QAction* item, const char* german, const char* english) {
-  Add(
-      item, [item](const QString& text) { item->setText(text); }, german, english);
+void TCaptionTable::Follow(QObject* owner, Speaker speak) {
+  mEntries.push_back(Entry{owner, std::move(speak)});
+  mEntries.back().speak(mLanguage);
 }
 
-void TCaptionTable::Add(QMenu* menu, const char* german, const char* english) {
+void TCaptionTable::Add(QAction* item, TText text) {
   Add(
-      menu, [menu](const QString& text) { menu->setTitle(text); }, german, english);
+      item, [item](const QString& shown) { item->setText(shown); }, text);
 }
 
-void TCaptionTable::Add(QAbstractButton* button, const char* german, const char* english) {
+void TCaptionTable::Add(QMenu* menu, TText title) {
   Add(
-      button, [button](const QString& text) { button->setText(text); }, german, english);
+      menu, [menu](const QString& shown) { menu->setTitle(shown); }, title);
 }
 
-void TCaptionTable::Add(QGroupBox* box, const char* german, const char* english) {
+void TCaptionTable::Add(QAbstractButton* button, TText text) {
   Add(
-      box, [box](const QString& text) { box->setTitle(text); }, german, english);
+      button, [button](const QString& shown) { button->setText(shown); }, text);
 }
 
-void TCaptionTable::Add(QLabel* label, const char* german, const char* english) {
+void TCaptionTable::Add(QGroupBox* box, TText title) {
+  Add(
+      box, [box](const QString& shown) { box->setTitle(shown); }, title);
+}
+
+void TCaptionTable::Add(QLabel* label, TText text) {
   Add(
       label,
-      [label](const QString& text) {
-        label->setText(text);
+      [label](const QString& shown) {
+        label->setText(shown);
         label->adjustSize();
       },
-      german, english);
+      text);
 }
 
-void TCaptionTable::AddTab(QTabWidget* tabs, QWidget* page, const char* german,
-                           const char* english) {
+void TCaptionTable::AddTab(QTabWidget* tabs, QWidget* page, TText text) {
   Add(
-      page, [tabs, page](const QString& text) { tabs->setTabText(tabs->indexOf(page), text); },
-      german, english);
+      page, [tabs, page](const QString& shown) { tabs->setTabText(tabs->indexOf(page), shown); },
+      text);
 }
 
-void TCaptionTable::Apply(TCaptionLanguage language) {
-  mApplied = language;
-  for (const Entry& entry : mEntries) {
-    if (!entry.control.isNull()) {
-      entry.setText(entry.In(language));
+void TCaptionTable::Apply(TLanguage language) {
+  mLanguage = language;
+  mApplied = true;
+  // By index and by copy: a control that speaks may make others, which join the table.
+  for (std::size_t i = 0; i < mEntries.size(); ++i) {
+    if (!mEntries[i].control.isNull()) {
+      const Speaker speak = mEntries[i].speak;
+      speak(language);
     }
   }
 }

@@ -1,14 +1,16 @@
 #pragma once
 
-// The texts of the window's controls in German and in English. Each control is found by identity,
-// so an item keeps its texts wherever it stands in its menu, and a new translated control is one
-// call of Add where it is made.
+// The window's texts in its two languages, the one place the window's language is switched. A
+// control is found by identity, so an item keeps its texts wherever it stands in its menu; a new
+// translated control is one call of Add (a designed control) or Follow (texts made at run time)
+// where it is made, and a new language is one more text in platform::TText.
+
+#include "platform/Language.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -20,36 +22,39 @@ class QObject;
 class QTabWidget;
 class QWidget;
 
-enum class TCaptionLanguage { German, English };
-
 class TCaptionTable {
  public:
   using Setter = std::function<void(const QString&)>;
+  // Shows what the control says in a language: texts composed at run time, tooltips, panels.
+  using Speaker = std::function<void(platform::TLanguage)>;
 
-  // The texts are UTF-8.
-  void Add(QAction* item, const char* german, const char* english);
-  void Add(QMenu* menu, const char* german, const char* english);  // its title
-  void Add(QAbstractButton* button, const char* german, const char* english);
-  void Add(QGroupBox* box, const char* german, const char* english);  // its title
-  void Add(QLabel* label, const char* german, const char* english);   // sized to its text
-  void AddTab(QTabWidget* tabs, QWidget* page, const char* german, const char* english);
-  // Any other control: `setText` shows a text on it. Skipped once `control` is gone. A control
-  // added after a language was applied shows that language's text at once.
-  void Add(QObject* control, Setter setText, const char* german, const char* english);
+  // A designed control: it keeps its design-time text until a language is applied, then shows the
+  // applied language's text (at once when one already was).
+  void Add(QAction* item, platform::TText text);
+  void Add(QMenu* menu, platform::TText title);
+  void Add(QAbstractButton* button, platform::TText text);
+  void Add(QGroupBox* box, platform::TText title);
+  void Add(QLabel* label, platform::TText text);  // sized to its text
+  void AddTab(QTabWidget* tabs, QWidget* page, platform::TText text);
+  void Add(QObject* control, Setter setText, platform::TText text);
 
-  // Gives every control that still exists its text in `language`, in the order of adding.
-  void Apply(TCaptionLanguage language);
+  // A control or text made at run time: spoken at once in the current language and again at
+  // every switch, until `owner` is gone.
+  void Follow(QObject* owner, Speaker speak);
+
+  // Every control that still exists speaks `language`, in the order of adding.
+  void Apply(platform::TLanguage language);
+  // The language applied last; German, the window's design language, before any.
+  platform::TLanguage Language() const { return mLanguage; }
+  // `text` in the current language.
+  QString Say(platform::TText text) const { return text.In(mLanguage); }
 
  private:
   struct Entry {
     QPointer<QObject> control;
-    Setter setText;
-    QString german;
-    QString english;
-    const QString& In(TCaptionLanguage language) const {
-      return language == TCaptionLanguage::German ? german : english;
-    }
+    Speaker speak;
   };
   std::vector<Entry> mEntries;
-  std::optional<TCaptionLanguage> mApplied;
+  platform::TLanguage mLanguage = platform::TLanguage::German;
+  bool mApplied = false;
 };

@@ -58,16 +58,11 @@ TMapCheckPanel::TMapCheckPanel(const TMap& map, std::function<TAssetPack()> asse
       ScheduleCheck();
     }
   });
-  SetLanguage(QStringLiteral("GER"));
 }
 
-void TMapCheckPanel::SetLanguage(const QString& name) {
-  const bool german = name == QLatin1String("GER");
-  if (!german && name != QLatin1String("ENG")) {
-    return;
-  }
-  mFindings->SetGerman(german);
-  setWindowTitle(german ? QStringLiteral("Karte prüfen") : QStringLiteral("Check map"));
+void TMapCheckPanel::SetLanguage(platform::TLanguage language) {
+  mFindings->SetLanguage(language);
+  setWindowTitle(platform::TText{"Karte prüfen", "Check map"}.In(language));
   SummaryLabel->setText(mFindings->Summary());
 }
 

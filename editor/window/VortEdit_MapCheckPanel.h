@@ -28,10 +28,9 @@ class TMapCheckPanel : public QDockWidget {
   TMapCheckPanel(const TMap& map, std::function<TAssetPack()> assets, QWidget* parent);
 
   // The menu item: shows the list and checks at once. Shortcut F7. Its text starts German; the
-  // window that shows it switches its language.
+  // window that shows it switches its language, and the list's texts with it.
   QAction* CheckAction() const { return mCheckAction; }
-  // Texts of the list in "GER" or "ENG"; any other name changes nothing.
-  void SetLanguage(const QString& name);
+  void SetLanguage(platform::TLanguage language);
 
   // A later check, however often asked for before it runs; a hidden list checks when shown.
   void ScheduleCheck();
