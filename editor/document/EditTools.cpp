@@ -1,6 +1,5 @@
 #include "editor/document/EditTools.h"
 
-#include "editor/document/MapEdit.h"
 #include "game/FusewickMapOps.h"
 #include "platform/Exceptions.h"
 #include "platform/Integers.h"
@@ -19,22 +18,6 @@ namespace {
 }
 
 }  // namespace
-
-void SetStartPoint(TMapEdit& edit, std::int32_t x, std::int32_t z, std::uint8_t player) {
-  TFieldType& target = edit.Cell(x, z);
-  const TMap& map = edit.Current();
-  for (std::size_t column = 0; column < map.Fields.size(); ++column) {
-    for (std::size_t row = 0; row < map.Fields[column].size(); ++row) {
-      if (map.Fields[column][row].Special == player) {
-        edit.Cell(static_cast<std::int32_t>(column), static_cast<std::int32_t>(row)).Special =
-            special::kNone;
-      }
-    }
-  }
-  target.Special = player;
-}
-
-void DeleteObject(TFieldType& cell) { cell.Object.clear(); }
 
 bool HasStartPoint(const TMap& map) {
   for (const auto& column : map.Fields) {

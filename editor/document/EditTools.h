@@ -1,7 +1,8 @@
 #pragma once
 
-// The rules of the editor's tools: what the buttons, pop-up menus and file commands do to a map,
-// kept apart from the window and the history so each rule can be checked on its own.
+// The rules of the map page's buttons and the file commands: what they do to a map, kept apart
+// from the window and the history so each rule can be checked on its own. The tools' rules are
+// editor/document/MapTools.h.
 
 #include "game/FusewickGlobal.h"
 
@@ -10,17 +11,7 @@
 #include <cstdint>
 #include <string>
 
-class TMapEdit;
-
 namespace edittools {
-
-// Makes cell (x, z) the one start point of `player` (1..4): the player's start point elsewhere is
-// removed, and whatever the cell marked before is replaced. ERangeError outside the grid, before
-// anything changes.
-void SetStartPoint(TMapEdit& edit, std::int32_t x, std::int32_t z, std::uint8_t player);
-
-// Removes the cell's object; texture, field type and start point stay.
-void DeleteObject(TFieldType& cell);
 
 // True when some cell is the start point of any player.
 bool HasStartPoint(const TMap& map);

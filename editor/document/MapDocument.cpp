@@ -47,31 +47,6 @@ TMapDocument::~TMapDocument() {
   mHistory->disconnect();
 }
 
-std::uint64_t TMapDocument::BeginStroke() { return ++mStrokeSerial; }
-
-void TMapDocument::PaintCell(std::int32_t x, std::int32_t z, const std::string& texture,
-                             std::uint8_t fieldType, std::uint64_t stroke) {
-  Edit(
-      [&](TMapEdit& edit) {
-        TFieldType& cell = edit.Cell(x, z);
-        cell.Texture = texture;
-        cell.FieldType = fieldType;
-      },
-      TMergeKind::PaintStroke, stroke);
-}
-
-void TMapDocument::PlaceObject(std::int32_t x, std::int32_t z, const std::string& object) {
-  Edit([&](TMapEdit& edit) { edit.Cell(x, z).Object = object; });
-}
-
-void TMapDocument::DeleteObject(std::int32_t x, std::int32_t z) {
-  Edit([&](TMapEdit& edit) { edittools::DeleteObject(edit.Cell(x, z)); });
-}
-
-void TMapDocument::PlaceStartPoint(std::int32_t x, std::int32_t z, std::uint8_t player) {
-  Edit([&](TMapEdit& edit) { edittools::SetStartPoint(edit, x, z, player); });
-}
-
 void TMapDocument::FillBorder(const std::string& texture, std::uint8_t fieldType) {
   Edit([&](TMapEdit& edit) { ::FillBorder(edit.WholeMap(), texture, fieldType); });
 }
@@ -119,6 +94,14 @@ void TMapDocument::New(const std::string& texture) {
   RemoveRecoveryFile();
   mHistory->setClean();
 }
+
+void TMapDocument::StartWith(TMap map) {
+  const TMapProperties before = TMapProperties::Of(mMap);
+  mMap = std::move(map);
+  Follow(TMapChange{true, true, true}, before, TMapProperties::Of(mMap));
+}
+
+void TMapDocument::SetMirror(bool mirror) { mMap.Mirror = mirror; }
 
 void TMapDocument::Edit(const std::function<void(TMapEdit&)>& change, TMergeKind merge,
                         std::uint64_t mergeKey) {

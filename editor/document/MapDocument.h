@@ -5,9 +5,12 @@
 // restore from one, and the recent maps. The window turns events into calls of the document and
 // follows its signals; questions and dialogs stay with the window.
 
+#include "editor/document/CellClipboard.h"
 #include "editor/document/MapEdit.h"
 #include "editor/document/MapHistory.h"
+#include "editor/document/MapTools.h"
 #include "game/FusewickGlobal.h"
+#include "game/Symmetry.h"
 
 #include <QObject>
 #include <QString>
@@ -51,17 +54,34 @@ class TMapDocument : public QObject {
   TMapDocument(const TMapDocument&) = delete;
   TMapDocument& operator=(const TMapDocument&) = delete;
 
-  // --- Edits. Each is one undo step that holds exactly what it changed; an edit that changes
-  // nothing adds no step. Cells outside the map raise ERangeError before anything changes; an
-  // error raised midway leaves what was done as a step and goes on to the caller. ---
+  // The map as it stands. The renderer reads the same map through the global names the program
+  // hands over; the window reads it here.
+  const TMap& Map() const { return mMap; }
+  // Cells per side.
+  std::int32_t MapSize() const { return static_cast<std::int32_t>(mMap.Fields.size()); }
 
-  // A new stroke: the cells painted with one stroke (one press of the button) are one step.
+  // --- Edits. Each is one undo step that holds exactly what it changed; an edit that changes
+  // nothing adds no step. A cell pointed at outside the map raises ERangeError before anything
+  // changes (the parts of brushes, rectangles and pastes beside the map are left out); an error
+  // raised midway leaves what was done as a step and goes on to the caller. ---
+
+  // The tools' edits: each runs its rule of editor/document/MapTools.h, repeated on the cells
+  // `symmetry` pairs with each cell it writes. A new stroke: what one press of the button paints
+  // (PaintLine with its stroke) is one step.
   std::uint64_t BeginStroke();
-  void PaintCell(std::int32_t x, std::int32_t z, const std::string& texture, std::uint8_t fieldType,
-                 std::uint64_t stroke);
-  void PlaceObject(std::int32_t x, std::int32_t z, const std::string& object);
-  void DeleteObject(std::int32_t x, std::int32_t z);
-  void PlaceStartPoint(std::int32_t x, std::int32_t z, std::uint8_t player);
+  void PaintLine(TSymmetry symmetry, TCellPos from, TCellPos to, std::int32_t brushSize,
+                 const maptools::TPaint& paint, std::uint64_t stroke);
+  void PaintRectangle(TSymmetry symmetry, TCellRect area, const maptools::TPaint& paint);
+  void BucketFill(TSymmetry symmetry, TCellPos at, const maptools::TPaint& paint);
+  void Paste(TSymmetry symmetry, const TCellClipboard& clipboard, TCellPos pointer);
+  // Empties the cells of a cut.
+  void ClearCells(TSymmetry symmetry, TCellRect area);
+  void DeleteObjects(TSymmetry symmetry, TCellRect area);
+  void PlaceObject(TSymmetry symmetry, TCellPos at, const std::string& object);
+  // Each player keeps one start point.
+  void PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t player);
+
+  // The map page's and the pop-up menus' edits.
   void FillBorder(const std::string& texture, std::uint8_t fieldType);
   void FillPlayfield(const std::string& texture, std::int32_t fieldType);
   // Resizes to n by n; new cells take the texture of cell [1][1]. ERangeError for n < 0.
@@ -75,8 +95,13 @@ class TMapDocument : public QObject {
   // no start points. The file name goes; the new map counts as unmodified, but its step can be
   // undone.
   void New(const std::string& texture);
+  // The map the editor starts with, before there is anything to undo: no step.
+  void StartWith(TMap map);
+  // The mirrored copy drawn under the map is a way of looking at it, not part of it: no step.
+  void SetMirror(bool mirror);
   // Runs `change` as one step: it reaches the map through the edit, which records what it
   // changes. Steps of the same merge kind and key in a row join into one, as a stroke's cells do.
+  // The operations above are made of it; a new rule of a tool joins them as one more.
   void Edit(const std::function<void(TMapEdit&)>& change, TMergeKind merge = TMergeKind::None,
             std::uint64_t mergeKey = 0);
 

@@ -109,8 +109,6 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   if (!started) {
     CompleteFailedStart();
   }
-  // The start map is made without the document, so the status bar hears of it here.
-  platform::RunGuarded([this] { UpdateStatusBar(); });
   mSplash = nullptr;
   // The frame loop draws when something may have changed the picture.
   QCoreApplication::instance()->installEventFilter(this);
@@ -204,7 +202,8 @@ void TVortEditor::CompleteFailedStart() {
 }
 
 void TVortEditor::BuildStartMap() {
-  SetMapSize(Map, kStartMapSize);
+  TMap map;
+  SetMapSize(map, kStartMapSize);
   const int textures = TextureListView->count();
   if (textures == 0) {
     platform::ShowMessage(QStringLiteral(
@@ -217,9 +216,10 @@ void TVortEditor::BuildStartMap() {
   }
   const std::string first = TextureCaption(0);
   const std::string second = textures >= 2 ? TextureCaption(1) : first;
-  FillPlayfield(Map, first, 0);
-  FillBorder(Map, second, 1);
-  Map.Background = first;
+  FillPlayfield(map, first, 0);
+  FillBorder(map, second, 1);
+  map.Background = first;
+  mDocument->StartWith(std::move(map));
 }
 
 void TVortEditor::ReportMissingObjects() {

@@ -5,8 +5,6 @@
 
 #include "editor/document/EditTools.h"
 #include "editor/document/MapDocument.h"
-#include "editor/document/MapEdit.h"
-#include "editor/document/MapTools.h"
 #include "editor/window/VortEdit_Tools.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Codepage.h"
@@ -32,8 +30,7 @@ void TVortEditor::DeleteKeyDown() {
   if (Tools().Selection) {
     DeleteSelectedObjects();
   } else if (SelectedField != nullptr) {
-    const TCellRect cell{SelectedX, SelectedZ, SelectedX, SelectedZ};
-    mDocument->Edit([&](TMapEdit& edit) { maptools::DeleteObjects(edit, Tools().Symmetry, cell); });
+    mDocument->DeleteObjects(Tools().Symmetry, {SelectedX, SelectedZ, SelectedX, SelectedZ});
   }
 }
 
@@ -44,9 +41,7 @@ void TVortEditor::OpenGLViewDblClick() {
 
 void TVortEditor::PlaceStartPoint(std::uint8_t player) {
   if (SelectedField != nullptr) {
-    mDocument->Edit([&](TMapEdit& edit) {
-      maptools::PlaceStartPoint(edit, Tools().Symmetry, {SelectedX, SelectedZ}, player);
-    });
+    mDocument->PlaceStartPoint(Tools().Symmetry, {SelectedX, SelectedZ}, player);
   }
   PaintActive = false;
 }

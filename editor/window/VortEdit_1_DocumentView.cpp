@@ -94,19 +94,20 @@ void TVortEditor::RedoClick() {
 }
 
 void TVortEditor::FollowMap(const TMapChange& change) {
+  const TMap& map = mDocument->Map();
   // A control that already shows the map's value keeps its text: the user may have typed it so.
-  if (change.Size && SizeInBox(*MapSizeEdit) != static_cast<std::int64_t>(Map.Fields.size())) {
-    MapSizeEdit->setText(QString::number(Map.Fields.size()));
+  if (change.Size && SizeInBox(*MapSizeEdit) != mDocument->MapSize()) {
+    MapSizeEdit->setText(QString::number(mDocument->MapSize()));
   }
   if (change.Properties) {
-    ShowChecked(*WaterPlaneCheckBox, Map.WaterPlane);
-    ShowChecked(*SnowCheckBox, Map.Snow);
-    ShowChecked(*RainCheckBox, Map.Rain);
-    ShowChecked(*UnderWaterCheckBox, Map.UnderWater);
+    ShowChecked(*WaterPlaneCheckBox, map.WaterPlane);
+    ShowChecked(*SnowCheckBox, map.Snow);
+    ShowChecked(*RainCheckBox, map.Rain);
+    ShowChecked(*UnderWaterCheckBox, map.UnderWater);
     // Undoing a change of the effects must not take the placeholder away.
-    const bool placeholderShown = Map.Author.empty() && MapAuthor->text() == AuthorPlaceholder();
+    const bool placeholderShown = map.Author.empty() && MapAuthor->text() == AuthorPlaceholder();
     if (!placeholderShown) {
-      ShowAuthor(*MapAuthor, Map.Author);
+      ShowAuthor(*MapAuthor, map.Author);
     }
   }
 }
@@ -115,7 +116,7 @@ void TVortEditor::FollowOpenedMap() {
   ScrollX = 0.0f;
   ScrollZ = 0.0f;
   CameraDistance = 10;
-  MapSizeEdit->setText(QString::number(Map.Fields.size()));
-  ShowAuthor(*MapAuthor, Map.Author);
+  MapSizeEdit->setText(QString::number(mDocument->MapSize()));
+  ShowAuthor(*MapAuthor, mDocument->Map().Author);
   SetDialogFileName(*MapSaveDialog, CurrentMapFile);
 }

@@ -125,8 +125,9 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
     return;
   }
   const TViewWatch view = WatchView();
-  mExplosionsMayRun = mExplosionsMayRun && HasExplosion(Map);
-  if (mViewInvalid || view != mDrawnView || WeatherAnimates(Map) || mExplosionsMayRun) {
+  mExplosionsMayRun = mExplosionsMayRun && HasExplosion(mDocument->Map());
+  if (mViewInvalid || view != mDrawnView || WeatherAnimates(mDocument->Map()) ||
+      mExplosionsMayRun) {
     mViewInvalid = false;
     mDrawnView = view;
     // Animations keep to the performance counter: they advance by the time since the frame

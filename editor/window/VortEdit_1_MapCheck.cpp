@@ -28,7 +28,7 @@ TAssetPack LoadedAssets() {
 }  // namespace
 
 void TVortEditor::BuildMapCheckPanel() {
-  MapCheckPanel = new TMapCheckPanel(Map, LoadedAssets, this);
+  MapCheckPanel = new TMapCheckPanel(mDocument->Map(), LoadedAssets, this);
   addDockWidget(Qt::LeftDockWidgetArea, MapCheckPanel);
   MapCheckPanel->hide();
   QAction* item = MapCheckPanel->CheckAction();
@@ -44,15 +44,14 @@ void TVortEditor::BuildMapCheckPanel() {
 }
 
 void TVortEditor::ShowCell(std::int32_t x, std::int32_t z) {
-  const TViewCamera centred =
-      CameraCentredOn(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ},
-                      static_cast<std::int32_t>(Map.Fields.size()), x, z);
+  const TViewCamera centred = CameraCentredOn(
+      TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, mDocument->MapSize(), x, z);
   ScrollX = centred.ScrollX;
   ScrollZ = centred.ScrollZ;
 }
 
 void TVortEditor::DrawMarkedCell() {
   if (const std::optional<TMapCell> cell = MapCheckPanel->MarkedCell()) {
-    DrawCellMark(Map, cell->X, cell->Z);
+    DrawCellMark(mDocument->Map(), cell->X, cell->Z);
   }
 }

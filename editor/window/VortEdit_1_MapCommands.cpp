@@ -6,7 +6,6 @@
 #include "editor/document/EditTools.h"
 #include "editor/document/MapDocument.h"
 #include "editor/window/VortEdit_FileDialog.h"
-#include "game/FusewickGlobal.h"
 #include "platform/MessageBox.h"
 
 #include <QFileDialog>
@@ -14,8 +13,8 @@
 namespace {
 
 // One start point of any player is enough; the warning never stops the save.
-void CheckStartPoints() {
-  if (!edittools::HasStartPoint(Map)) {
+void CheckStartPoints(const TMap& map) {
+  if (!edittools::HasStartPoint(map)) {
     platform::ShowMessage(
         QStringLiteral("No startpoints set!Map may cause an error when using in the game!"));
   }
@@ -54,7 +53,7 @@ void TVortEditor::ffnen1Click() {
 void TVortEditor::Speichern1Click() { SaveDocument(); }
 
 bool TVortEditor::SaveDocument() {
-  CheckStartPoints();
+  CheckStartPoints(mDocument->Map());
   if (!mDocument->FileName().isEmpty()) {
     mDocument->Save();
     return true;
@@ -69,7 +68,7 @@ bool TVortEditor::SaveDocument() {
 }
 
 void TVortEditor::Speichernunter1Click() {
-  CheckStartPoints();
+  CheckStartPoints(mDocument->Map());
   MapSaveDialog->setDirectory(MapsFolder());
   if (ExecuteFileDialog(*MapSaveDialog)) {
     mDocument->SaveAs(DialogFileName(*MapSaveDialog));

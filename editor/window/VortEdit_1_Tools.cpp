@@ -52,10 +52,8 @@ std::optional<TCellPos> CellOfSelectionName(std::int32_t size, std::int32_t name
   return TCellPos{size - 1 - name / size, size - 1 - name % size};
 }
 
-std::int32_t MapSize() { return static_cast<std::int32_t>(Map.Fields.size()); }
-
-void DrawOutline(const TCellRect& area, overlay::TColour colour) {
-  const TCellRect on = area.ClippedTo(MapSize());
+void DrawOutline(const TCellRect& area, std::int32_t mapSize, overlay::TColour colour) {
+  const TCellRect on = area.ClippedTo(mapSize);
   overlay::DrawCellOutline(on.Left, on.Top, on.Right, on.Bottom, colour);
 }
 
@@ -183,14 +181,14 @@ void TVortEditor::BindTools() {
   }
   guarded(t.CopyAction, [this] {
     if (mTools->Selection) {
-      mTools->Clipboard = TCellClipboard::Copy(Map, *mTools->Selection);
+      mTools->Clipboard = TCellClipboard::Copy(mDocument->Map(), *mTools->Selection);
     }
   });
   guarded(t.CutAction, [this] {
     if (mTools->Selection) {
       const TCellRect area = *mTools->Selection;
-      mTools->Clipboard = TCellClipboard::Copy(Map, area);
-      mDocument->Edit([&](TMapEdit& edit) { maptools::ClearCells(edit, mTools->Symmetry, area); });
+      mTools->Clipboard = TCellClipboard::Copy(mDocument->Map(), area);
+      mDocument->ClearCells(mTools->Symmetry, area);
     }
   });
   guarded(t.PasteAction, [this] {
@@ -281,9 +279,9 @@ void TVortEditor::ApplyToolLanguage() {
 void TVortEditor::UpdateStatusBar() {
   const TToolState& t = *mTools;
   const TLanguage language = mCaptions.Language();
-  t.CellLabel->setText(tooltexts::CellStatus(Map, t.Hover, language));
-  t.ToolLabel->setText(tooltexts::ToolStatus(Map, t.Pasting ? TTool::Select : t.Tool, t.BrushSize,
-                                             ObjectMode, t.Symmetry, language));
+  t.CellLabel->setText(tooltexts::CellStatus(mDocument->Map(), t.Hover, language));
+  t.ToolLabel->setText(tooltexts::ToolStatus(mDocument->Map(), t.Pasting ? TTool::Select : t.Tool,
+                                             t.BrushSize, ObjectMode, t.Symmetry, language));
   if (t.Pasting && !ObjectMode) {
     t.ToolLabel->setText(t.ToolLabel->text().replace(tooltexts::ToolName(TTool::Select, language),
                                                      t.PasteAction->text()));
@@ -293,7 +291,7 @@ void TVortEditor::UpdateStatusBar() {
 
 void TVortEditor::ToolPress(Qt::KeyboardModifiers shift) {
   TToolState& t = *mTools;
-  const std::optional<TCellPos> cell = CellOfSelectionName(MapSize(), PickedName);
+  const std::optional<TCellPos> cell = CellOfSelectionName(mDocument->MapSize(), PickedName);
   t.Hover = cell;
   t.Pressed = true;
   t.Anchor = cell;
@@ -316,21 +314,19 @@ void TVortEditor::ToolPress(Qt::KeyboardModifiers shift) {
     return;
   }
   if (t.Pasting) {
-    mDocument->Edit([&](TMapEdit& edit) { maptools::Paste(edit, t.Symmetry, t.Clipboard, *cell); });
+    mDocument->Paste(t.Symmetry, t.Clipboard, *cell);
   } else if (t.Tool == TTool::BucketFill && !ObjectMode) {
     const std::string texture = SelectedTexture();
     if (!texture.empty()) {
-      mDocument->Edit([&](TMapEdit& edit) {
-        maptools::BucketFill(edit, t.Symmetry, *cell,
-                             {texture, static_cast<std::uint8_t>(SelectedFieldType())});
-      });
+      mDocument->BucketFill(t.Symmetry, *cell,
+                            {texture, static_cast<std::uint8_t>(SelectedFieldType())});
     }
   }
 }
 
 void TVortEditor::ToolMove() {
   TToolState& t = *mTools;
-  const std::optional<TCellPos> cell = CellOfSelectionName(MapSize(), PickedName);
+  const std::optional<TCellPos> cell = CellOfSelectionName(mDocument->MapSize(), PickedName);
   t.Hover = cell;
   UpdateStatusBar();
   if (!t.Pressed || !PaintActive || !cell) {
@@ -342,8 +338,7 @@ void TVortEditor::ToolMove() {
       t.ObjectPending = false;
       const std::string object = SelectedObject();
       if (!object.empty()) {
-        mDocument->Edit(
-            [&](TMapEdit& edit) { maptools::PlaceObject(edit, t.Symmetry, *cell, object); });
+        mDocument->PlaceObject(t.Symmetry, *cell, object);
       }
     }
     return;
@@ -363,12 +358,8 @@ void TVortEditor::ToolMove() {
     if (!texture.empty()) {
       // Every cell between two samples of the pointer, so a fast drag leaves no gap; one press of
       // the button is one undo step.
-      mDocument->Edit(
-          [&](TMapEdit& edit) {
-            maptools::PaintLine(edit, t.Symmetry, from, *cell, t.BrushSize,
-                                {texture, static_cast<std::uint8_t>(SelectedFieldType())});
-          },
-          TMergeKind::PaintStroke, mStroke);
+      mDocument->PaintLine(t.Symmetry, from, *cell, t.BrushSize,
+                           {texture, static_cast<std::uint8_t>(SelectedFieldType())}, mStroke);
     }
   }
 }
@@ -384,10 +375,8 @@ void TVortEditor::ToolRelease() {
     const std::string texture = SelectedTexture();
     if (!texture.empty()) {
       const TCellRect area = TCellRect::Between(*t.Anchor, *t.Last);
-      mDocument->Edit([&](TMapEdit& edit) {
-        maptools::PaintRectangle(edit, t.Symmetry, area,
-                                 {texture, static_cast<std::uint8_t>(SelectedFieldType())});
-      });
+      mDocument->PaintRectangle(t.Symmetry, area,
+                                {texture, static_cast<std::uint8_t>(SelectedFieldType())});
     }
   }
   t.Anchor.reset();
@@ -395,7 +384,7 @@ void TVortEditor::ToolRelease() {
 }
 
 void TVortEditor::TakePaintOf(TCellPos cell) {
-  const maptools::TPaint paint = maptools::TakePaint(Map, cell);
+  const maptools::TPaint paint = maptools::TakePaint(mDocument->Map(), cell);
   for (int row = 0; row < TextureListView->count(); ++row) {
     if (TextureCaption(row) == paint.Texture) {
       TextureListView->setCurrentRow(row);
@@ -409,21 +398,21 @@ void TVortEditor::TakePaintOf(TCellPos cell) {
 
 void TVortEditor::DeleteSelectedObjects() {
   const TCellRect area = *mTools->Selection;
-  mDocument->Edit([&](TMapEdit& edit) { maptools::DeleteObjects(edit, mTools->Symmetry, area); });
+  mDocument->DeleteObjects(mTools->Symmetry, area);
 }
 
 void TVortEditor::DrawToolOverlay() {
   const TToolState& t = *mTools;
   if (t.Grid) {
-    overlay::DrawCellGrid(MapSize());
+    overlay::DrawCellGrid(mDocument->MapSize());
   }
   if (t.Selection) {
-    DrawOutline(*t.Selection, kSelectionColour);
+    DrawOutline(*t.Selection, mDocument->MapSize(), kSelectionColour);
   }
   if (t.Pasting && t.Hover && !ObjectMode) {
-    DrawOutline(t.Clipboard.PlacedAt(*t.Hover), kPasteColour);
+    DrawOutline(t.Clipboard.PlacedAt(*t.Hover), mDocument->MapSize(), kPasteColour);
   } else if (t.Tool == TTool::Rectangle && t.Pressed && PaintActive && t.Anchor && t.Last) {
-    DrawOutline(TCellRect::Between(*t.Anchor, *t.Last), kRectangleColour);
+    DrawOutline(TCellRect::Between(*t.Anchor, *t.Last), mDocument->MapSize(), kRectangleColour);
   }
 }
 
@@ -433,7 +422,7 @@ bool TVortEditor::ZoomAtPointer(QPoint mousePos, bool nearer) {
     return false;
   }
   const TViewCamera zoomed = viewfit::ZoomTowards(
-      TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, MapSize(), ViewWidth(),
+      TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, mDocument->MapSize(), ViewWidth(),
       ViewHeight(), {static_cast<double>(local.x()), static_cast<double>(local.y())},
       nearer ? kZoomNearer : kZoomFarther);
   CameraDistance = zoomed.Distance;
@@ -444,8 +433,8 @@ bool TVortEditor::ZoomAtPointer(QPoint mousePos, bool nearer) {
 
 void TVortEditor::FitMap() {
   const TViewCamera fitted =
-      viewfit::FitMap(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, MapSize(),
-                      ViewWidth(), ViewHeight());
+      viewfit::FitMap(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ},
+                      mDocument->MapSize(), ViewWidth(), ViewHeight());
   CameraDistance = fitted.Distance;
   ScrollX = fitted.ScrollX;
   ScrollZ = fitted.ScrollZ;

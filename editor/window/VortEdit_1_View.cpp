@@ -74,7 +74,7 @@ void TVortEditor::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 
 void TVortEditor::FormKeyPress(QChar key) {
   if (key == u'm') {
-    Map.Mirror = !Map.Mirror;
+    mDocument->SetMirror(!mDocument->Map().Mirror);
   } else if (key == u'o') {
     ShowObjects = !ShowObjects;
   } else if (key == u's') {
@@ -164,6 +164,6 @@ std::int32_t TVortEditor::PickSelectionName() {
   if (!ViewRC || !OpenGLViewWindow->isExposed() || ViewHeight() <= 0) {
     return -1;
   }
-  return PickCellName(Map, TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, MouseX,
-                      MouseY, ViewWidth(), ViewHeight());
+  return PickCellName(mDocument->Map(), TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ},
+                      MouseX, MouseY, ViewWidth(), ViewHeight());
 }

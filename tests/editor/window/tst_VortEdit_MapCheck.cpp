@@ -94,8 +94,9 @@ TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
   const QObject counter;  // the count goes with the test
   QObject::connect(panel.FindingView->model(), &QAbstractItemModel::modelReset, &counter,
                    [&checks] { ++checks; });
-  e.Document().PaintCell(0, 5, e.TextureCaption(0), fieldtype::kFloor, e.Document().BeginStroke());
-  e.Document().PlaceStartPoint(18, 18, 1);
+  e.Document().PaintLine(TSymmetry::Off, {0, 5}, {0, 5}, 1,
+                         {e.TextureCaption(0), fieldtype::kFloor}, e.Document().BeginStroke());
+  e.Document().PlaceStartPoint(TSymmetry::Off, {18, 18}, 1);
   Settle();
   EXPECT_EQ(checks, 1);
   EXPECT_EQ(Rows(),
@@ -122,7 +123,7 @@ TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
 
   // A closed list does no work; shown again, it checks what changed meanwhile.
   panel.hide();
-  e.Document().PlaceStartPoint(2, 2, 2);
+  e.Document().PlaceStartPoint(TSymmetry::Off, {2, 2}, 2);
   Settle();
   EXPECT_EQ(Rows(), QStringList());
   item->trigger();
@@ -133,8 +134,8 @@ TEST_F(VortEditMapCheck, DoubleClickTakesTheViewToTheCellAndMarksItUntilUndoFixe
   TVortEditor& e = editor();
   TMapCheckPanel& panel = *e.MapCheckPanel;
   const int distance = TVortEditorTestAccess::CameraDistance(e);
-  e.Document().PaintCell(20, 13, e.TextureCaption(0), fieldtype::kWater,
-                         e.Document().BeginStroke());
+  e.Document().PaintLine(TSymmetry::Off, {20, 13}, {20, 13}, 1,
+                         {e.TextureCaption(0), fieldtype::kWater}, e.Document().BeginStroke());
   panel.CheckAction()->trigger();
   // The view has become narrower; the pick needs a frame drawn at the new size.
   Settle();
