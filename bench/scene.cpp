@@ -48,11 +48,7 @@ class BenchView {
       platform::KeepFreedMemoryForReuse();
     }
     render::ActivateGLContext(*mDevice, *mContext);
-    const GLApi& gl = GL();
-    gl.glEnable(GL_TEXTURE_2D);
-    gl.glEnable(GL_DEPTH_TEST);
-    gl.glDepthFunc(GL_LESS);
-    gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    SetUpViewContext();
     const char* assets = std::getenv("VORT_ASSET_DIR");
     const std::string folder = assets != nullptr ? assets : platform::ProgramFolder();
     const char* textures = std::getenv("VORT_BENCH_TEXTURES");

@@ -12,6 +12,7 @@
 #include "game/FusewickMapOps.h"
 #include "game/ObjectLibrary.h"
 #include "game/SceneAssets.h"
+#include "game/ViewFrame.h"
 #include "platform/Codepage.h"
 #include "platform/Directory.h"
 #include "platform/EventGuard.h"
@@ -21,7 +22,6 @@
 #include "platform/PerformanceCounter.h"
 #include "render/FusewickTextureManager.h"
 #include "render/GLContext.h"
-#include "render/OpenGL.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -158,11 +158,7 @@ void TVortEditor::FormCreate() {
   TTextureScans otherTextures(ScansAcrossFolders(AssetFolders(), scans.subspan(1), true));
   CreateContexts();
   render::ActivateGLContext(*ViewDC, *ViewRC);
-  const GLApi& gl = GL();
-  gl.glEnable(GL_TEXTURE_2D);
-  gl.glEnable(GL_DEPTH_TEST);
-  gl.glDepthFunc(GL_LESS);
-  gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  SetUpViewContext();
 
   ReportProgress(QStringLiteral("Lade Texturen"));
   ChangeToFolder(mOptions.ProgramFolder);

@@ -91,7 +91,7 @@ class TVortEditor : public QMainWindow {
   // The controls SetLanguage gives texts: a control made later joins with one Add.
   TCaptionTable& Captions() { return mCaptions; }
 
-  // One frame of the main view; in selection mode the drawing part of a pick.
+  // One frame of the main view with the tools' and panels' marks over it, shown at once.
   void RenderMapView();
   // Selection name of the nearest cell under (MouseX, MouseY), or -1.
   std::int32_t PickSelectionName();

@@ -8,10 +8,8 @@
 
 #include "game/FusewickGlobal.h"
 #include "game/ViewFrame.h"
-#include "models3ds/FusewickLoad3DS.h"
 #include "platform/EventGuard.h"
 #include "platform/PerformanceCounter.h"
-#include "render/OpenGL.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -73,15 +71,6 @@ bool IsInput(QEvent::Type type) {
       return false;
   }
 }
-
-// Object preview: a fixed viewpoint on the selected model.
-constexpr double kPreviewFieldOfView = 45.0;
-constexpr double kPreviewNear = 0.1;
-constexpr double kPreviewFar = 256.0;
-constexpr float kPreviewEyeDrop = -9.5f;
-constexpr float kPreviewDistance = -25.0f;
-constexpr float kPreviewScale = 2.5f;
-constexpr float kPreviewGrey = 0.6f;
 
 }  // namespace
 
@@ -155,30 +144,15 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
 }
 
 void TVortEditor::RenderMapView() {
-  const GLApi& gl = GL();
-  GLint renderMode = GL_RENDER;
-  gl.glGetIntegerv(GL_RENDER_MODE, &renderMode);
-  const bool selecting = renderMode == GL_SELECT;
-  // Clears (not in selection mode), sets projection and camera, and draws the scene; the pick's
-  // selection pass draws without the shadow passes.
   DrawViewFrame(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, ViewWidth(),
                 ViewHeight());
-  if (!selecting) {
-    DrawToolOverlay();
-  }
-
-  if (ObjectMode && SelectedField != nullptr && !selecting) {
+  DrawToolOverlay();
+  if (ObjectMode && SelectedField != nullptr) {
     // Shows the object where a click would place it.
-    gl.glPushMatrix();
-    gl.glTranslatef(static_cast<float>(SelectedX) + 0.5f, 0.0f,
-                    static_cast<float>(SelectedZ) + 0.5f);
-    DrawModel(SelectedObject(), false);
-    gl.glPopMatrix();
+    DrawModelOnCell(SelectedObject(), SelectedX, SelectedZ);
   }
-  if (!selecting) {
-    DrawMarkedCell();
-    ViewDC->SwapBuffers();
-  }
+  DrawMarkedCell();
+  ViewDC->SwapBuffers();
 }
 
 void TVortEditor::DrawObjectPreview() {
@@ -202,21 +176,7 @@ void TVortEditor::DrawObjectPreview() {
 }
 
 void TVortEditor::DrawPreviewScene() {
-  const GLApi& gl = GL();
-  const int width = ObjectPreviewWindow->DeviceWidth();
-  const int height = ObjectPreviewWindow->DeviceHeight();
-  gl.glClearColor(kPreviewGrey, kPreviewGrey, kPreviewGrey, 0.0f);
-  gl.glEnable(GL_DEPTH_TEST);
-  gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  gl.glViewport(0, 0, width, height);
-  gl.glMatrixMode(GL_PROJECTION);
-  gl.glLoadIdentity();
-  gl.gluPerspective(kPreviewFieldOfView, static_cast<double>(width) / height, kPreviewNear,
-                    kPreviewFar);
-  gl.glMatrixMode(GL_MODELVIEW);
-  gl.glLoadIdentity();
-  gl.glTranslatef(0.0f, kPreviewEyeDrop, kPreviewDistance);
-  gl.glScalef(kPreviewScale, kPreviewScale, kPreviewScale);
-  DrawModel(SelectedObject(), false);
+  DrawModelPreview(SelectedObject(), ObjectPreviewWindow->DeviceWidth(),
+                   ObjectPreviewWindow->DeviceHeight());
   PreviewDC->SwapBuffers();
 }

@@ -6,7 +6,6 @@
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "platform/Shell.h"
 #include "render/GLContext.h"
-#include "render/OpenGL.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -96,10 +95,7 @@ void TVortEditor::Info1Click() {
   std::string extensions;
   if (ViewDC && ViewRC) {
     render::ActivateGLContext(*ViewDC, *ViewRC);
-    const GLubyte* text = GL().glGetString(GL_EXTENSIONS);
-    if (text != nullptr) {
-      extensions = reinterpret_cast<const char*>(text);
-    }
+    extensions = render::ExtensionString();
     render::DeactivateGLContext();
   }
   VortEditAbout->ListExtensions(extensions);
