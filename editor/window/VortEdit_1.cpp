@@ -4,9 +4,9 @@
 
 #include "editor/document/MapDocument.h"
 #include "editor/document/RecentMaps.h"
+#include "editor/tools/ToolState.h"
 #include "editor/window/VortEdit_KeyPreview.h"
 #include "editor/window/VortEdit_Splash.h"
-#include "editor/window/VortEdit_Tools.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"

@@ -5,7 +5,7 @@
 
 #include "editor/document/EditTools.h"
 #include "editor/document/MapDocument.h"
-#include "editor/window/VortEdit_Tools.h"
+#include "editor/tools/ToolState.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Codepage.h"
 

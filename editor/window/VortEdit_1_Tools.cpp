@@ -6,9 +6,9 @@
 
 #include "editor/document/MapDocument.h"
 #include "editor/document/MapEdit.h"
-#include "editor/document/ToolTexts.h"
 #include "editor/document/ViewFit.h"
-#include "editor/window/VortEdit_Tools.h"
+#include "editor/tools/StatusTexts.h"
+#include "editor/tools/ToolState.h"
 #include "game/FusewickGlobal.h"
 #include "game/ViewOverlay.h"
 #include "platform/EventGuard.h"

@@ -1,6 +1,6 @@
 #include "tests/editor/window/EditorTestSupport.h"
 
-#include "editor/window/VortEdit_Tools.h"
+#include "editor/tools/ToolState.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"

@@ -4,10 +4,10 @@
 #include "tests/editor/window/EditorTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+#include "editor/tools/ToolState.h"
 #include "editor/window/VortEdit_About.h"
 #include "editor/window/VortEdit_FileDialog.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
-#include "editor/window/VortEdit_Tools.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"

@@ -3,9 +3,9 @@
 #include "tests/editor/window/EditorTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+#include "editor/tools/ToolState.h"
 #include "editor/window/VortEdit_Splash.h"
 #include "editor/window/VortEdit_Thumbnail.h"
-#include "editor/window/VortEdit_Tools.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Directory.h"
 #include "render/FusewickTextureManager.h"

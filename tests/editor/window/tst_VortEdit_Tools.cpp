@@ -7,7 +7,7 @@
 
 #include "editor/document/MapDocument.h"
 #include "editor/document/MapTools.h"
-#include "editor/window/VortEdit_Tools.h"
+#include "editor/tools/ToolState.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 

@@ -1,4 +1,4 @@
-#include "editor/document/ToolTexts.h"
+#include "editor/tools/StatusTexts.h"
 
 #include "platform/Codepage.h"
 
