@@ -16,13 +16,6 @@ class TMapEdit;
 
 namespace maptools {
 
-// The tools a left click in the view works with. Brush is the first: with no other tool chosen,
-// the mouse paints as it always did.
-enum class TTool { Brush, Rectangle, BucketFill, Eyedropper, Select };
-
-inline constexpr TTool kTools[] = {TTool::Brush, TTool::Rectangle, TTool::BucketFill,
-                                   TTool::Eyedropper, TTool::Select};
-
 // What painting puts into a cell.
 struct TPaint {
   std::string Texture;

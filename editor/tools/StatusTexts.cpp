@@ -1,10 +1,11 @@
 #include "editor/tools/StatusTexts.h"
 
+#include "game/FusewickMapOps.h"
 #include "platform/Codepage.h"
 
 #include <string>
 
-namespace tooltexts {
+namespace statustexts {
 
 namespace {
 
@@ -13,31 +14,6 @@ using platform::TText;
 QString Bytes(const std::string& name) { return platform::FromWindows1252(name); }
 
 }  // namespace
-
-QString ToolName(maptools::TTool tool, TLanguage language) {
-  static const TText kNames[] = {{"Pinsel", "Brush"},
-                                 {"Rechteck", "Rectangle"},
-                                 {"Füllen", "Bucket fill"},
-                                 {"Pipette", "Eyedropper"},
-                                 {"Auswahl", "Select"}};
-  return kNames[static_cast<int>(tool)].In(language);
-}
-
-QString ToolHint(maptools::TTool tool, TLanguage language) {
-  static const TText kHints[] = {
-      {"malt Textur und Feldtyp; Größe 1, 3 oder 5 Felder",
-       "paints texture and field type; size 1, 3 or 5 cells"},
-      {"drücken, ziehen, loslassen: malt das ganze Rechteck",
-       "press, drag, release: paints the whole rectangle"},
-      {"malt die zusammenhängenden Felder mit gleicher Textur und gleichem Feldtyp",
-       "paints the connected cells of the same texture and field type"},
-      {"übernimmt Textur und Feldtyp eines Feldes (auch Alt+Klick)",
-       "takes a cell's texture and field type (also Alt+click)"},
-      {"wählt ein Rechteck zum Kopieren, Ausschneiden oder Löschen der Objekte",
-       "selects a rectangle to copy, cut or delete its objects"}};
-  return ToolName(tool, language) + QStringLiteral(": ") +
-         kHints[static_cast<int>(tool)].In(language);
-}
 
 QString SymmetryName(TSymmetry symmetry, TLanguage language) {
   static const TText kNames[] = {{"Aus", "Off"},
@@ -50,14 +26,8 @@ QString SymmetryName(TSymmetry symmetry, TLanguage language) {
 }
 
 QString FieldTypeName(std::uint8_t fieldType, TLanguage language) {
-  // The captions of the field type palette.
-  static const TText kNames[] = {{"Boden", "Floor"},
-                                 {"Block", "Block"},
-                                 {"Sprengbar", "Explodable"},
-                                 {"Wasserfläche", "Waterplane"},
-                                 {"Leer", "Empty"}};
-  if (fieldType < std::size(kNames)) {
-    return kNames[fieldType].In(language);
+  if (fieldType < std::size(kFieldTypeNames)) {
+    return kFieldTypeNames[fieldType].In(language);
   }
   return TText{"Feldtyp %1", "field type %1"}.In(language).arg(fieldType);
 }
@@ -84,8 +54,7 @@ QString CellStatus(const TMap& map, std::optional<TCellPos> cell, TLanguage lang
   if (!cell || cell->X < 0 || cell->X >= size || cell->Z < 0 || cell->Z >= size) {
     return QString();
   }
-  const TFieldType& field =
-      map.Fields[static_cast<std::size_t>(cell->X)][static_cast<std::size_t>(cell->Z)];
+  const TFieldType& field = FieldAt(map, cell->X, cell->Z);
   const QString object =
       field.Object.empty() ? TText{"kein Objekt", "no object"}.In(language)
                            : TText{"Objekt %1", "object %1"}.In(language).arg(Bytes(field.Object));
@@ -97,24 +66,12 @@ QString CellStatus(const TMap& map, std::optional<TCellPos> cell, TLanguage lang
            SpecialName(field.Special, language));
 }
 
-QString ToolStatus(const TMap& map, maptools::TTool tool, std::int32_t brushSize, bool objectMode,
-                   TSymmetry symmetry, TLanguage language) {
-  const auto size = static_cast<int>(map.Fields.size());
-  QString what;
-  if (objectMode) {
-    what =
-        TText{"Objektmodus: Klick platziert das Objekt", "Object mode: a click places the object"}
-            .In(language);
-  } else {
-    what = ToolName(tool, language);
-    if (tool == maptools::TTool::Brush) {
-      what += QStringLiteral(" %1 × %1").arg(brushSize);
-    }
-  }
+QString ToolStatus(std::int32_t mapSize, const QString& tool, TSymmetry symmetry,
+                   TLanguage language) {
   return TText{"Karte %1 × %1  |  %2  |  Symmetrie: %3", "Map %1 × %1  |  %2  |  Symmetry: %3"}
       .In(language)
-      .arg(size)
-      .arg(what, SymmetryName(symmetry, language));
+      .arg(mapSize)
+      .arg(tool, SymmetryName(symmetry, language));
 }
 
-}  // namespace tooltexts
+}  // namespace statustexts

@@ -1,9 +1,8 @@
 #pragma once
 
-// The words of the tools and the status bar in both languages of the editor: names of the tools
-// and symmetries, and a cell's content as words.
+// The words of the status bar in both languages of the editor: the symmetries, the field types,
+// a cell's content and what a click does.
 
-#include "editor/document/MapTools.h"
 #include "game/FusewickGlobal.h"
 #include "game/Symmetry.h"
 #include "platform/Language.h"
@@ -13,13 +12,17 @@
 #include <cstdint>
 #include <optional>
 
-namespace tooltexts {
+namespace statustexts {
 
 using platform::TLanguage;
 
-QString ToolName(maptools::TTool tool, TLanguage language);
-// What the tool does, for its tooltip.
-QString ToolHint(maptools::TTool tool, TLanguage language);
+// The field types by their codes, as the field type palette names them.
+inline constexpr platform::TText kFieldTypeNames[] = {{"Boden", "Floor"},
+                                                      {"Block", "Block"},
+                                                      {"Sprengbar", "Explodable"},
+                                                      {"Wasserfläche", "Waterplane"},
+                                                      {"Leer", "Empty"}};
+
 QString SymmetryName(TSymmetry symmetry, TLanguage language);
 QString FieldTypeName(std::uint8_t fieldType, TLanguage language);
 QString SpecialName(std::uint8_t special, TLanguage language);
@@ -28,9 +31,8 @@ QString SpecialName(std::uint8_t special, TLanguage language);
 // empty without a cell or beside the map.
 QString CellStatus(const TMap& map, std::optional<TCellPos> cell, TLanguage language);
 
-// The map's size and what a click does: the tool with its brush size, or object placement, and
-// the symmetry.
-QString ToolStatus(const TMap& map, maptools::TTool tool, std::int32_t brushSize, bool objectMode,
-                   TSymmetry symmetry, TLanguage language);
+// The map's size, what a click does (`tool`: the tool's own words) and the symmetry.
+QString ToolStatus(std::int32_t mapSize, const QString& tool, TSymmetry symmetry,
+                   TLanguage language);
 
-}  // namespace tooltexts
+}  // namespace statustexts

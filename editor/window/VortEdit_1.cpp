@@ -4,9 +4,11 @@
 
 #include "editor/document/MapDocument.h"
 #include "editor/document/RecentMaps.h"
-#include "editor/tools/ToolState.h"
+#include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_KeyPreview.h"
 #include "editor/window/VortEdit_Splash.h"
+#include "editor/window/VortEdit_StatusLine.h"
+#include "editor/window/VortEdit_ToolBar.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
@@ -95,7 +97,6 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   BuildLayout();
   BuildTools();
   BindEvents();
-  BindTools();
   RebuildRecentMenu();
   new TKeyPreview(*this);
 
@@ -125,8 +126,10 @@ TVortEditor::~TVortEditor() {
   ApplicationEvents1->stop();
   MouseScroll->stop();
   mDocument->SetAutoSaveInterval(0);
-  // The document goes with the widgets, by which time nothing of this window follows it.
+  // The document and the tools go with the widgets, by which time nothing of this window follows
+  // them.
   mDocument->disconnect();
+  mTools->disconnect();
   platform::RunGuarded([this] { FormDestroy(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "editor/window/VortEdit_Captions.h"
 #include "editor/window/VortEdit_GLWindow.h"
+#include "game/Symmetry.h"
 #include "render/GLContext.h"
 
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +38,11 @@ class QWidget;
 class TMapCheckPanel;
 class TMapDocument;
 class TSplashScreen;
+class TStatusLine;
+class TToolBar;
+class TToolHost;
+class TToolManager;
 struct TMapChange;
-struct TToolState;
-struct TCellPos;
 struct TVortEditorTestAccess;
 
 // Globals of the editor, touched only on the user-interface thread.
@@ -103,8 +107,11 @@ class TVortEditor : public QMainWindow {
 
   // The map being edited, with its history and file; the window is its view.
   TMapDocument& Document() const { return *mDocument; }
-  // The tool choice, the clipboard and the tool bar (VortEdit_1_Tools.cpp).
-  TToolState& Tools() const { return *mTools; }
+  // The tools with the user's choices for them, their bar and menu, and the status bar
+  // (VortEdit_1_Tools.cpp).
+  TToolManager& Tools() const { return *mTools; }
+  TToolBar& ToolBar() const { return *mToolBar; }
+  TStatusLine& StatusLine() const { return *mStatusLine; }
 
   // --- Components, named as the window's design names them. Qt parents own them. ---
   QWidget* TexManagerPanel = nullptr;
@@ -258,22 +265,16 @@ class TVortEditor : public QMainWindow {
   void BuildMapPage();
   void BindEvents();
 
-  // The tools (VortEdit_1_Tools.cpp): their bar, menu and status bar, the left button's press,
-  // drag and release in the view, and the marks they draw over the map.
+  // The tools (VortEdit_1_Tools.cpp): the tool manager with the palettes lent to it, its bar,
+  // menu and status bar.
   void BuildTools();
-  void BindTools();
-  void ApplyToolLanguage();
-  void ToolPress(Qt::KeyboardModifiers shift);
-  void ToolMove();
-  void ToolRelease();
-  void DrawToolOverlay();
-  void UpdateStatusBar();
-  // The palettes take the cell's texture and field type.
-  void TakePaintOf(TCellPos cell);
+  // The cell under the pointer, and the cell the renderer marked in the last frame; none beside
+  // the map.
+  std::optional<TCellPos> PointerCell() const;
+  static std::optional<TCellPos> MarkedCell();
   // Ctrl+wheel; false when the pointer is not over the view.
   bool ZoomAtPointer(QPoint mousePos, bool nearer);
   void FitMap();
-  void DeleteSelectedObjects();
 
   void CreateContexts();
   void ReportProgress(const QString& text);
@@ -333,9 +334,8 @@ class TVortEditor : public QMainWindow {
   int ViewWidth() const;
   int ViewHeight() const;
 
-  // The five private fields of the form.
+  // The private fields of the form; object mode is the tools' (TToolState::ObjectMode).
   int CameraDistance = 40;
-  bool ObjectMode = false;
   float ScrollX = 0.0f;
   float ScrollZ = 0.0f;
   QString Language;
@@ -356,6 +356,8 @@ class TVortEditor : public QMainWindow {
   std::int64_t mLastFrameStart = 0;
 
   TMapDocument* mDocument = nullptr;  // a child: goes with the window
-  std::unique_ptr<TToolState> mTools;
-  std::uint64_t mStroke = 0;  // the document's stroke of the last press of the left button
+  std::unique_ptr<TToolHost> mToolHost;
+  TToolManager* mTools = nullptr;  // a child
+  std::unique_ptr<TToolBar> mToolBar;
+  std::unique_ptr<TStatusLine> mStatusLine;
 };

@@ -5,7 +5,7 @@
 
 #include "editor/document/EditTools.h"
 #include "editor/document/MapDocument.h"
-#include "editor/tools/ToolState.h"
+#include "editor/tools/ToolManager.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Codepage.h"
 
@@ -14,10 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-void TVortEditor::Button1Click() {
-  ObjectMode = !ObjectMode;
-  UpdateStatusBar();
-}
+void TVortEditor::Button1Click() { mTools->SetObjectMode(!mTools->State().ObjectMode); }
 
 void TVortEditor::Button2Click() {
   ShowObjects = !ShowObjects;
@@ -26,13 +23,7 @@ void TVortEditor::Button2Click() {
 
 void TVortEditor::Button3Click() { UpDateObjectList(); }
 
-void TVortEditor::DeleteKeyDown() {
-  if (Tools().Selection) {
-    DeleteSelectedObjects();
-  } else if (SelectedField != nullptr) {
-    mDocument->DeleteObjects(Tools().Symmetry, {SelectedX, SelectedZ, SelectedX, SelectedZ});
-  }
-}
+void TVortEditor::DeleteKeyDown() { mTools->DeleteObjects(MarkedCell()); }
 
 void TVortEditor::OpenGLViewDblClick() {
   MapPopUp->popup(QCursor::pos());
@@ -40,8 +31,8 @@ void TVortEditor::OpenGLViewDblClick() {
 }
 
 void TVortEditor::PlaceStartPoint(std::uint8_t player) {
-  if (SelectedField != nullptr) {
-    mDocument->PlaceStartPoint(Tools().Symmetry, {SelectedX, SelectedZ}, player);
+  if (const std::optional<TCellPos> cell = MarkedCell()) {
+    mTools->PlaceStartPoint(player, *cell);
   }
   PaintActive = false;
 }

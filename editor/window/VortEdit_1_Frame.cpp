@@ -5,6 +5,7 @@
 #include "editor/window/VortEdit_1.h"
 
 #include "editor/document/MapDocument.h"
+#include "editor/tools/ToolManager.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/ViewFrame.h"
@@ -146,11 +147,7 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
 void TVortEditor::RenderMapView() {
   DrawViewFrame(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, ViewWidth(),
                 ViewHeight());
-  DrawToolOverlay();
-  if (ObjectMode && SelectedField != nullptr) {
-    // Shows the object where a click would place it.
-    DrawModelOnCell(SelectedObject(), SelectedX, SelectedZ);
-  }
+  mTools->DrawOverlay(MarkedCell(), PaintActive);
   DrawMarkedCell();
   ViewDC->SwapBuffers();
 }

@@ -2,6 +2,7 @@
 
 #include "editor/window/VortEdit_1.h"
 
+#include "editor/tools/StatusTexts.h"
 #include "editor/window/VortEdit_About.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "platform/Shell.h"
@@ -42,11 +43,9 @@ void TVortEditor::BuildCaptionTable() {
   c.Add(Button2, {"Objekte ausblenden", "Hide objects"});
   c.Add(Button3, {"Liste aktualisieren", "Update list"});
   c.Add(FieldTypeRadio, {"Feldtyp", "Fieldtype"});
-  c.Add(FieldTypeButtons->button(0), {"Boden", "Floor"});
-  c.Add(FieldTypeButtons->button(1), {"Block", "Block"});
-  c.Add(FieldTypeButtons->button(2), {"Sprengbar", "Explodable"});
-  c.Add(FieldTypeButtons->button(3), {"Wasserfläche", "Waterplane"});
-  c.Add(FieldTypeButtons->button(4), {"Leer", "Empty"});
+  for (int i = 0; i < static_cast<int>(std::size(statustexts::kFieldTypeNames)); ++i) {
+    c.Add(FieldTypeButtons->button(i), statustexts::kFieldTypeNames[i]);
+  }
   c.Add(MapPropertyBox, {"Eigenschaften", "Properties"});
   c.Add(Button4, {"Anwenden", "Apply"});
   c.Add(Label1, {"Größe :", "Size :"});

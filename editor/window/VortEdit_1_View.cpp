@@ -3,6 +3,8 @@
 #include "editor/window/VortEdit_1.h"
 
 #include "editor/document/MapDocument.h"
+#include "editor/document/ViewFit.h"
+#include "editor/tools/ToolManager.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/ViewPick.h"
@@ -19,6 +21,9 @@ constexpr int kTiltHighest = 90;
 constexpr int kTiltLowest = 15;
 // Scroll speed of a right-drag: world units per pixel of distance from the anchor, per tick.
 constexpr double kScrollPerPixel = 0.007;
+// Each Ctrl+wheel notch moves the camera by this part of its distance.
+constexpr double kZoomNearer = 0.8;
+constexpr double kZoomFarther = 1.25;
 
 }  // namespace
 
@@ -116,12 +121,11 @@ void TVortEditor::OpenGLViewMouseDown(Qt::MouseButton button, Qt::KeyboardModifi
                                       int y) {
   if (button == Qt::LeftButton) {
     PaintActive = true;
-    mStroke = mDocument->BeginStroke();
     // The tools act on the cell under the press itself, whether or not a frame came between.
     MouseX = x;
     MouseY = y;
     PickedName = PickSelectionName();
-    ToolPress(shift);
+    mTools->Press(PointerCell(), shift);
   } else if (button == Qt::RightButton) {
     RightButtonDown = true;
   }
@@ -131,14 +135,14 @@ void TVortEditor::OpenGLViewMouseMove(Qt::KeyboardModifiers, int x, int y) {
   MouseX = x;
   MouseY = y;
   PickedName = PickSelectionName();
-  ToolMove();
+  mTools->Move(PointerCell(), PaintActive);
 }
 
 void TVortEditor::OpenGLViewMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
   if (button == Qt::RightButton) {
     RightButtonDown = false;
   } else if (button == Qt::LeftButton) {
-    ToolRelease();
+    mTools->Release(PaintActive);
   }
   PaintActive = false;
 }
@@ -166,4 +170,28 @@ std::int32_t TVortEditor::PickSelectionName() {
   }
   return PickCellName(mDocument->Map(), TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ},
                       MouseX, MouseY, ViewWidth(), ViewHeight());
+}
+
+bool TVortEditor::ZoomAtPointer(QPoint mousePos, bool nearer) {
+  const QPoint local = OpenGLViewWindow->ToDevicePixels(OpenGLViewWindow->mapFromGlobal(mousePos));
+  if (!PointerInsideView(local)) {
+    return false;
+  }
+  const TViewCamera zoomed = viewfit::ZoomTowards(
+      TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, mDocument->MapSize(), ViewWidth(),
+      ViewHeight(), {static_cast<double>(local.x()), static_cast<double>(local.y())},
+      nearer ? kZoomNearer : kZoomFarther);
+  CameraDistance = zoomed.Distance;
+  ScrollX = zoomed.ScrollX;
+  ScrollZ = zoomed.ScrollZ;
+  return true;
+}
+
+void TVortEditor::FitMap() {
+  const TViewCamera fitted =
+      viewfit::FitMap(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ},
+                      mDocument->MapSize(), ViewWidth(), ViewHeight());
+  CameraDistance = fitted.Distance;
+  ScrollX = fitted.ScrollX;
+  ScrollZ = fitted.ScrollZ;
 }

@@ -5,6 +5,7 @@
 #include "editor/document/MapTools.h"
 
 #include "tests/editor/document/MapFixtures.h"
+#include "tests/editor/document/MapPictures.h"
 #include "tests/support/TestSupport.h"
 
 #include "editor/document/MapDocument.h"
@@ -19,65 +20,14 @@
 #include <utility>
 #include <vector>
 
+using editortest::MapOf;
+using editortest::Picture;
+using editortest::StartPoints;
 using maptools::TPaint;
 
 namespace {
 
-// Picture letters: a texture and a field type each. Rows are z from the top, letters x from the
-// left, as the view shows the map.
-struct Letter {
-  char letter;
-  TPaint paint;
-};
-const Letter kLetters[] = {
-    {'.', {"boden", fieldtype::kFloor}}, {'#', {"rand", fieldtype::kBlock}},
-    {'g', {"gras", fieldtype::kFloor}},  {'+', {"boden", fieldtype::kBombable}},
-    {'P', {"lava", fieldtype::kWater}},  {'_', {"boden", fieldtype::kEmpty}},
-};
 const TPaint kPaint{"lava", fieldtype::kWater};
-
-TMap MapOf(const std::vector<std::string>& rows) {
-  TMap map;
-  SetMapSize(map, static_cast<std::int32_t>(rows.size()));
-  for (std::size_t z = 0; z < rows.size(); ++z) {
-    for (std::size_t x = 0; x < rows[z].size(); ++x) {
-      for (const Letter& l : kLetters) {
-        if (l.letter == rows[z][x]) {
-          map.Fields[x][z].Texture = l.paint.Texture;
-          map.Fields[x][z].FieldType = l.paint.FieldType;
-        }
-      }
-    }
-  }
-  return map;
-}
-
-std::vector<std::string> Picture(const TMap& map) {
-  std::vector<std::string> rows(map.Fields.size(), std::string(map.Fields.size(), '?'));
-  for (std::size_t x = 0; x < map.Fields.size(); ++x) {
-    for (std::size_t z = 0; z < map.Fields.size(); ++z) {
-      for (const Letter& l : kLetters) {
-        if (l.paint == TPaint{map.Fields[x][z].Texture, map.Fields[x][z].FieldType}) {
-          rows[z][x] = l.letter;
-        }
-      }
-    }
-  }
-  return rows;
-}
-
-// Start points as digits over a blank map picture.
-std::vector<std::string> StartPoints(const TMap& map) {
-  std::vector<std::string> rows(map.Fields.size(), std::string(map.Fields.size(), '.'));
-  for (std::size_t x = 0; x < map.Fields.size(); ++x) {
-    for (std::size_t z = 0; z < map.Fields.size(); ++z) {
-      if (map.Fields[x][z].Special != 0) {
-        rows[z][x] = static_cast<char>('0' + map.Fields[x][z].Special);
-      }
-    }
-  }
-  return rows;
-}
 
 const std::vector<std::string> kStart7 = {
     "#######", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#", "#######",

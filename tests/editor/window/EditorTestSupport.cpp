@@ -1,6 +1,6 @@
 #include "tests/editor/window/EditorTestSupport.h"
 
-#include "editor/tools/ToolState.h"
+#include "editor/window/VortEdit_ToolBar.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
@@ -143,7 +143,7 @@ void SharedEditorTest::SetUp() {
   CameraTilt = 90;
   TVortEditorTestAccess::ScrollX(e) = 0;
   TVortEditorTestAccess::ScrollZ(e) = 0;
-  TVortEditorTestAccess::ObjectMode(e) = false;
+  e.Tools().SetObjectMode(false);
   PaintActive = false;
   RightButtonDown = false;
   e.TextureListView->setCurrentRow(0);
@@ -154,7 +154,7 @@ void SharedEditorTest::SetUp() {
     focus->clearFocus();
   }
   // The brush of one cell, no symmetry, no grid, nothing selected or being pasted.
-  TToolState& tools = e.Tools();
+  TToolBar& tools = e.ToolBar();
   tools.ToolActions[0]->trigger();
   tools.SizeActions[0]->trigger();
   tools.SymmetryActions[0]->trigger();

@@ -4,6 +4,7 @@
 // window opened on the asset folder beside the built programs (env VORT_BIN_DIR), and waits for
 // frames of its loop.
 
+#include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_1.h"
 #include "editor/window/VortEdit_FileDialog.h"
 #include "game/FusewickGlobal.h"
@@ -24,7 +25,7 @@
 // Reaches the main window's private fields.
 struct TVortEditorTestAccess {
   static int& CameraDistance(TVortEditor& editor) { return editor.CameraDistance; }
-  static bool& ObjectMode(TVortEditor& editor) { return editor.ObjectMode; }
+  static bool ObjectMode(const TVortEditor& editor) { return editor.Tools().State().ObjectMode; }
   static float& ScrollX(TVortEditor& editor) { return editor.ScrollX; }
   static float& ScrollZ(TVortEditor& editor) { return editor.ScrollZ; }
   static QString& Language(TVortEditor& editor) { return editor.Language; }

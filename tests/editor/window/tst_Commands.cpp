@@ -4,10 +4,10 @@
 #include "tests/editor/window/EditorTestSupport.h"
 #include "tests/support/TestSupport.h"
 
-#include "editor/tools/ToolState.h"
 #include "editor/window/VortEdit_About.h"
 #include "editor/window/VortEdit_FileDialog.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
+#include "editor/window/VortEdit_ToolBar.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
@@ -575,7 +575,7 @@ TEST_F(VortEditCommands, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
   } steps[] = {{e.English1, false, "editor_english.html"},
                {e.Deutsch1, true, "editor_deutsch.html"},
                {e.English1, false, "editor_english.html"}};
-  const QMenu* toolsMenu = e.Tools().Menu;
+  const QMenu* toolsMenu = e.ToolBar().Menu;
   QStringList toolTexts[2];  // German, English
   for (const auto& step : steps) {
     step.item->trigger();

@@ -3,8 +3,8 @@
 #include "tests/editor/window/EditorTestSupport.h"
 #include "tests/support/TestSupport.h"
 
-#include "editor/tools/ToolState.h"
 #include "editor/window/VortEdit_Splash.h"
+#include "editor/window/VortEdit_StatusLine.h"
 #include "editor/window/VortEdit_Thumbnail.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Directory.h"
@@ -110,8 +110,8 @@ TEST(VortEditStart, OpensOnTheStartMapWithGermanCaptions) {
     }
   }
   EXPECT_EQ(Map.Background, textures[0]);
-  EXPECT_TRUE(editor->Tools().ToolLabel->text().contains(QStringLiteral("Karte 21 × 21")))
-      << editor->Tools().ToolLabel->text().toStdString();
+  EXPECT_TRUE(editor->StatusLine().ToolLabel->text().contains(QStringLiteral("Karte 21 × 21")))
+      << editor->StatusLine().ToolLabel->text().toStdString();
 
   EXPECT_EQ(Access::Language(*editor), QStringLiteral("GER"));
   EXPECT_EQ(Access::CameraDistance(*editor), 40);

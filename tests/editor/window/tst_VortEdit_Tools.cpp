@@ -7,7 +7,9 @@
 
 #include "editor/document/MapDocument.h"
 #include "editor/document/MapTools.h"
-#include "editor/tools/ToolState.h"
+#include "editor/tools/ToolManager.h"
+#include "editor/window/VortEdit_StatusLine.h"
+#include "editor/window/VortEdit_ToolBar.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 
@@ -48,7 +50,9 @@ class VortEditTools : public editortest::SharedEditorTest {
     return Cell(x, z).FieldType == fieldtype::kWater &&
            Cell(x, z).Texture == editor().TextureCaption(texture);
   }
-  static TToolState& Tools() { return editor().Tools(); }
+  static const TToolState& Tools() { return editor().Tools().State(); }
+  static TToolBar& Bar() { return editor().ToolBar(); }
+  static TStatusLine& Status() { return editor().StatusLine(); }
   // A shortcut pressed over the view; shortcuts reach only the active window.
   static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     editor().activateWindow();
@@ -103,7 +107,7 @@ TEST_F(VortEditTools, BrushPaintsEveryClickAndEveryCellOfAFastDragWithoutWaiting
 
 TEST_F(VortEditTools, RectangleIsShownWhileDraggedAndPaintedOnRelease) {
   Key(Qt::Key_U);
-  ASSERT_EQ(Tools().Tool, maptools::TTool::Rectangle);
+  ASSERT_STREQ(editor().Tools().Active().Info().Id, "ToolRectangle");
   // The cell under the pointer is marked: the pictures compared have it on the same cell.
   QTest::mouseMove(view(), CellCentre(9, 11));
   const QImage before = Picture();
@@ -223,24 +227,24 @@ TEST_F(VortEditTools, StatusBarGridAndObjectModeSpeakTheWindowsLanguage) {
   Cell(3, 4).Object = "fass.3ds";
   Cell(3, 4).Special = 2;
   QTest::mouseMove(view(), CellCentre(3, 4));
-  const QString german = Tools().CellLabel->text();
+  const QString german = Status().CellLabel->text();
   EXPECT_TRUE(german.startsWith(QStringLiteral("Feld 3, 4: Textur "))) << german.toStdString();
   EXPECT_TRUE(german.contains(QStringLiteral("Boden, Objekt fass.3ds, Startpunkt Spieler 2")))
       << german.toStdString();
-  EXPECT_TRUE(Tools().ToolLabel->text().contains(QStringLiteral("Karte 21 × 21")));
-  EXPECT_TRUE(Tools().ToolLabel->text().contains(QStringLiteral("Pinsel 1 × 1")));
+  EXPECT_TRUE(Status().ToolLabel->text().contains(QStringLiteral("Karte 21 × 21")));
+  EXPECT_TRUE(Status().ToolLabel->text().contains(QStringLiteral("Pinsel 1 × 1")));
 
   editor().SetLanguage(QStringLiteral("ENG"));
-  EXPECT_EQ(Tools().Menu->title(), QStringLiteral("Tools"));
-  EXPECT_TRUE(Tools().CellLabel->text().contains(QStringLiteral("Floor, object fass.3ds")));
-  EXPECT_TRUE(Tools().ToolActions[0]->toolTip().contains(QStringLiteral("(B)")));
+  EXPECT_EQ(Bar().Menu->title(), QStringLiteral("Tools"));
+  EXPECT_TRUE(Status().CellLabel->text().contains(QStringLiteral("Floor, object fass.3ds")));
+  EXPECT_TRUE(Bar().ToolActions[0]->toolTip().contains(QStringLiteral("(B)")));
   QTest::mouseClick(editor().Button1, Qt::LeftButton);
   EXPECT_TRUE(editor().Button1->isChecked());
-  EXPECT_TRUE(Tools().ToolLabel->text().contains(QStringLiteral("Object mode")));
+  EXPECT_TRUE(Status().ToolLabel->text().contains(QStringLiteral("Object mode")));
   QTest::mouseClick(editor().Button1, Qt::LeftButton);
   EXPECT_FALSE(editor().Button1->isChecked());
   editor().SetLanguage(QStringLiteral("GER"));
-  EXPECT_EQ(Tools().Menu->title(), QStringLiteral("Werkzeuge"));
+  EXPECT_EQ(Bar().Menu->title(), QStringLiteral("Werkzeuge"));
 
   // The grid is drawn over the map while on, and the picture is the same as before once off.
   QTest::mouseMove(view(), QPoint(2, 2));
