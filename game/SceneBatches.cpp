@@ -75,21 +75,19 @@ class TQuadGroups {
     mUsed = 0;
   }
 
-  // While set, every Add starts a draw of its own.
+  // While set, every Add starts a draw of its own, as the cell-by-cell drawing draws a quad or
+  // a box in one begin and end: the library rounds a draw with a clipped triangle differently
+  // throughout.
   void Separate(bool separate) { mSeparate = separate; }
 
-  void Add(Layer layer, TDrawState state, const Quad& quad) {
-    // Every colour drawn is more opaque than the alpha test's 0.1.
-    state.alphaTest = mTranslucentCaustics || !mCells->Opaque(state.texture);
-    Group& group = GroupFor(layer, state);
-    for (const Corner& c : quad) {
-      group.vertices.insert(group.vertices.end(), {c.s, c.t, c.x, c.y, c.z});
-    }
+  void Add(Layer layer, const TDrawState& state, const Quad& quad) {
+    AddCorners(GroupFor(layer, WithAlphaTest(state)), quad);
   }
 
   void Add(Layer layer, const TDrawState& state, const Box& box) {
+    Group& group = GroupFor(layer, WithAlphaTest(state));
     for (const Quad& quad : box) {
-      Add(layer, state, quad);
+      AddCorners(group, quad);
     }
   }
 
@@ -118,6 +116,18 @@ class TQuadGroups {
     bool separate = false;
     std::vector<GLfloat> vertices;  // s, t, x, y, z a corner
   };
+
+  TDrawState WithAlphaTest(TDrawState state) const {
+    // Every colour drawn is more opaque than the alpha test's 0.1.
+    state.alphaTest = mTranslucentCaustics || !mCells->Opaque(state.texture);
+    return state;
+  }
+
+  static void AddCorners(Group& group, const Quad& quad) {
+    for (const Corner& c : quad) {
+      group.vertices.insert(group.vertices.end(), {c.s, c.t, c.x, c.y, c.z});
+    }
+  }
 
   Group& GroupFor(Layer layer, const TDrawState& state) {
     if (mSeparate) {
