@@ -105,20 +105,11 @@ class SceneBatchesPictures : public testing::Test {
       render::TextureManager->AddTexture(path, name, false);
     }
     ASSERT_TRUE(Save3DS(mDir.File("post.3ds"), MakePost()));
-    Models.clear();
-    ModelNames.clear();
-    LoadObjectFolder(mDir.Path());
-    const GLApi& gl = GL();
-    gl.glEnable(GL_TEXTURE_2D);
-    gl.glEnable(GL_DEPTH_TEST);
-    gl.glDepthFunc(GL_LESS);
-    gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    scenetest::StartBatchedScene(mDir.Path());
   }
 
   void TearDown() override {
-    SetDrawingMode(DrawingMode::Batched);
-    Models.clear();
-    ModelNames.clear();
+    scenetest::EndBatchedScene();
     mScene.reset();
   }
 
