@@ -162,15 +162,11 @@ void TCellCache::Build(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ
 }
 
 const std::vector<TCellContent>& TCellCache::Cells(std::int32_t chunkX, std::int32_t chunkZ) const {
-  return mChunks[static_cast<std::size_t>(chunkX) * static_cast<std::size_t>(mChunksPerSide) +
-                 static_cast<std::size_t>(chunkZ)]
-      .cells;
+  return mChunks[Index(chunkX, chunkZ)].cells;
 }
 
 bool TCellCache::Solid(std::int32_t chunkX, std::int32_t chunkZ) const {
-  return mChunks[static_cast<std::size_t>(chunkX) * static_cast<std::size_t>(mChunksPerSide) +
-                 static_cast<std::size_t>(chunkZ)]
-      .solid;
+  return mChunks[Index(chunkX, chunkZ)].solid;
 }
 
 const std::vector<TCellContent>& TCellCache::Chunk(const TMap& map, std::int32_t chunkX,
@@ -181,9 +177,7 @@ const std::vector<TCellContent>& TCellCache::Chunk(const TMap& map, std::int32_t
       mRegistryCount != registryCount || mModels != Models.data() || mModelCount != Models.size()) {
     Reset(size);
   }
-  TChunk& chunk =
-      mChunks[static_cast<std::size_t>(chunkX) * static_cast<std::size_t>(mChunksPerSide) +
-              static_cast<std::size_t>(chunkZ)];
+  TChunk& chunk = mChunks[Index(chunkX, chunkZ)];
   if (!chunk.built || !Matches(map, chunkX, chunkZ, chunk)) {
     Build(map, chunkX, chunkZ, chunk);
   }

@@ -98,6 +98,10 @@ class TCellCache {
     std::vector<TCellContent> cells;
   };
   void Reset(std::int32_t size);
+  std::size_t Index(std::int32_t chunkX, std::int32_t chunkZ) const {
+    return (static_cast<std::size_t>(chunkX) * static_cast<std::size_t>(mChunksPerSide)) +
+           static_cast<std::size_t>(chunkZ);
+  }
   bool Matches(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ,
                const TChunk& chunk) const;
   void Build(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ, TChunk& chunk);
