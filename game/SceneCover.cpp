@@ -81,15 +81,15 @@ namespace {
 // The inverse of a column-major 4 x 4 matrix by Gauss-Jordan elimination; none when singular.
 std::optional<std::array<double, 16>> Inverse(const std::array<double, 16>& m) {
   double a[4][8];
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      a[row][column] = m[static_cast<std::size_t>(column * 4 + row)];
+  for (std::size_t row = 0; row < 4; ++row) {
+    for (std::size_t column = 0; column < 4; ++column) {
+      a[row][column] = m[column * 4 + row];
       a[row][column + 4] = row == column ? 1 : 0;
     }
   }
-  for (int column = 0; column < 4; ++column) {
-    int pivot = column;
-    for (int row = column + 1; row < 4; ++row) {
+  for (std::size_t column = 0; column < 4; ++column) {
+    std::size_t pivot = column;
+    for (std::size_t row = column + 1; row < 4; ++row) {
       if (std::fabs(a[row][column]) > std::fabs(a[pivot][column])) {
         pivot = row;
       }
@@ -102,19 +102,19 @@ std::optional<std::array<double, 16>> Inverse(const std::array<double, 16>& m) {
     for (double& value : a[column]) {
       value /= scale;
     }
-    for (int row = 0; row < 4; ++row) {
+    for (std::size_t row = 0; row < 4; ++row) {
       if (row != column) {
         const double factor = a[row][column];
-        for (int k = 0; k < 8; ++k) {
+        for (std::size_t k = 0; k < 8; ++k) {
           a[row][k] -= factor * a[column][k];
         }
       }
     }
   }
   std::array<double, 16> inverse{};
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      inverse[static_cast<std::size_t>(column * 4 + row)] = a[row][column + 4];
+  for (std::size_t row = 0; row < 4; ++row) {
+    for (std::size_t column = 0; column < 4; ++column) {
+      inverse[column * 4 + row] = a[row][column + 4];
     }
   }
   return inverse;

@@ -137,7 +137,7 @@ struct EdgeLikeness {
 EdgeLikeness CompareAtEdges(const std::vector<std::uint8_t>& actual,
                             const std::vector<std::uint8_t>& expected) {
   constexpr int kGradient = 3;
-  const auto at = [](int x, int y) { return static_cast<std::size_t>((y * kWidth + x) * 4); };
+  const auto at = [](int x, int y) { return static_cast<std::size_t>(y * kWidth + x) * 4; };
   const auto nearEdge = [&](int x, int y) {
     for (int ny = std::max(0, y - 2); ny <= std::min(kHeight - 1, y + 2); ++ny) {
       for (int nx = std::max(0, x - 2); nx <= std::min(kWidth - 1, x + 2); ++nx) {
