@@ -15,6 +15,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // While the view cannot be seen, the loop idles at this pace instead of spinning.
@@ -91,6 +93,7 @@ bool TVortEditor::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (ChangesWindow(type)) {
     mViewInvalid = true;
+    mWindowFramesDue = 2;
     mPreviewInvalid = true;
   } else if (IsInput(type)) {
     mViewInvalid = true;
@@ -112,13 +115,15 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
   if (!visible) {
     ApplicationEvents1->setInterval(kHiddenFrameInterval);
     mViewInvalid = true;  // shown again, it shows the present
+    mWindowFramesDue = 2;
     return;
   }
   const TViewWatch view = WatchView();
   mExplosionsMayRun = mExplosionsMayRun && HasExplosion(mDocument->Map());
-  if (mViewInvalid || view != mDrawnView || WeatherAnimates(mDocument->Map()) ||
-      mExplosionsMayRun) {
+  if (mViewInvalid || mWindowFramesDue > 0 || view != mDrawnView ||
+      WeatherAnimates(mDocument->Map()) || mExplosionsMayRun) {
     mViewInvalid = false;
+    mWindowFramesDue = std::max(0, mWindowFramesDue - 1);
     mDrawnView = view;
     // Animations keep to the performance counter: they advance by the time since the frame
     // before, and not at all by a rest.
