@@ -35,7 +35,7 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 
-class TMapCheckPanel;
+class TEditorPanel;
 class TMapDocument;
 class TSplashScreen;
 class TStatusLine;
@@ -112,6 +112,16 @@ class TVortEditor : public QMainWindow {
   TToolManager& Tools() const { return *mTools; }
   TToolBar& ToolBar() const { return *mToolBar; }
   TStatusLine& StatusLine() const { return *mStatusLine; }
+  // The docked panel of this kind; null when there is none.
+  template <class Panel>
+  Panel* FindPanel() const {
+    for (TEditorPanel* panel : mPanels) {
+      if (auto* found = qobject_cast<Panel*>(panel)) {
+        return found;
+      }
+    }
+    return nullptr;
+  }
 
   // --- Components, named as the window's design names them. Qt parents own them. ---
   QWidget* TexManagerPanel = nullptr;
@@ -153,8 +163,6 @@ class TVortEditor : public QMainWindow {
   QMenu* TexturePopUp = nullptr;
   QFileDialog* MapOpenDialog = nullptr;
   QFileDialog* MapSaveDialog = nullptr;
-
-  TMapCheckPanel* MapCheckPanel = nullptr;  // docked beside the view; hidden until asked for
 
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
@@ -312,11 +320,11 @@ class TVortEditor : public QMainWindow {
   static QString AuthorPlaceholder();
   void UpdateCaption();
 
-  // The map check's list (VortEdit_1_MapCheck.cpp): its menu item, and the view going to and
-  // marking the cell of a finding.
-  void BuildMapCheckPanel();
+  // The panels (VortEdit_1_Panels.cpp): docked beside the view, hidden until asked for; the view
+  // goes to the cell a panel chose and shows the panels' marks.
+  void BuildPanels();
   void ShowCell(std::int32_t x, std::int32_t z);
-  void DrawMarkedCell();
+  void DrawPanelMarks() const;
 
   // The document's commands (VortEdit_1_MapCommands.cpp, VortEdit_1_Document.cpp): the dialogs
   // and questions around opening and saving, recent maps, the recovery offer at start.
@@ -363,4 +371,5 @@ class TVortEditor : public QMainWindow {
   TToolManager* mTools = nullptr;  // a child
   std::unique_ptr<TToolBar> mToolBar;
   std::unique_ptr<TStatusLine> mStatusLine;
+  std::vector<TEditorPanel*> mPanels;  // children, docked
 };

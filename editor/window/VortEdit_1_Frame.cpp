@@ -153,7 +153,7 @@ void TVortEditor::RenderMapView() {
   DrawViewFrame(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, ViewWidth(),
                 ViewHeight());
   mTools->DrawOverlay(MarkedCell(), PaintActive);
-  DrawMarkedCell();
+  DrawPanelMarks();
   ViewDC->SwapBuffers();
 }
 

@@ -180,7 +180,7 @@ void TVortEditor::BuildLayout() {
   BuildPopUps();
   BuildDialogs();
   BuildCaptionTable();
-  BuildMapCheckPanel();
+  BuildPanels();
   UpdateCaption();
 }
 

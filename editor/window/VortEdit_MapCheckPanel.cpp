@@ -1,18 +1,42 @@
 #include "editor/window/VortEdit_MapCheckPanel.h"
 
+#include "editor/document/MapDocument.h"
+#include "editor/window/VortEdit_Captions.h"
+#include "game/SceneRenderer.h"
+#include "models3ds/FusewickLoad3DS.h"
 #include "platform/EventGuard.h"
+#include "render/FusewickTextureManager.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include <utility>
 
-TMapCheckPanel::TMapCheckPanel(const TMap& map, std::function<TAssetPack()> assets, QWidget* parent)
-    : QDockWidget(parent), mMap(map), mAssets(std::move(assets)) {
+namespace {
+
+// What the editor has loaded, not what lies on the disk now: that is what the view draws.
+TAssetPack LoadedAssets() {
+  TAssetNames names;
+  if (render::TextureManager) {
+    names.Textures = render::TextureManager->Names();
+  }
+  names.Models = ModelNames;
+  return TAssetPack(std::move(names));
+}
+
+}  // namespace
+
+TEditorPanel* MakeMapCheckPanel(const TPanelHost& host) {
+  return new TMapCheckPanel(host, LoadedAssets);
+}
+
+TMapCheckPanel::TMapCheckPanel(const TPanelHost& host, std::function<TAssetPack()> assets)
+    : TEditorPanel(&host.Window), mMap(host.Document.Map()), mAssets(std::move(assets)) {
   setObjectName(QStringLiteral("MapCheckPanel"));
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
   mFindings = new TMapCheckList(this);
@@ -58,6 +82,9 @@ TMapCheckPanel::TMapCheckPanel(const TMap& map, std::function<TAssetPack()> asse
       ScheduleCheck();
     }
   });
+  connect(&host.Document, &TMapDocument::MapChanged, this, &TMapCheckPanel::ScheduleCheck);
+  host.Captions.Add(mCheckAction, {"Karte &prüfen", "&Check map"});
+  host.Captions.Follow(this, [this](platform::TLanguage language) { SetLanguage(language); });
 }
 
 void TMapCheckPanel::SetLanguage(platform::TLanguage language) {
@@ -83,6 +110,12 @@ void TMapCheckPanel::CheckNow() {
 
 std::optional<TMapCell> TMapCheckPanel::MarkedCell() const {
   return isVisible() ? mFindings->ChosenCell() : std::nullopt;
+}
+
+void TMapCheckPanel::DrawMarks(const TMap& map) const {
+  if (const std::optional<TMapCell> cell = MarkedCell()) {
+    DrawCellMark(map, cell->X, cell->Z);
+  }
 }
 
 void TMapCheckPanel::ShowAndCheck() {

@@ -6,9 +6,9 @@
 // marks the cell while the list is shown, until another finding is chosen or the finding goes.
 
 #include "editor/document/MapCheckList.h"
+#include "editor/window/VortEdit_Panel.h"
 #include "game/MapCheck.h"
 
-#include <QDockWidget>
 #include <QString>
 
 #include <cstdint>
@@ -20,17 +20,21 @@ class QLabel;
 class QTimer;
 class QTreeView;
 
-class TMapCheckPanel : public QDockWidget {
+class TMapCheckPanel : public TEditorPanel {
   Q_OBJECT
 
  public:
-  // Checks `map` against the pack `assets` gives at each check (what the editor has loaded).
-  TMapCheckPanel(const TMap& map, std::function<TAssetPack()> assets, QWidget* parent);
+  // Checks the document's map against the pack `assets` gives at each check (what the editor has
+  // loaded), and again after every change of the map.
+  TMapCheckPanel(const TPanelHost& host, std::function<TAssetPack()> assets);
 
-  // The menu item: shows the list and checks at once. Shortcut F7. Its text starts German; the
-  // window that shows it switches its language, and the list's texts with it.
+  // The menu item: shows the list and checks at once. Shortcut F7. Its text starts German as the
+  // window's design; the window's language switches it, and the list's texts with it.
   QAction* CheckAction() const { return mCheckAction; }
+  QAction* ShowAction() const override { return mCheckAction; }
   void SetLanguage(platform::TLanguage language);
+  // The chosen finding's cell, marked while the list is shown.
+  void DrawMarks(const TMap& map) const override;
 
   // A later check, however often asked for before it runs; a hidden list checks when shown.
   void ScheduleCheck();
@@ -41,10 +45,6 @@ class TMapCheckPanel : public QDockWidget {
 
   QTreeView* FindingView = nullptr;
   QLabel* SummaryLabel = nullptr;
-
- signals:
-  // The user went to a finding of this cell.
-  void CellChosen(std::int32_t x, std::int32_t z);
 
  private:
   void ShowAndCheck();

@@ -563,7 +563,7 @@ TEST_F(VortEditCommands, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {TextOf(e.UndoAction), "Rückgängig", "Undo"},
       {TextOf(e.RedoAction), "Wiederherstellen", "Redo"},
       {TextOf(e.RecentMapsMenu->menuAction()), "Zuletzt geöffnet", "Recent maps"},
-      {TextOf(e.MapCheckPanel->CheckAction()), "Karte &prüfen", "&Check map"},
+      {TextOf(e.FindPanel<TMapCheckPanel>()->CheckAction()), "Karte &prüfen", "&Check map"},
   };
   // The language items keep their texts in both languages.
   const QStringList untranslated{u"&Deutsch"_s, u"&English"_s};

@@ -36,7 +36,7 @@ class VortEditMapCheck : public editortest::SharedEditorTest {
     SaveMap(start, sFolder.File("clean.vmp"));
     e.Document().Open(QString::fromStdString(sFolder.File("clean.vmp")));
     e.SetLanguage(u"GER"_s);
-    e.MapCheckPanel->hide();
+    e.FindPanel<TMapCheckPanel>()->hide();
   }
 
   static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -47,7 +47,7 @@ class VortEditMapCheck : public editortest::SharedEditorTest {
 
   // The rows as shown: kind, cell, message.
   static QStringList Rows() {
-    const QAbstractItemModel& model = *editor().MapCheckPanel->FindingView->model();
+    const QAbstractItemModel& model = *editor().FindPanel<TMapCheckPanel>()->FindingView->model();
     QStringList rows;
     for (int row = 0; row < model.rowCount(); ++row) {
       QStringList columns;
@@ -62,7 +62,7 @@ class VortEditMapCheck : public editortest::SharedEditorTest {
   // Lets the coalesced check after an edit run.
   static void Settle() { ASSERT_TRUE(editortest::WaitFrames(editor(), 2)); }
 
-  static QString Summary() { return editor().MapCheckPanel->SummaryLabel->text(); }
+  static QString Summary() { return editor().FindPanel<TMapCheckPanel>()->SummaryLabel->text(); }
 
  private:
   static inline testsupport::TempDir sFolder;
@@ -72,7 +72,7 @@ class VortEditMapCheck : public editortest::SharedEditorTest {
 
 TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
   TVortEditor& e = editor();
-  TMapCheckPanel& panel = *e.MapCheckPanel;
+  TMapCheckPanel& panel = *e.FindPanel<TMapCheckPanel>();
   QAction* item = panel.CheckAction();
   const QList<QAction*> items = e.Karte1->actions();
   ASSERT_GE(items.size(), 3);
@@ -132,7 +132,7 @@ TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
 
 TEST_F(VortEditMapCheck, DoubleClickTakesTheViewToTheCellAndMarksItUntilUndoFixesIt) {
   TVortEditor& e = editor();
-  TMapCheckPanel& panel = *e.MapCheckPanel;
+  TMapCheckPanel& panel = *e.FindPanel<TMapCheckPanel>();
   const int distance = TVortEditorTestAccess::CameraDistance(e);
   e.Document().PaintLine(TSymmetry::Off, {20, 13}, {20, 13}, 1,
                          {e.TextureCaption(0), fieldtype::kWater}, e.Document().BeginStroke());
