@@ -98,7 +98,18 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   BuildTools();
   BindEvents();
   RebuildRecentMenu();
-  new TKeyPreview(*this);
+  new TKeyPreview(*this, {OpenGLViewWindow, ObjectPreviewWindow},
+                  {[this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); },
+                   [this](QChar key) { FormKeyPress(key); },
+                   [this](bool down, Qt::KeyboardModifiers shift, QPoint mousePos) {
+                     bool handled = false;
+                     if (down) {
+                       FormMouseWheelDown(shift, mousePos, handled);
+                     } else {
+                       FormMouseWheelUp(shift, mousePos, handled);
+                     }
+                     return handled;
+                   }});
 
   // An error ends the start-up sequence at its step and is reported; the window still opens and
   // works with what the steps before it made.

@@ -1,7 +1,5 @@
 #include "editor/window/VortEdit_KeyPreview.h"
 
-#include "editor/window/VortEdit_1.h"
-
 #include "platform/EventGuard.h"
 
 #include <QApplication>
@@ -9,6 +7,9 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 // One notch of a common wheel, in eighths of a degree.
@@ -31,7 +32,8 @@ bool FocusedTextBoxTakes(const QKeyEvent& key) {
 
 }  // namespace
 
-TKeyPreview::TKeyPreview(TVortEditor& editor) : QObject(&editor), mEditor(editor) {
+TKeyPreview::TKeyPreview(QWidget& form, std::vector<const QWindow*> views, THandlers handlers)
+    : QObject(&form), mForm(form), mViews(std::move(views)), mHandlers(std::move(handlers)) {
   qApp->installEventFilter(this);
 }
 
@@ -45,21 +47,21 @@ bool TKeyPreview::IsEditorWindow(const QObject* watched) const {
   if (!watched->isWindowType()) {
     return false;
   }
-  return watched == mEditor.windowHandle() || watched == mEditor.OpenGLViewWindow ||
-         watched == mEditor.ObjectPreviewWindow;
+  return watched == mForm.windowHandle() ||
+         std::find(mViews.begin(), mViews.end(), watched) != mViews.end();
 }
 
 bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && IsEditorWindow(watched)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // Keys at the main window go on to its focused control; those at a view stay with the view.
-    if (watched == mEditor.windowHandle() && FocusedTextBoxTakes(*key)) {
+    if (watched == mForm.windowHandle() && FocusedTextBoxTakes(*key)) {
       return false;
     }
     platform::RunGuarded([&] {
-      mEditor.FormKeyDown(key->key(), key->modifiers());
+      mHandlers.KeyDown(key->key(), key->modifiers());
       for (const QChar c : key->text()) {
-        mEditor.FormKeyPress(c);
+        mHandlers.KeyPress(c);
       }
     });
     return false;
@@ -73,13 +75,8 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
       while (mWheelRemainder <= -kWheelStep || mWheelRemainder >= kWheelStep) {
         const bool down = mWheelRemainder < 0;
         mWheelRemainder += down ? kWheelStep : -kWheelStep;
-        bool stepHandled = false;
-        const QPoint position = wheel->globalPosition().toPoint();
-        if (down) {
-          mEditor.FormMouseWheelDown(wheel->modifiers(), position, stepHandled);
-        } else {
-          mEditor.FormMouseWheelUp(wheel->modifiers(), position, stepHandled);
-        }
+        const bool stepHandled =
+            mHandlers.WheelNotch(down, wheel->modifiers(), wheel->globalPosition().toPoint());
         handled = handled || stepHandled;
       }
     });

@@ -6,15 +6,29 @@
 // view.
 
 #include <QObject>
+#include <QPoint>
 
-class TVortEditor;
+#include <functional>
+#include <vector>
+
+class QWidget;
+class QWindow;
 
 class TKeyPreview : public QObject {
   Q_OBJECT
 
  public:
-  // Installs itself on the application; removed with the object.
-  explicit TKeyPreview(TVortEditor& editor);
+  // What the form does with what it sees first.
+  struct THandlers {
+    std::function<void(int key, Qt::KeyboardModifiers shift)> KeyDown;
+    std::function<void(QChar key)> KeyPress;
+    // One notch of the wheel (down or up), the pointer in screen pixels; true when it was used.
+    std::function<bool(bool down, Qt::KeyboardModifiers shift, QPoint mousePos)> WheelNotch;
+  };
+
+  // Previews for `form` and the views embedded in it; installs itself on the application and goes
+  // with the form.
+  TKeyPreview(QWidget& form, std::vector<const QWindow*> views, THandlers handlers);
   ~TKeyPreview() override;
 
  protected:
@@ -25,6 +39,8 @@ class TKeyPreview : public QObject {
   // so each press is seen exactly once, whichever control has the focus.
   bool IsEditorWindow(const QObject* watched) const;
 
-  TVortEditor& mEditor;
+  QWidget& mForm;
+  std::vector<const QWindow*> mViews;
+  THandlers mHandlers;
   int mWheelRemainder = 0;  // partial turns of fine-grained wheels, in eighths of a degree
 };
