@@ -87,17 +87,20 @@ class TVortEditor : public QMainWindow {
   TVortEditor(const TVortEditor&) = delete;
   TVortEditor& operator=(const TVortEditor&) = delete;
 
-  // Palettes.
+  // Palettes (VortEdit_1_Palettes.cpp).
   void UpDateTexturePreview();
   void UpDateObjectList();
-  // Applies the captions of one language ("GER" or "ENG"); any other name is only stored.
+  // Applies the captions of one language ("GER" or "ENG"); any other name is only stored
+  // (VortEdit_1_Language.cpp).
   void SetLanguage(const QString& name);
-  // The controls SetLanguage gives texts: a control made later joins with one Add.
+  // The window's texts in its languages: a control or text made later joins with one Add or
+  // Follow.
   TCaptionTable& Captions() { return mCaptions; }
 
-  // One frame of the main view with the tools' and panels' marks over it, shown at once.
+  // One frame of the main view with the tools' and panels' marks over it, shown at once
+  // (VortEdit_1_Frame.cpp).
   void RenderMapView();
-  // Selection name of the nearest cell under (MouseX, MouseY), or -1.
+  // Selection name of the nearest cell under (MouseX, MouseY), or -1 (VortEdit_1_View.cpp).
   std::int32_t PickSelectionName();
 
   // True when the command line asks for the object preview ("-noobjectpreview" turns it off).
@@ -193,10 +196,12 @@ class TVortEditor : public QMainWindow {
   QAction* AlsHintergrundfestlegen1 = nullptr;
 
   // --- Event handlers, bound as the design binds them. ---
+  // The form's life (VortEdit_1.cpp; FormDestroy with the contexts, VortEdit_1_Contexts.cpp).
   void FormCreate();
   void FormClose();
   void FormDestroy();
-  // Keys reach the form before the focused control; the form never consumes them.
+  // The view's camera and pointer (VortEdit_1_View.cpp). Keys reach the form before the focused
+  // control; the form never consumes them.
   void FormKeyDown(int key, Qt::KeyboardModifiers shift);
   void FormKeyPress(QChar key);
   // Wheel turns anywhere over the window, the pointer in screen pixels.
@@ -205,11 +210,11 @@ class TVortEditor : public QMainWindow {
   void OpenGLViewMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void OpenGLViewMouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void OpenGLViewMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void OpenGLViewDblClick();
-  void ApplicationEvents1Idle(bool& done);
   void MouseScrollTimer();
-
-  // Editing tools, file commands, language and help (VortEdit_1_Commands.cpp).
+  // The frame loop (VortEdit_1_Frame.cpp).
+  void ApplicationEvents1Idle(bool& done);
+  // The objects and map pages, the view's and the palette's pop-up menus (VortEdit_1_Commands.cpp).
+  void OpenGLViewDblClick();
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -226,19 +231,22 @@ class TVortEditor : public QMainWindow {
   void RandmitTexturfllen1Click();
   void SpielfeldmitTexturfllen1Click();
   void AlsHintergrundfestlegen1Click();
+  // The "Karte" menu (VortEdit_1_MapCommands.cpp; undo and redo in VortEdit_1_DocumentView.cpp).
   void Neu1Click();
   void ffnen1Click();
   void Speichern1Click();
   void Speichernunter1Click();
   void Programmbeenden1Click();
+  void UndoClick();
+  void RedoClick();
+  // Language and help (VortEdit_1_Language.cpp).
   void Deutsch1Click();
   void English1Click();
   void Anleitung1Click();
   void Info1Click();
-  void UndoClick();
-  void RedoClick();
 
-  // Selections of the palettes, as the bytes the map stores; empty when nothing is selected.
+  // Selections of the palettes, as the bytes the map stores; empty when nothing is selected
+  // (VortEdit_1.cpp).
   std::string SelectedTexture() const;
   std::string SelectedObject() const;
   // Caption bytes of texture palette item `index`, or empty when there is no such item.
@@ -280,15 +288,15 @@ class TVortEditor : public QMainWindow {
   // the map.
   std::optional<TCellPos> PointerCell() const;
   static std::optional<TCellPos> MarkedCell();
-  // Ctrl+wheel; false when the pointer is not over the view.
-  bool ZoomAtPointer(QPoint mousePos, bool nearer);
-  void FitMap();
 
+  // Start-up (VortEdit_1.cpp; the contexts in VortEdit_1_Contexts.cpp).
   void CreateContexts();
   void ReportProgress(const QString& text);
   void CompleteFailedStart();
   void BuildStartMap();
   void ReportMissingObjects();
+
+  // The frame loop (VortEdit_1_Frame.cpp).
   void RunFrame();
   // What the view's picture follows besides the map, input and window changes.
   struct TViewWatch {
@@ -304,9 +312,20 @@ class TVortEditor : public QMainWindow {
   TViewWatch WatchView() const;
   void DrawObjectPreview();
   void DrawPreviewScene();
+
+  // The tools' keys and pop-up menu (VortEdit_1_Commands.cpp).
   void DeleteKeyDown();
   void PlaceStartPoint(std::uint8_t player);
+
+  // The view (VortEdit_1_View.cpp).
   void SetViewCursor(Qt::CursorShape shape);
+  // Ctrl+wheel; false when the pointer is not over the view.
+  bool ZoomAtPointer(QPoint mousePos, bool nearer);
+  void FitMap();
+  bool PointerInsideView(QPoint p) const;  // p in the view's device pixels
+  // Width and height of the view's client area in device pixels.
+  int ViewWidth() const;
+  int ViewHeight() const;
 
   // The window as the document's view (VortEdit_1_DocumentView.cpp): caption, menu state and the
   // controls of the map page follow the document.
@@ -337,10 +356,6 @@ class TVortEditor : public QMainWindow {
   void OpenStartDocument();
   void OfferRecovery(const QString& recoveryFile);
   QString MapsFolder() const;
-  bool PointerInsideView(QPoint p) const;  // p in the view's device pixels
-  // Width and height of the view's client area in device pixels.
-  int ViewWidth() const;
-  int ViewHeight() const;
 
   // The private fields of the form; object mode is the tools' (TToolState::ObjectMode).
   int CameraDistance = 40;
