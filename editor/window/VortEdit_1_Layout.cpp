@@ -1,6 +1,7 @@
 // The main window's components: their nesting, sizes and design-time captions.
 
 #include "editor/window/VortEdit_1.h"
+#include "editor/window/VortEdit_Controls.h"
 #include "editor/window/VortEdit_Icons.h"
 #include "game/FusewickMapOps.h"
 
@@ -34,35 +35,6 @@ constexpr int kFieldTypeWidth = 150;
 constexpr int kPreviewHeight = 220;
 constexpr int kThumbnailSize = 64;
 constexpr int kScrollInterval = 25;
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromUtf8(name));
-  button->setGeometry(geometry);
-  return button;
-}
-
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QString::fromUtf8(name));
-  box->setGeometry(geometry);
-  return box;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPoint position) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString::fromUtf8(name));
-  label->move(position);
-  label->adjustSize();
-  return label;
-}
-
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, QSize size) {
-  auto* box = new QGroupBox(caption, parent);
-  box->setObjectName(QString::fromUtf8(name));
-  box->setFixedSize(size);
-  return box;
-}
 
 QAction* MakeAction(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
@@ -219,20 +191,20 @@ void TVortEditor::BuildObjectsPage() {
   ObjectPreview->setFixedHeight(kPreviewHeight);
   layout->addWidget(ObjectPreview);
 
-  ObjectGroupBox =
-      MakeGroupBox(TabSheet1, "ObjectGroupBox", QStringLiteral("Auswahl"), QSize(140, 253));
+  ObjectGroupBox = MakeControl<QGroupBox>(TabSheet1, "ObjectGroupBox", QStringLiteral("Auswahl"));
+  ObjectGroupBox->setFixedSize(140, 253);
   layout->addWidget(ObjectGroupBox, 0, Qt::AlignLeft);
   layout->addStretch(1);
 
   ObjectList = new QListWidget(ObjectGroupBox);
   ObjectList->setObjectName(QStringLiteral("ObjectList"));
   ObjectList->setGeometry(3, 14, 133, 146);
-  Button1 = MakeButton(ObjectGroupBox, "Button1", QStringLiteral("Objekt platzieren"),
-                       QRect(3, 162, 133, 25));
-  Button2 = MakeButton(ObjectGroupBox, "Button2", QStringLiteral("Objekte ausblenden"),
-                       QRect(3, 192, 133, 25));
-  Button3 = MakeButton(ObjectGroupBox, "Button3", QStringLiteral("Liste aktualisieren"),
-                       QRect(3, 222, 133, 25));
+  Button1 = MakeControl<QPushButton>(ObjectGroupBox, "Button1", QStringLiteral("Objekt platzieren"),
+                                     QRect(3, 162, 133, 25));
+  Button2 = MakeControl<QPushButton>(ObjectGroupBox, "Button2",
+                                     QStringLiteral("Objekte ausblenden"), QRect(3, 192, 133, 25));
+  Button3 = MakeControl<QPushButton>(ObjectGroupBox, "Button3",
+                                     QStringLiteral("Liste aktualisieren"), QRect(3, 222, 133, 25));
 }
 
 void TVortEditor::BuildMapPage() {
@@ -244,7 +216,8 @@ void TVortEditor::BuildMapPage() {
   layout->setSpacing(2);
 
   MapPropertyBox =
-      MakeGroupBox(TabSheet2, "MapPropertyBox", QStringLiteral("Eigenschaften"), QSize(140, 103));
+      MakeControl<QGroupBox>(TabSheet2, "MapPropertyBox", QStringLiteral("Eigenschaften"));
+  MapPropertyBox->setFixedSize(140, 103);
   layout->addWidget(MapPropertyBox, 0, Qt::AlignLeft);
   Label1 = MakeLabel(MapPropertyBox, "Label1", QStringLiteral("Größe : "), QPoint(6, 18));
   MapSizeEdit = new QLineEdit(QStringLiteral("21"), MapPropertyBox);
@@ -253,25 +226,26 @@ void TVortEditor::BuildMapPage() {
   const int sizeWidth = std::max(31, LineEditWidthFor(*MapSizeEdit, QString::number(kMaxMapSize)));
   MapSizeEdit->setGeometry(6, 33, sizeWidth, 21);
   const int buttonLeft = 6 + sizeWidth + 5;
-  Button4 = MakeButton(MapPropertyBox, "Button4", QStringLiteral("Anwenden"),
-                       QRect(buttonLeft, 33, 127 - buttonLeft, 21));
+  Button4 = MakeControl<QPushButton>(MapPropertyBox, "Button4", QStringLiteral("Anwenden"),
+                                     QRect(buttonLeft, 33, 127 - buttonLeft, 21));
   Label2 = MakeLabel(MapPropertyBox, "Label2", QStringLiteral("Autor :"), QPoint(6, 60));
   MapAuthor = new QLineEdit(AuthorPlaceholder(), MapPropertyBox);
   MapAuthor->setObjectName(QStringLiteral("MapAuthor"));
   MapAuthor->setCursorPosition(0);  // the placeholder shows from its start
   MapAuthor->setGeometry(6, 75, 121, 21);
 
-  EffectBox = MakeGroupBox(TabSheet2, "EffectBox", QStringLiteral("Effekte"), QSize(140, 94));
+  EffectBox = MakeControl<QGroupBox>(TabSheet2, "EffectBox", QStringLiteral("Effekte"));
+  EffectBox->setFixedSize(140, 94);
   layout->addWidget(EffectBox, 0, Qt::AlignLeft);
   layout->addStretch(1);
-  WaterPlaneCheckBox =
-      MakeCheckBox(EffectBox, "WaterPlaneCheckBox", QStringLiteral("Wasser"), QRect(6, 15, 97, 17));
-  RainCheckBox =
-      MakeCheckBox(EffectBox, "RainCheckBox", QStringLiteral("Regen"), QRect(6, 33, 97, 17));
-  SnowCheckBox =
-      MakeCheckBox(EffectBox, "SnowCheckBox", QStringLiteral("Schnee"), QRect(6, 51, 97, 17));
-  UnderWaterCheckBox = MakeCheckBox(EffectBox, "UnderWaterCheckBox", QStringLiteral("Unterwasser"),
-                                    QRect(6, 69, 97, 17));
+  WaterPlaneCheckBox = MakeControl<QCheckBox>(EffectBox, "WaterPlaneCheckBox",
+                                              QStringLiteral("Wasser"), QRect(6, 15, 97, 17));
+  RainCheckBox = MakeControl<QCheckBox>(EffectBox, "RainCheckBox", QStringLiteral("Regen"),
+                                        QRect(6, 33, 97, 17));
+  SnowCheckBox = MakeControl<QCheckBox>(EffectBox, "SnowCheckBox", QStringLiteral("Schnee"),
+                                        QRect(6, 51, 97, 17));
+  UnderWaterCheckBox = MakeControl<QCheckBox>(EffectBox, "UnderWaterCheckBox",
+                                              QStringLiteral("Unterwasser"), QRect(6, 69, 97, 17));
 }
 
 void TVortEditor::BuildMenus() {

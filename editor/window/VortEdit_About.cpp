@@ -1,5 +1,6 @@
 #include "editor/window/VortEdit_About.h"
 
+#include "editor/window/VortEdit_Controls.h"
 #include "editor/window/VortEdit_Icons.h"
 #include "platform/Shell.h"
 
@@ -19,14 +20,6 @@ constexpr int kWidth = 306;
 constexpr int kHeight = 248;
 constexpr int kPictureSize = 32;
 constexpr int kTitlePixels = 24;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint position) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromUtf8(name));
-  label->move(position);
-  label->adjustSize();
-  return label;
-}
 }  // namespace
 
 QStringList ExtensionLines(std::string_view extensions) {
@@ -82,9 +75,8 @@ TVortEditAbout::TVortEditAbout(QWidget* parent)
   listPalette.setColor(QPalette::Base, listPalette.color(QPalette::Button));
   GLExtBox->setPalette(listPalette);
 
-  Button1 = new QPushButton(QStringLiteral("Schliessen"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(231, 222, 75, 25);
+  Button1 = MakeControl<QPushButton>(this, "Button1", QStringLiteral("Schliessen"),
+                                     QRect(231, 222, 75, 25));
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
