@@ -3,9 +3,8 @@
 
 #include "platform/Files.h"
 #include "platform/InputLimits.h"
+#include "platform/PathNames.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -45,8 +44,7 @@ ReadResult ReadFileText(const std::string& path, std::string& text) {
 }  // namespace
 
 EIniFileException::EIniFileException(const std::string& file)
-    : Exception(QString::fromUtf8(messages::kIniFileWriteError)
-                    .arg(QFile::decodeName(QByteArray::fromStdString(file)))) {}
+    : Exception(QString::fromUtf8(messages::kIniFileWriteError).arg(PathText(file))) {}
 
 std::vector<std::optional<std::string>> IniFile::ReadValues(
     std::span<const ProfileKey> keys) const {

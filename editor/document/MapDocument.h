@@ -34,9 +34,6 @@ struct TMapChange {
 
 enum class TMapEffect { WaterPlane, Snow, Rain, UnderWater };
 
-// The bytes of a file name as the map file functions take it.
-std::string MapPathBytes(const QString& fileName);
-
 class TMapDocument : public QObject {
   Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "editor/document/RecoveryFiles.h"
 #include "game/FusewickMapFile.h"
 #include "platform/ErrorReport.h"
+#include "platform/PathNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,14 +17,10 @@
 
 #include <exception>
 
-std::string MapPathBytes(const QString& fileName) {
-  return QFile::encodeName(fileName).toStdString();
-}
-
 void TMapDocument::Open(const QString& fileName) {
   const TMapProperties before = TMapProperties::Of(mMap);
   // A file that cannot be read raises here and leaves the document as it was.
-  LoadMap(mMap, MapPathBytes(fileName));
+  LoadMap(mMap, platform::PathBytes(fileName));
   RemoveRecoveryFile();
   SetFileName(fileName);
   // An opened map starts a history of its own.
@@ -36,12 +33,12 @@ void TMapDocument::Open(const QString& fileName) {
 void TMapDocument::Save() { SaveTo(mFileName); }
 
 void TMapDocument::SaveTo(const QString& fileName) {
-  SaveMap(mMap, MapPathBytes(fileName));
+  SaveMap(mMap, platform::PathBytes(fileName));
   MarkSaved();
 }
 
 void TMapDocument::SaveAs(const QString& fileName) {
-  SaveMap(mMap, MapPathBytes(fileName));
+  SaveMap(mMap, platform::PathBytes(fileName));
   SetFileName(fileName);
   MarkSaved();
   RememberRecentMap(fileName);
@@ -84,7 +81,7 @@ void TMapDocument::AutoSave() {
   bool saved = false;
   QString failure;
   try {
-    SaveMap(mMap, MapPathBytes(target));
+    SaveMap(mMap, platform::PathBytes(target));
     saved = true;
   } catch (...) {
     failure = platform::ExceptionMessage(std::current_exception());
@@ -125,7 +122,7 @@ void TMapDocument::Restore(const QString& recoveryFile) {
       SetFileName(mapFile);
     }
   }
-  Edit([&](TMapEdit& edit) { LoadMap(edit.WholeMap(), MapPathBytes(recoveryFile)); });
+  Edit([&](TMapEdit& edit) { LoadMap(edit.WholeMap(), platform::PathBytes(recoveryFile)); });
   mRecoveryFile = recoveryFile;
   mAutoSavedVersion = mVersion;
 }

@@ -9,6 +9,7 @@
 #include "platform/EventGuard.h"
 #include "platform/GameFolder.h"
 #include "platform/MessageBox.h"
+#include "platform/PathNames.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,7 +36,7 @@ QString TVortEditor::MapsFolder() const {
   const std::string folder = mOptions.MapsFolder.empty()
                                  ? platform::JoinPath(ProgramFolder(), platform::kMapsFolder)
                                  : mOptions.MapsFolder;
-  return QFile::decodeName(QByteArray::fromStdString(folder));
+  return platform::PathText(folder);
 }
 
 bool TVortEditor::ConfirmDiscardOrSave() {
