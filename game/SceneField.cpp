@@ -1,5 +1,6 @@
 #include "game/SceneDetail.h"
 
+#include "game/FusewickMapOps.h"
 #include "render/OpenGL.h"
 
 #include <string>
@@ -42,7 +43,7 @@ void DrawItemBox(std::int32_t x, std::int32_t z, std::uint8_t special, ScenePass
 void DrawField(const TMap& map, std::int32_t x, std::int32_t z, ScenePass pass,
                bool selectionMode) {
   using namespace scene::detail;
-  const TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+  const TFieldType& cell = FieldAt(map, x, z);
   const scene::CellElements elements = scene::ElementsOf(cell, pass, selectionMode, ShowObjects);
   if (elements.ground) {
     // The ground writes no depth, so shadows and the mirrored copy show on it.

@@ -1,6 +1,7 @@
 #include "game/SceneBatches.h"
 #include "game/SceneDetail.h"
 
+#include "game/FusewickMapOps.h"
 #include "render/OpenGL.h"
 
 #include <optional>
@@ -74,7 +75,7 @@ namespace {
 void DrawCell(TMap& map, std::int32_t x, std::int32_t z, std::int32_t name, ScenePass pass,
               bool mirrored, bool selectionMode, TCellTextureCache& textures) {
   const GLApi& gl = GL();
-  TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+  TFieldType& cell = FieldAt(map, x, z);
   gl.glLoadName(static_cast<GLuint>(name));
   textures.BindFor(cell.Texture);
   const bool picked = name == PickedName;

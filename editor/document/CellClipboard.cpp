@@ -1,5 +1,7 @@
 #include "editor/document/CellClipboard.h"
 
+#include "game/FusewickMapOps.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -36,7 +38,7 @@ TCellClipboard TCellClipboard::Copy(const TMap& map, TCellRect area) {
   clipboard.mCells.reserve(Index(0, clipboard.mHeight, clipboard.mWidth));
   for (std::int32_t z = on.Top; z <= on.Bottom; ++z) {
     for (std::int32_t x = on.Left; x <= on.Right; ++x) {
-      const TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+      const TFieldType& cell = FieldAt(map, x, z);
       TFieldType saved;
       saved.Texture = cell.Texture;
       saved.Object = cell.Object;

@@ -59,7 +59,7 @@ void ResizeMap(TMap& map, std::int32_t n) {
   if (n < 2) {
     return;
   }
-  const std::string inner = map.Fields[1][1].Texture;
+  const std::string inner = FieldAt(map, 1, 1).Texture;
   for (auto& column : map.Fields) {
     for (TFieldType& field : column) {
       if (field.Texture.empty()) {

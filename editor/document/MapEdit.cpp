@@ -45,8 +45,7 @@ TMap& TMapEdit::WholeMap() {
     // The copy is the map before the edit once the parts changed so far are put back.
     mMapBefore = std::make_unique<TMap>(mMap);
     for (const auto& [key, before] : mCellsBefore) {
-      mMapBefore->Fields[static_cast<std::size_t>(KeyX(key))][static_cast<std::size_t>(KeyZ(key))] =
-          before;
+      FieldAt(*mMapBefore, KeyX(key), KeyZ(key)) = before;
     }
     if (mSettingsBefore) {
       mSettingsBefore->ApplyTo(*mMapBefore);

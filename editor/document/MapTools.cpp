@@ -242,7 +242,7 @@ void BucketFill(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const TPaint& p
   }
   const auto size = static_cast<std::int32_t>(map.Fields.size());
   const auto matches = [&](std::int32_t x, std::int32_t z) {
-    const TFieldType& field = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+    const TFieldType& field = FieldAt(map, x, z);
     return field.FieldType == match.FieldType && field.Texture == match.Texture;
   };
   // The region is found on the map as it was, before any of it (or its images) is painted. It is
