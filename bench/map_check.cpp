@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::int32_t kSize = 512;
 
-TFieldType& Cell(TMap& map, std::int32_t x, std::int32_t z) { return FieldAt(map, x, z); }
-
 // A playable map: a closed ring, pillars every other cell, bombable blocks between them, objects,
 // items, and the four start points in the corners, so the reach check crosses the whole map.
 TMap PlayableMap() {
@@ -23,7 +21,7 @@ TMap PlayableMap() {
   FillBorder(map, "wall_brick", fieldtype::kBlock);
   for (std::int32_t x = 1; x < kSize - 1; ++x) {
     for (std::int32_t z = 1; z < kSize - 1; ++z) {
-      TFieldType& cell = Cell(map, x, z);
+      TFieldType& cell = FieldAt(map, x, z);
       if (x % 2 == 0 && z % 2 == 0) {
         cell.Texture = "Wall_Brick.jpg";
         cell.FieldType = fieldtype::kBlock;
@@ -39,7 +37,7 @@ TMap PlayableMap() {
   const std::int32_t corners[4][2] = {
       {1, 1}, {kSize - 2, 1}, {1, kSize - 2}, {kSize - 2, kSize - 2}};
   for (std::uint8_t player = 1; player <= 4; ++player) {
-    TFieldType& start = Cell(map, corners[player - 1][0], corners[player - 1][1]);
+    TFieldType& start = FieldAt(map, corners[player - 1][0], corners[player - 1][1]);
     start = TFieldType{"floor_stone", "", 0, 0, 0, fieldtype::kFloor, player};
   }
   map.Author = "Benchmark";
@@ -53,7 +51,7 @@ TMap BrokenMap() {
   SetMapSize(map, kSize);
   for (std::int32_t x = 0; x < kSize; ++x) {
     for (std::int32_t z = 0; z < kSize; ++z) {
-      TFieldType& cell = Cell(map, x, z);
+      TFieldType& cell = FieldAt(map, x, z);
       cell.Texture = "missing" + std::to_string((x + z) % 50);
       cell.Special = static_cast<std::uint8_t>(1 + (x * 7 + z) % 20);
       cell.FieldType = static_cast<std::uint8_t>((x + z) % 7);
