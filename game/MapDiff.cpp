@@ -1,0 +1,110 @@
+#include "game/MapDiff.h"
+
+#include <cstddef>
+
+TMapHeader TMapHeader::Of(const TMap& map) {
+  const TWeather weather = map.Snow ? TWeather::Snow : map.Rain ? TWeather::Rain : TWeather::None;
+  return TMapHeader{static_cast<std::int32_t>(map.Fields.size()),
+                    map.Author,
+                    map.Background,
+                    map.WaterPlane,
+                    weather,
+                    map.UnderWater};
+}
+
+void TMapHeader::ApplyTo(TMap& map) const {
+  map.Author = Author;
+  map.Background = Background;
+  map.WaterPlane = WaterPlane;
+  map.Snow = Weather == TWeather::Snow;
+  map.Rain = Weather == TWeather::Rain;
+  map.UnderWater = UnderWater;
+}
+
+bool SameProperty(const TMapHeader& a, const TMapHeader& b, TMapProperty property) {
+  switch (property) {
+    case TMapProperty::Size:
+      return a.Size == b.Size;
+    case TMapProperty::Author:
+      return a.Author == b.Author;
+    case TMapProperty::Background:
+      return a.Background == b.Background;
+    case TMapProperty::WaterPlane:
+      return a.WaterPlane == b.WaterPlane;
+    case TMapProperty::Weather:
+      return a.Weather == b.Weather;
+    case TMapProperty::UnderWater:
+      return a.UnderWater == b.UnderWater;
+  }
+  return true;
+}
+
+void CopyProperty(const TMapHeader& from, TMapHeader& to, TMapProperty property) {
+  switch (property) {
+    case TMapProperty::Size:
+      to.Size = from.Size;
+      break;
+    case TMapProperty::Author:
+      to.Author = from.Author;
+      break;
+    case TMapProperty::Background:
+      to.Background = from.Background;
+      break;
+    case TMapProperty::WaterPlane:
+      to.WaterPlane = from.WaterPlane;
+      break;
+    case TMapProperty::Weather:
+      to.Weather = from.Weather;
+      break;
+    case TMapProperty::UnderWater:
+      to.UnderWater = from.UnderWater;
+      break;
+  }
+}
+
+THeaderChange CompareHeaders(const TMapHeader& before, const TMapHeader& after) {
+  THeaderChange change{before, after, {}};
+  for (const TMapProperty property : kMapProperties) {
+    if (!SameProperty(before, after, property)) {
+      change.Properties.push_back(property);
+    }
+  }
+  return change;
+}
+
+std::uint8_t DifferingParts(const TFieldType& a, const TFieldType& b) {
+  std::uint8_t parts = 0;
+  if (a.Texture != b.Texture) parts |= cellpart::kTexture;
+  if (a.FieldType != b.FieldType) parts |= cellpart::kFieldType;
+  if (a.Special != b.Special) parts |= cellpart::kSpecial;
+  if (a.Object != b.Object) parts |= cellpart::kObject;
+  return parts;
+}
+
+void CopyParts(const TFieldType& from, TFieldType& to, std::uint8_t parts) {
+  if ((parts & cellpart::kTexture) != 0) to.Texture = from.Texture;
+  if ((parts & cellpart::kFieldType) != 0) to.FieldType = from.FieldType;
+  if ((parts & cellpart::kSpecial) != 0) to.Special = from.Special;
+  if ((parts & cellpart::kObject) != 0) to.Object = from.Object;
+}
+
+TMapDiff CompareMaps(const TMap& before, const TMap& after) {
+  TMapDiff diff{CompareHeaders(TMapHeader::Of(before), TMapHeader::Of(after)), {}};
+  static const TFieldType kNewCell;
+  for (std::size_t x = 0; x < after.Fields.size(); ++x) {
+    const std::vector<TFieldType>& column = after.Fields[x];
+    const std::vector<TFieldType>* oldColumn =
+        x < before.Fields.size() ? &before.Fields[x] : nullptr;
+    for (std::size_t z = 0; z < column.size(); ++z) {
+      const TFieldType& old =
+          oldColumn != nullptr && z < oldColumn->size() ? (*oldColumn)[z] : kNewCell;
+      const std::uint8_t parts = DifferingParts(old, column[z]);
+      if (parts != 0) {
+        diff.Cells.push_back(
+            TCellChange{TCellPos{static_cast<std::int32_t>(x), static_cast<std::int32_t>(z)}, old,
+                        column[z], parts});
+      }
+    }
+  }
+  return diff;
+}
