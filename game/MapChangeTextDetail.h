@@ -4,6 +4,7 @@
 
 #include "game/MapDiff.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,17 @@ inline constexpr std::string_view kSpecialWords[] = {
 inline constexpr std::string_view kWeatherWords[] = {"none", "snow", "rain"};  // TWeather order
 inline constexpr std::string_view kOn = "on";
 inline constexpr std::string_view kOff = "off";
+
+inline bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// A name (Windows-1252) that a reader could take for something else goes in quotes: the empty
+// name's word, a separator, a quote, a backslash, a control character or blanks at either end.
+inline bool NeedsQuotes(std::string_view name) {
+  return name == kNoName || name.front() == ' ' || name.back() == ' ' ||
+         std::any_of(name.begin(), name.end(), [](char c) {
+           return c == ',' || c == '"' || c == '\\' || IsControl(static_cast<unsigned char>(c));
+         });
+}
 
 // The name of each cell part, in the file's order, and of each map-wide value.
 inline constexpr std::string_view kPartNames[] = {"texture", "fieldtype", "special", "object"};

@@ -1,5 +1,5 @@
-// Reading change lines back. Anything but what the writer writes is refused: a list of conflicts
-// that was edited by hand must not turn into other cells or other values.
+// Reading change lines back. What does not read as a change line, as the writer writes them, is
+// refused: a list of conflicts edited by hand must not turn into other cells or other values.
 #include "game/MapChangeText.h"
 #include "game/MapChangeTextDetail.h"
 
@@ -104,12 +104,17 @@ std::optional<std::int32_t> Number(const RawValue& value, std::int32_t max) {
   return number && *number >= 0 && *number <= max ? number : std::nullopt;
 }
 
+// A name in Windows-1252; a bare one only as the writer leaves it bare.
 std::optional<std::string> Name(const RawValue& value) {
   if (!value.Quoted && value.Text == kNoName) {
     return std::string();
   }
-  return platform::ToWindows1252Exactly(
+  std::optional<std::string> name = platform::ToWindows1252Exactly(
       QString::fromUtf8(value.Text.data(), static_cast<qsizetype>(value.Text.size())));
+  if (name && !value.Quoted && NeedsQuotes(*name)) {
+    return std::nullopt;
+  }
+  return name;
 }
 
 template <std::size_t N>

@@ -29,17 +29,6 @@ void AppendCode(std::string& out, std::uint8_t code, const std::string_view (&wo
   }
 }
 
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
-// A name that a reader could take for something else goes in quotes: the empty name's word, a
-// separator, a quote, a backslash, a line end or blanks at either end.
-bool NeedsQuotes(std::string_view name) {
-  return name == kNoName || name.front() == ' ' || name.back() == ' ' ||
-         std::any_of(name.begin(), name.end(), [](char c) {
-           return c == ',' || c == '"' || c == '\\' || IsControl(static_cast<unsigned char>(c));
-         });
-}
-
 void AppendUtf8(std::string& out, std::string_view windows1252) {
   if (std::all_of(windows1252.begin(), windows1252.end(),
                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {

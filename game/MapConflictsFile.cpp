@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <optional>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -96,26 +95,20 @@ TMapConflicts ParseMapConflicts(std::string bytes, const std::string& path) {
   TMapConflicts conflicts;
   bool first = true;
   while (std::optional<TChangeLine> ours = reader.NextChange(true)) {
-    if (ours->Side != kOursSide) {
+    // The map's lines come first, once, and name at least one value; cells follow in file order,
+    // each once.
+    const bool inOrder =
+        ours->IsMap
+            ? first && !ours->Header.Properties.empty()
+            : conflicts.Cells.empty() || InFileOrder(conflicts.Cells.back().Ours.At, ours->Cell.At);
+    if (ours->Side != kOursSide || !inOrder) {
       reader.Fail();
     }
     TChangeLine theirs = reader.Theirs(*ours);
     if (ours->IsMap) {
-      // The map's lines come first, once, and name at least one value.
-      if (!first || ours->Header.Properties.empty()) {
-        reader.Fail();
-      }
       conflicts.Ours = std::move(ours->Header);
       conflicts.Theirs = std::move(theirs.Header);
     } else {
-      // Cells in file order, each once.
-      const TCellPos at = ours->Cell.At;
-      if (!conflicts.Cells.empty()) {
-        const TCellPos last = conflicts.Cells.back().Ours.At;
-        if (std::tie(at.X, at.Z) <= std::tie(last.X, last.Z)) {
-          reader.Fail();
-        }
-      }
       conflicts.Cells.push_back(TCellConflict{std::move(ours->Cell), std::move(theirs.Cell)});
     }
     first = false;

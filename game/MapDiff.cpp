@@ -1,6 +1,7 @@
 #include "game/MapDiff.h"
 
 #include <cstddef>
+#include <tuple>
 
 TMapHeader TMapHeader::Of(const TMap& map) {
   const TWeather weather = map.Snow ? TWeather::Snow : map.Rain ? TWeather::Rain : TWeather::None;
@@ -87,6 +88,8 @@ void CopyParts(const TFieldType& from, TFieldType& to, std::uint8_t parts) {
   if ((parts & cellpart::kSpecial) != 0) to.Special = from.Special;
   if ((parts & cellpart::kObject) != 0) to.Object = from.Object;
 }
+
+bool InFileOrder(TCellPos a, TCellPos b) { return std::tie(a.X, a.Z) < std::tie(b.X, b.Z); }
 
 TMapDiff CompareMaps(const TMap& before, const TMap& after) {
   TMapDiff diff{CompareHeaders(TMapHeader::Of(before), TMapHeader::Of(after)), {}};

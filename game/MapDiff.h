@@ -82,6 +82,9 @@ struct TCellChange {
   std::uint8_t Parts = 0;  // cellpart bits; only these parts of Old and New need to be meaningful
 };
 
+// True when cell a comes before cell b in a map file (x outer, z inner).
+bool InFileOrder(TCellPos a, TCellPos b);
+
 struct TMapDiff {
   THeaderChange Header;
   // In file order (x outer, z inner), over the cells of the new map: the cells a smaller new map

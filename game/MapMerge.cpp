@@ -7,11 +7,8 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <tuple>
 
 namespace {
-
-bool InFileOrder(TCellPos a, TCellPos b) { return std::tie(a.X, a.Z) < std::tie(b.X, b.Z); }
 
 bool Inside(TCellPos at, std::int32_t size) { return at.X < size && at.Z < size; }
 
