@@ -100,18 +100,16 @@ void AddStartPointConflicts(const TMap& base, const TMap& ours, const TMap& thei
                                     std::back_inserter(disputed), InFileOrder);
     }
   }
-  const auto byCell = [](const TCellConflict& a, const TCellConflict& b) {
-    return InFileOrder(a.Ours.At, b.Ours.At);
-  };
-  const std::size_t cellConflicts = conflicts.size();
-  for (const TCellPos at : disputed) {
-    const TCellConflict conflict{ChangeAt(base, ours, at), ChangeAt(base, theirs, at)};
-    if (!std::binary_search(conflicts.begin(), conflicts.begin() + cellConflicts, conflict,
-                            byCell)) {
-      conflicts.push_back(conflict);
-    }
+  if (disputed.empty()) {
+    return;
   }
-  std::sort(conflicts.begin(), conflicts.end(), byCell);
+  // A disputed cell that both sides changed is listed once: both entries say the same.
+  for (const TCellPos at : disputed) {
+    conflicts.push_back(TCellConflict{ChangeAt(base, ours, at), ChangeAt(base, theirs, at)});
+  }
+  std::sort(conflicts.begin(), conflicts.end(), [](const TCellConflict& a, const TCellConflict& b) {
+    return InFileOrder(a.Ours.At, b.Ours.At);
+  });
   conflicts.erase(std::unique(conflicts.begin(), conflicts.end(),
                               [](const TCellConflict& a, const TCellConflict& b) {
                                 return a.Ours.At == b.Ours.At;
