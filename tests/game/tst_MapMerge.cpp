@@ -55,7 +55,7 @@ Edit Resize(std::int32_t n) {
   return [=](TMap& map) { SetMapSize(map, n); };
 }
 
-Edit Both(Edit first, Edit second) {
+Edit Both(const Edit& first, const Edit& second) {
   return [=](TMap& map) {
     first(map);
     second(map);
@@ -79,6 +79,7 @@ void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<TCellPos> Places(const std::vector<TCellChange>& changes) {
   std::vector<TCellPos> places;
+  places.reserve(changes.size());
   for (const TCellChange& change : changes) {
     places.push_back(change.At);
   }
