@@ -6,6 +6,8 @@
 #include "platform/InputLimits.h"
 #include "platform/TextFile.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -15,8 +17,8 @@ namespace {
 
 constexpr std::string_view kComment =
     "# Conflicts of a map merge: what ours (this map) and theirs each did, two lines a place.";
-// Names the line and the file, as the platform's file errors name the file.
-constexpr const char* kUnreadableList = "Konfliktliste nicht lesbar (Zeile %1): %2";
+// Followed by the file and the line, as the map reader names them.
+constexpr const char* kUnreadableList = "Konfliktliste nicht lesbar";
 
 class ConflictLineReader {
  public:
@@ -26,8 +28,7 @@ class ConflictLineReader {
   // The next line of a change, comments and blank lines passed over; nothing at the end.
   std::optional<TChangeLine> NextChange(bool skipComments) {
     while (!mFile.AtEnd()) {
-      const std::string_view line = mFile.ReadLineView();
-      ++mLine;
+      const std::string_view line = ReadLine();
       if (skipComments && (line.empty() || line.front() == '#')) {
         continue;
       }
@@ -52,14 +53,27 @@ class ConflictLineReader {
   }
 
   [[noreturn]] void Fail() const {
-    throw platform::EConvertError(
-        QString::fromUtf8(kUnreadableList).arg(mLine).arg(QString::fromLocal8Bit(mPath.c_str())));
+    throw platform::EConvertError(Where(QString::fromUtf8(kUnreadableList)));
   }
 
  private:
+  // A line too long is named like any other line that does not read.
+  std::string_view ReadLine() {
+    try {
+      return mFile.ReadLineView();
+    } catch (const platform::EInOutError& error) {
+      throw platform::EInOutError(error.ErrorCode(), Where(error.Message()));
+    }
+  }
+
+  QString Where(const QString& message) const {
+    return QStringLiteral("%1: %2, Zeile %3")
+        .arg(message, QFile::decodeName(QByteArray::fromStdString(mPath)))
+        .arg(mFile.LineNumber());
+  }
+
   platform::TextFile mFile;
   const std::string& mPath;
-  int mLine = 0;
 };
 
 }  // namespace

@@ -22,45 +22,36 @@ void TMapHeader::ApplyTo(TMap& map) const {
   map.UnderWater = UnderWater;
 }
 
-bool SameProperty(const TMapHeader& a, const TMapHeader& b, TMapProperty property) {
+namespace {
+
+// Calls visit with the field `property` names in each of the two headers.
+template <typename A, typename B, typename Visit>
+auto WithProperty(A& a, B& b, TMapProperty property, Visit&& visit) {
   switch (property) {
     case TMapProperty::Size:
-      return a.Size == b.Size;
+      return visit(a.Size, b.Size);
     case TMapProperty::Author:
-      return a.Author == b.Author;
+      return visit(a.Author, b.Author);
     case TMapProperty::Background:
-      return a.Background == b.Background;
+      return visit(a.Background, b.Background);
     case TMapProperty::WaterPlane:
-      return a.WaterPlane == b.WaterPlane;
+      return visit(a.WaterPlane, b.WaterPlane);
     case TMapProperty::Weather:
-      return a.Weather == b.Weather;
+      return visit(a.Weather, b.Weather);
     case TMapProperty::UnderWater:
-      return a.UnderWater == b.UnderWater;
+      break;
   }
-  return true;
+  return visit(a.UnderWater, b.UnderWater);
+}
+
+}  // namespace
+
+bool SameProperty(const TMapHeader& a, const TMapHeader& b, TMapProperty property) {
+  return WithProperty(a, b, property, [](const auto& x, const auto& y) { return x == y; });
 }
 
 void CopyProperty(const TMapHeader& from, TMapHeader& to, TMapProperty property) {
-  switch (property) {
-    case TMapProperty::Size:
-      to.Size = from.Size;
-      break;
-    case TMapProperty::Author:
-      to.Author = from.Author;
-      break;
-    case TMapProperty::Background:
-      to.Background = from.Background;
-      break;
-    case TMapProperty::WaterPlane:
-      to.WaterPlane = from.WaterPlane;
-      break;
-    case TMapProperty::Weather:
-      to.Weather = from.Weather;
-      break;
-    case TMapProperty::UnderWater:
-      to.UnderWater = from.UnderWater;
-      break;
-  }
+  WithProperty(from, to, property, [](const auto& x, auto& y) { y = x; });
 }
 
 THeaderChange CompareHeaders(const TMapHeader& before, const TMapHeader& after) {

@@ -1,5 +1,6 @@
 #include "game/MapConflictsFile.h"
 #include "platform/Exceptions.h"
+#include "platform/InputLimits.h"
 #include "tests/game/MapChangeTestSupport.h"
 #include "tests/support/MapPicture.h"
 #include "tests/support/TestSupport.h"
@@ -100,9 +101,9 @@ TEST(MapConflictsFileTest, RefusesAnythingButPairedLinesInOrder) {
       ParseMapConflicts(c.bytes, "maps/a.vmp.conflicts");
       ADD_FAILURE() << "read: " << c.bytes;
     } catch (const platform::EConvertError& error) {
-      EXPECT_EQ(error.Message(), QStringLiteral("Konfliktliste nicht lesbar (Zeile %1): "
-                                                "maps/a.vmp.conflicts")
-                                     .arg(c.line))
+      EXPECT_EQ(
+          error.Message(),
+          QStringLiteral("Konfliktliste nicht lesbar: maps/a.vmp.conflicts, Zeile %1").arg(c.line))
           << c.bytes;
     }
   }
@@ -113,9 +114,18 @@ TEST(MapConflictsFileTest, RefusesAnythingButPairedLinesInOrder) {
   EXPECT_TRUE(ParseMapConflicts("", "x").Empty());
 }
 
-TEST(MapConflictsFileTest, AMissingFileIsAFileError) {
+TEST(MapConflictsFileTest, FileErrorsNameTheFile) {
   testsupport::TempDir dir;
   EXPECT_THROW(ReadMapConflicts(dir.File("none.conflicts")), platform::EInOutError);
+  const std::string longLine = "# list\n2,2: ours: texture " +
+                               std::string(platform::limits::kMaxTextLineBytes, 'a') +
+                               " \u2192 b\n";
+  try {
+    ParseMapConflicts(longLine, "a.conflicts");
+    ADD_FAILURE() << "read";
+  } catch (const platform::EInOutError& error) {
+    EXPECT_EQ(error.Message(), QStringLiteral("Zeile zu lang: a.conflicts, Zeile 2"));
+  }
 }
 
 }  // namespace

@@ -135,13 +135,15 @@ TEST_F(MapDiffCommand, UnreadableFilesAndWrongArgumentsExitTwo) {
   } cases[] = {
       {"diff",
        {File("a.vmp"), File("bad.vmp")},
-       File("bad.vmp").toUtf8() + ": error: 'ja' ist kein gültiger boolescher Wert\n"},
+       File("bad.vmp").toUtf8() + ": error: 'ja' ist kein gültiger boolescher Wert: " +
+           File("bad.vmp").toUtf8() + ", Zeile 4\n"},
       {"diff",
        {File("missing.vmp"), File("a.vmp")},
        missing + ": error: Datei nicht gefunden: " + missing + "\n"},
       {"textconv",
        {File("bad.vmp")},
-       File("bad.vmp").toUtf8() + ": error: 'ja' ist kein gültiger boolescher Wert\n"},
+       File("bad.vmp").toUtf8() + ": error: 'ja' ist kein gültiger boolescher Wert: " +
+           File("bad.vmp").toUtf8() + ", Zeile 4\n"},
       {"diff", {File("a.vmp")}, "usage: vorttool map diff A B [--json]\n"},
       {"diff",
        {File("a.vmp"), File("a.vmp"), QStringLiteral("--brief")},

@@ -130,9 +130,11 @@ TEST_F(MapMergeCommand, UnreadableOrUnwritableFilesExitTwoAndWriteNothing) {
     QByteArray err;
   } cases[] = {
       {{File("bad.vmp"), File("ours.vmp"), File("theirs.vmp")},
-       File("bad.vmp").toUtf8() + ": error: 'ja' ist kein gültiger boolescher Wert\n"},
+       File("bad.vmp").toUtf8() + ": error: 'ja' ist kein gültiger boolescher Wert: " +
+           File("bad.vmp").toUtf8() + ", Zeile 4\n"},
       {{File("base.vmp"), File("bad.vmp"), File("theirs.vmp")},
-       File("bad.vmp").toUtf8() + ": error: 'ja' ist kein gültiger boolescher Wert\n"},
+       File("bad.vmp").toUtf8() + ": error: 'ja' ist kein gültiger boolescher Wert: " +
+           File("bad.vmp").toUtf8() + ", Zeile 4\n"},
       {{File("base.vmp"), File("ours.vmp"), File("missing.vmp")},
        File("missing.vmp").toUtf8() +
            ": error: Datei nicht gefunden: " + File("missing.vmp").toUtf8() + "\n"},
