@@ -248,6 +248,7 @@ std::optional<TChangeLine> ParseChangeLine(std::string_view line) {
   for (const std::string_view side : {kOursSide, kTheirsSide}) {
     if (reader.Take(std::string(side) + std::string(kPlaceEnd))) {
       parsed.Side = side;
+      break;
     }
   }
   const bool read =

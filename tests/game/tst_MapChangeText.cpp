@@ -125,6 +125,7 @@ TEST(MapChangeTextTest, RefusesWhatItDoesNotWrite) {
       "map: weather none \u2192 fog",
       "map: unchanged extra",
       "mine: 3,4: texture a \u2192 b",
+      "3,4: ours: theirs: texture a \u2192 b",
   };
   for (const std::string_view line : lines) {
     EXPECT_FALSE(ParseChangeLine(line)) << line;
