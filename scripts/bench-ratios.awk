@@ -51,5 +51,7 @@ END {
     row("plain frame: before / after " n, "BM_DrawFrame/" n "/0/0/1", "BM_DrawFrame/" n "/0/0/0", "")
   }
   row("LoadMap 512 / line scan 512", "LoadMap512", "ReadLinesFloor512", "<= 1.5")
+  row("map diff 1024 (1 % changed) / reading both maps", "Diff1024", "ReadTwoMapsFloor1024", "<= 3")
+  row("map merge 1024 (1 % a side) / reading the three maps", "Merge1024", "ReadThreeMapsFloor1024", "<= 3")
   row("texture folder: one by one / on workers", "RegistryFolder", "RegistryFolderOnWorkers", "")
 }
