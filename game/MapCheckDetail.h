@@ -30,7 +30,9 @@ struct FieldRule {
 // The rules of a field type code; null for the codes the game does not know, which draw nothing.
 const FieldRule* RuleOf(std::uint8_t fieldType);
 
-bool IsStartPoint(const TFieldType& cell);
+inline bool IsStartPoint(const TFieldType& cell) {
+  return cell.Special >= special::kPlayer1 && cell.Special <= special::kPlayer4;
+}
 
 struct StartPoint {
   int player;  // 1 to 4

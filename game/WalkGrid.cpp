@@ -19,10 +19,6 @@ Ground GroundOf(const TFieldType& field) {
 
 }  // namespace
 
-bool IsStartPoint(const TFieldType& cell) {
-  return cell.Special >= special::kPlayer1 && cell.Special <= special::kPlayer4;
-}
-
 std::vector<StartPoint> FindStartPoints(const TMap& map) {
   std::vector<StartPoint> starts;
   ForEachCell(map, [&](TMapCell cell, const TFieldType& field) {
