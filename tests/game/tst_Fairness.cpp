@@ -232,8 +232,10 @@ TEST(FairnessMessages, NameThePlayersAndTheirFiguresInBothLanguages) {
   At(items, 5, 1).Special = special::kItemRange;
   const TMap ways = DrawMap({"#########", "#1.2...3#", "#########"});
   std::vector<TMapFinding> findings = AnalyseFairness(items).Findings;
-  for (TMapFinding& finding : AnalyseFairness(ways).Findings) findings.push_back(finding);
+  const std::vector<TMapFinding> more = AnalyseFairness(ways).Findings;
+  findings.insert(findings.end(), more.begin(), more.end());
   std::vector<std::pair<QString, QString>> texts;
+  texts.reserve(findings.size());
   for (const TMapFinding& finding : findings) texts.emplace_back(finding.English, finding.German);
   const std::vector<std::pair<QString, QString>> expected = {
       {QStringLiteral("player 1 has no cell in the start area that is safe from their own first "
