@@ -80,7 +80,8 @@ TEST_F(MapCheckCommand, PrintsOneLineAFindingAndASummary) {
       // A file that cannot be read is reported with the editor's message; the others are checked.
       {{File("bad.vmp"), File("broken.vmp"), File("missing.vmp")},
        2,
-       {QStringLiteral("@/bad.vmp: error: 'ja' ist kein gültiger boolescher Wert"),
+       {QStringLiteral(
+            "@/bad.vmp: error: 'ja' ist kein gültiger boolescher Wert: @/bad.vmp, Zeile 4"),
         QStringLiteral("@/broken.vmp:3,3: error: player 4 cannot reach any other start point"),
         QStringLiteral("@/broken.vmp:1,2: error: texture \"lava\" is missing (1 cell)"),
         QStringLiteral("@/broken.vmp:3,3: warning: player 4 has no cell in the start area that is "
