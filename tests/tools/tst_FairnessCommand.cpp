@@ -169,7 +169,8 @@ TEST_F(FairnessCommand, JsonGivesOneObjectAFileAndAnUnreadableFileExitsTwo) {
   EXPECT_EQ(QJsonDocument::fromJson(lines[1]).object(),
             (QJsonObject{{QStringLiteral("file"), File("bad.vmp")},
                          {QStringLiteral("error"),
-                          QStringLiteral("'ja' ist kein gültiger boolescher Wert")}}));
+                          QStringLiteral("'ja' ist kein gültiger boolescher Wert: ") +
+                              File("bad.vmp") + QStringLiteral(", Zeile 4")}}));
   EXPECT_EQ(QJsonDocument::fromJson(lines[2]).object().value(u"file").toString(),
             File("missing.vmp"));
 
