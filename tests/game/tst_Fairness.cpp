@@ -2,6 +2,7 @@
 // comment of its case.
 #include "game/Fairness.h"
 
+#include "tests/game/MapCheckTestSupport.h"
 #include "tests/support/MapPicture.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,12 @@
 
 namespace {
 
+using mapchecktest::At;
+using mapchecktest::CodesAndCells;
+using mapchecktest::Expected;
 using testsupport::DrawMap;
 using namespace mapcheck;
 constexpr auto kNone = std::nullopt;
-
-TFieldType& At(TMap& map, int x, int z) {
-  return map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
-}
 
 struct Figures {
   int player;
@@ -58,19 +58,6 @@ Figures FiguresOf(const TPlayerFairness& p) {
   return f;
 }
 
-struct Expected {
-  std::string_view code;
-  std::optional<TMapCell> cell;
-
-  bool operator==(const Expected&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Expected& e) {
-  out << e.code;
-  if (e.cell) out << " at " << e.cell->X << "," << e.cell->Z;
-  return out;
-}
-
 struct FairnessCase {
   const char* name;
   std::vector<std::string_view> rows;
@@ -93,13 +80,11 @@ TEST_P(FairnessTest, GivesTheHandWorkedFigures) {
   for (const TPlayerFairness& player : fairness.Players) players.push_back(FiguresOf(player));
   EXPECT_EQ(players, GetParam().players);
   EXPECT_EQ(fairness.Contested, GetParam().contested);
-  std::vector<Expected> findings;
   for (const TMapFinding& finding : fairness.Findings) {
-    findings.push_back({finding.Code, finding.Cell});
     EXPECT_EQ(finding.Severity, TFindingSeverity::Warning);
     EXPECT_FALSE(finding.German.isEmpty() || finding.English.isEmpty()) << finding.Code;
   }
-  EXPECT_EQ(findings, GetParam().findings);
+  EXPECT_EQ(CodesAndCells(fairness.Findings), GetParam().findings);
 }
 
 constexpr TFairnessOptions kRange1{.FlameRange = 1};

@@ -2,6 +2,7 @@
 #include "game/FusewickMapFile.h"
 #include "game/MapCheck.h"
 #include "platform/Directory.h"
+#include "tests/game/MapCheckTestSupport.h"
 #include "tests/support/MapPicture.h"
 #include "tests/support/TestSupport.h"
 
@@ -18,6 +19,9 @@
 
 namespace {
 
+using mapchecktest::At;
+using mapchecktest::CodesAndCells;
+using mapchecktest::Expected;
 using testsupport::DrawMap;
 
 const TAssetPack& Pack() {
@@ -35,19 +39,6 @@ const std::vector<std::string_view> kArena = {
     "#######",
 };
 
-struct Expected {
-  std::string_view code;
-  std::optional<TMapCell> cell;
-
-  bool operator==(const Expected&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Expected& e) {
-  out << e.code;
-  if (e.cell) out << " at " << e.cell->X << "," << e.cell->Z;
-  return out;
-}
-
 struct CheckCase {
   const char* name;
   std::vector<std::string_view> rows;
@@ -62,20 +53,15 @@ class MapCheckTest : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(MapCheckTest, FindsExactlyWhatSpoilsTheMap) {
   TMap map = DrawMap(GetParam().rows);
   if (GetParam().change) GetParam().change(map);
-  std::vector<Expected> found;
-  for (const TMapFinding& finding : CheckMap(map, Pack())) {
-    found.push_back({finding.Code, finding.Cell});
+  const std::vector<TMapFinding> findings = CheckMap(map, Pack());
+  for (const TMapFinding& finding : findings) {
     EXPECT_FALSE(finding.German.isEmpty() || finding.English.isEmpty()) << finding.Code;
   }
-  EXPECT_EQ(found, GetParam().expected);
+  EXPECT_EQ(CodesAndCells(findings), GetParam().expected);
 }
 
 using namespace mapcheck;
 constexpr auto kNone = std::nullopt;
-
-TFieldType& At(TMap& map, int x, int z) {
-  return map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
-}
 
 const CheckCase kCases[] = {
     {"Clean", kArena, nullptr, {}},
