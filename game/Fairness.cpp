@@ -109,11 +109,10 @@ void AddUnfairShares(const std::vector<TPlayerFairness>& players, FindingList& f
   }
 }
 
-}  // namespace
-
-std::vector<PlayerStart> PlayerStarts(const TMap& map, const WalkGrid& grid) {
+// Each player's first start point in file order, by player number.
+std::vector<PlayerStart> PlayerStarts(const WalkGrid& grid) {
   std::vector<PlayerStart> starts;
-  for (const mapcheck::detail::StartPoint& start : mapcheck::detail::FindStartPoints(map)) {
+  for (const mapcheck::detail::StartPoint& start : grid.StartPoints()) {
     const auto player = static_cast<std::uint8_t>(start.player);
     const bool seen = std::any_of(starts.begin(), starts.end(),
                                   [&](const PlayerStart& s) { return s.player == player; });
@@ -126,9 +125,11 @@ std::vector<PlayerStart> PlayerStarts(const TMap& map, const WalkGrid& grid) {
   return starts;
 }
 
+}  // namespace
+
 TFairness MeasureFairness(const TMap& map, const WalkGrid& grid, const TFairnessOptions& options,
                           FindingList& findings) {
-  const std::vector<PlayerStart> starts = PlayerStarts(map, grid);
+  const std::vector<PlayerStart> starts = PlayerStarts(grid);
   TFairness fairness;
   for (const PlayerStart& start : starts) {
     fairness.Players.push_back({.Player = start.player, .Start = start.cell});

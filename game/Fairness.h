@@ -33,8 +33,7 @@ struct TFairnessOptions {
   TSymmetry Symmetry = TSymmetry::Off;  // the symmetry the map should have, Off for none
 };
 
-// The items, as Special codes 7 to 10 in this order.
-enum class TItemKind { Bomb, Range, Speed, Skull };
+// The items: bomb, range, speed and skull, the Special codes 7 to 10.
 inline constexpr int kItemKinds = 4;
 
 struct TOpponentCost {
@@ -52,7 +51,7 @@ struct TPlayerFairness {
   std::int64_t Escape = 0;
   std::int64_t Territory = 0;
   std::int64_t TerritoryBombable = 0;
-  std::array<std::int64_t, kItemKinds> TerritoryItems{};  // indexed by TItemKind
+  std::array<std::int64_t, kItemKinds> TerritoryItems{};  // bomb, range, speed, skull
   std::vector<TOpponentCost> CostTo{};                    // every other player, by number
   std::optional<std::int64_t> NearestOpponent{};          // none when no opponent is reached
 };

@@ -21,9 +21,6 @@ struct PlayerStart {
   std::size_t index;  // in the walk grid
 };
 
-// Each player's first start point in file order, by player number.
-std::vector<PlayerStart> PlayerStarts(const TMap& map, const WalkGrid& grid);
-
 // The figures of every player, with the findings added to `findings`.
 TFairness MeasureFairness(const TMap& map, const WalkGrid& grid, const TFairnessOptions& options,
                           FindingList& findings);

@@ -16,9 +16,7 @@ using mapcheck::detail::IsStartPoint;
 
 // The item on a cell; 0 for none (start points and explosions are no items).
 std::uint8_t ItemOf(const TFieldType& field) {
-  return field.Special >= special::kItemBomb && field.Special <= special::kItemSkull
-             ? field.Special
-             : special::kNone;
+  return mapcheck::detail::IsItem(field.Special) ? field.Special : special::kNone;
 }
 
 struct Part {

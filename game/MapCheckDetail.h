@@ -34,13 +34,14 @@ inline bool IsStartPoint(const TFieldType& cell) {
   return cell.Special >= special::kPlayer1 && cell.Special <= special::kPlayer4;
 }
 
+inline bool IsItem(std::uint8_t specialCode) {
+  return specialCode >= special::kItemBomb && specialCode <= special::kItemSkull;
+}
+
 struct StartPoint {
   int player;  // 1 to 4
   TMapCell cell;
 };
-
-// Every start point in file order, a player's further ones too.
-std::vector<StartPoint> FindStartPoints(const TMap& map);
 
 // Calls visit(x, z, cell) for every cell in file order (x outer, z inner).
 template <typename Visit>

@@ -39,7 +39,7 @@ void CheckReach(const WalkGrid& grid, const std::vector<StartPoint>& starts,
 }  // namespace
 
 void CheckStartPoints(const TMap& map, const WalkGrid& grid, FindingList& findings) {
-  const std::vector<StartPoint> starts = FindStartPoints(map);
+  const std::vector<StartPoint>& starts = grid.StartPoints();
   if (starts.empty()) {
     findings.Add(TFindingSeverity::Error, std::nullopt, kNoStartPoints,
                  QStringLiteral("kein Spieler hat einen Startpunkt"),

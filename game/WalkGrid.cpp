@@ -19,16 +19,6 @@ Ground GroundOf(const TFieldType& field) {
 
 }  // namespace
 
-std::vector<StartPoint> FindStartPoints(const TMap& map) {
-  std::vector<StartPoint> starts;
-  ForEachCell(map, [&](TMapCell cell, const TFieldType& field) {
-    if (IsStartPoint(field)) {
-      starts.push_back({field.Special - special::kPlayer1 + 1, cell});
-    }
-  });
-  return starts;
-}
-
 WalkGrid::WalkGrid(const TMap& map) {
   std::size_t rows = 0;
   for (const std::vector<TFieldType>& column : map.Fields) {
@@ -38,6 +28,9 @@ WalkGrid::WalkGrid(const TMap& map) {
   mGround.assign((map.Fields.size() + 2) * mStride, Ground::Closed);
   ForEachCell(map, [&](TMapCell cell, const TFieldType& field) {
     mGround[IndexOf(cell)] = GroundOf(field);
+    if (IsStartPoint(field)) {
+      mStartPoints.push_back({field.Special - special::kPlayer1 + 1, cell});
+    }
   });
 }
 

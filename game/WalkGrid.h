@@ -21,6 +21,9 @@ class WalkGrid {
   // Columns are taken as long as the longest; the cells a shorter column lacks are closed.
   explicit WalkGrid(const TMap& map);
 
+  // Every start point in file order, a player's further ones too.
+  const std::vector<StartPoint>& StartPoints() const { return mStartPoints; }
+
   // Number of entries, the ring included.
   std::size_t Size() const { return mGround.size(); }
   std::size_t IndexOf(TMapCell cell) const {
@@ -37,6 +40,7 @@ class WalkGrid {
  private:
   std::size_t mStride = 0;  // entries per column, the ring's two included
   std::vector<Ground> mGround;
+  std::vector<StartPoint> mStartPoints;
 };
 
 // The parts of the map players move in without leaving a kind of ground: cells joined side by

@@ -51,7 +51,7 @@ platform::GameFolders GameFoldersOfThisRun();
 // Writes one compact JSON object and a line end to standard output.
 void PrintJson(const QJsonObject& object);
 
-// A decimal whole number without sign from `low` to `high`; none for anything else.
+// A decimal whole number (a minus sign, no plus) from `low` to `high`; none for anything else.
 std::optional<int> ParseWholeNumber(const std::string& text, int low, int high);
 
 // Prints "usage: vorttool <group> <name> <usage>" to standard error and returns 2.

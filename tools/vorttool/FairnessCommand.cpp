@@ -148,11 +148,48 @@ void PrintTable(const std::vector<QStringList>& rows) {
   }
 }
 
+QString Word(bool german, const char* de, const char* en) {
+  return QString::fromUtf8(german ? de : en);
+}
+
+QStringList HeaderRow(const TFairness& fairness, bool german) {
+  QStringList header{Word(german, "Spieler", "player"),      Word(german, "Start", "start"),
+                     Word(german, "Startbereich", "pocket"), Word(german, "Ausweg", "escape"),
+                     Word(german, "Gebiet", "territory"),    Word(german, "sprengbar", "bombable"),
+                     Word(german, "Bombe", "bomb"),          Word(german, "Reichweite", "range"),
+                     Word(german, "Tempo", "speed"),         Word(german, "Totenkopf", "skull")};
+  for (const TPlayerFairness& player : fairness.Players) {
+    header << Word(german, "zu ", "to ") + QString::number(player.Player);
+  }
+  header << Word(german, "nächster", "nearest");
+  return header;
+}
+
+// The cost to every player on the map: "-" for the player's own, "none" without a way.
+QStringList PlayerRow(const TPlayerFairness& player, const TFairness& fairness, bool german) {
+  const auto cost = [german](const std::optional<std::int64_t>& value) {
+    return value ? QString::number(*value) : Word(german, "keine", "none");
+  };
+  QStringList row{QString::number(player.Player),
+                  QStringLiteral("%1,%2").arg(player.Start.X).arg(player.Start.Z),
+                  QString::number(player.Pocket),
+                  QString::number(player.Escape),
+                  QString::number(player.Territory),
+                  QString::number(player.TerritoryBombable)};
+  for (const std::int64_t items : player.TerritoryItems) {
+    row << QString::number(items);
+  }
+  for (const TPlayerFairness& other : fairness.Players) {
+    const auto to = std::find_if(player.CostTo.begin(), player.CostTo.end(),
+                                 [&](const TOpponentCost& c) { return c.Player == other.Player; });
+    row << (to == player.CostTo.end() ? QStringLiteral("-") : cost(to->Cost));
+  }
+  row << cost(player.NearestOpponent);
+  return row;
+}
+
 // The map's line, its table and its findings.
 void PrintFairnessText(const QString& file, const TFairness& fairness, bool german) {
-  const auto text = [german](const char* de, const char* en) {
-    return QString::fromUtf8(german ? de : en);
-  };
   const auto players = static_cast<qint64>(fairness.Players.size());
   PrintLine(
       file + QStringLiteral(": ") +
@@ -161,37 +198,9 @@ void PrintFairnessText(const QString& file, const TFairness& fairness, bool germ
       (german ? Counted(fairness.Contested, "umkämpfte Zelle", "umkämpfte Zellen")
               : Counted(fairness.Contested, "contested cell", "contested cells")));
   if (!fairness.Players.empty()) {
-    QStringList header{text("Spieler", "player"),      text("Start", "start"),
-                       text("Startbereich", "pocket"), text("Ausweg", "escape"),
-                       text("Gebiet", "territory"),    text("sprengbar", "bombable"),
-                       text("Bombe", "bomb"),          text("Reichweite", "range"),
-                       text("Tempo", "speed"),         text("Totenkopf", "skull")};
+    std::vector<QStringList> rows{HeaderRow(fairness, german)};
     for (const TPlayerFairness& player : fairness.Players) {
-      header << text("zu ", "to ") + QString::number(player.Player);
-    }
-    header << text("nächster", "nearest");
-    std::vector<QStringList> rows{header};
-    const auto cost = [&](const std::optional<std::int64_t>& value) {
-      return value ? QString::number(*value) : text("keine", "none");
-    };
-    for (const TPlayerFairness& player : fairness.Players) {
-      QStringList row{QString::number(player.Player),
-                      QStringLiteral("%1,%2").arg(player.Start.X).arg(player.Start.Z),
-                      QString::number(player.Pocket),
-                      QString::number(player.Escape),
-                      QString::number(player.Territory),
-                      QString::number(player.TerritoryBombable)};
-      for (const std::int64_t items : player.TerritoryItems) {
-        row << QString::number(items);
-      }
-      for (const TPlayerFairness& other : fairness.Players) {
-        const auto to =
-            std::find_if(player.CostTo.begin(), player.CostTo.end(),
-                         [&](const TOpponentCost& c) { return c.Player == other.Player; });
-        row << (to == player.CostTo.end() ? QStringLiteral("-") : cost(to->Cost));
-      }
-      row << cost(player.NearestOpponent);
-      rows.push_back(row);
+      rows.push_back(PlayerRow(player, fairness, german));
     }
     PrintTable(rows);
   }
