@@ -39,21 +39,25 @@ function(vort_folder_library name)
 endfunction()
 
 # vort_test_folder(NAME [NO_DISPLAY] [LIBS ...]): one GoogleTest program from every source of the
-# calling folder. NO_DISPLAY tests run without an X display even under xvfb-run (label "nodisplay").
+# calling folder. Each test runs alone in fresh folders (tests/support/isolated.sh), with an X
+# display of its own unless NO_DISPLAY (label "nodisplay"), so that ctest -j runs them side by side.
 function(vort_test_folder name)
   cmake_parse_arguments(ARG "NO_DISPLAY" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vort_warnings vort_test_support GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # The test discovery splits an ENVIRONMENT list at its semicolons, so the paths reach the tests
-  # through an env launcher instead, which runs both the discovery and the tests.
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "/usr/bin/env;VORT_ASSET_DIR=${VORT_ASSET_DIR};VORT_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VORT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(launcher ${PROJECT_SOURCE_DIR}/tests/support/isolated.sh)
   set(properties)
   if(ARG_NO_DISPLAY)
-    set(properties PROPERTIES LABELS nodisplay ENVIRONMENT_MODIFICATION DISPLAY=unset:)
+    set(properties PROPERTIES LABELS nodisplay)
+  else()
+    list(APPEND launcher --display)
   endif()
+  # The test discovery splits an ENVIRONMENT list at its semicolons, so the paths reach the tests
+  # through the launcher instead, which runs both the discovery and the tests.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${launcher};/usr/bin/env;VORT_ASSET_DIR=${VORT_ASSET_DIR};VORT_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VORT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests

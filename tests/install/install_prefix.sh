@@ -4,15 +4,10 @@
 # thumbnail, and VortEdit, started from its menu entry's Exec line under Xvfb, finds the pack and
 # makes the user's folder in a scratch XDG_DATA_HOME, where a map saved from it lands. Nothing may
 # be written under the prefix.
-# Usage: install_prefix.sh BUILD_DIR
+# Usage: tests/support/isolated.sh --display install_prefix.sh BUILD_DIR (a display of its own:
+# windows of other tests must not be taken for the editor's)
 set -euo pipefail
 build=$(cd "$1" && pwd)
-
-# A display of its own: windows of other tests must not be taken for the editor's.
-if [ -z "${VORT_INSTALL_TEST_DISPLAY:-}" ]; then
-  export VORT_INSTALL_TEST_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
 
 # shellcheck source=tests/install/testlib.sh
 source "$(dirname "$0")/testlib.sh"

@@ -1,5 +1,5 @@
 // The window back end: a context on a QWindow, as the editor's views use it. Needs an X server
-// (the test suite runs under xvfb-run).
+// (each window test gets an Xvfb of its own, tests/support/isolated.sh).
 #include "render/EOpenGLException.h"
 #include "render/GLContext.h"
 #include "render/OpenGL.h"
@@ -28,7 +28,8 @@ QGuiApplication& Application() {
 }  // namespace
 
 TEST(GLWindow, AContextOnAQtWindowFollowsTheSameRules) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X server: run under xvfb-run -a";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+      << "needs an X server (tests/support/isolated.sh --display)";
   Application();
   QWindow window;
   window.resize(64, 48);
@@ -75,7 +76,8 @@ TEST(GLWindow, AContextOnAQtWindowFollowsTheSameRules) {
 }
 
 TEST(GLWindow, AShownWindowWithoutAFormatIsRefused) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X server: run under xvfb-run -a";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+      << "needs an X server (tests/support/isolated.sh --display)";
   Application();
   QWindow window;
   window.resize(16, 16);
