@@ -52,7 +52,7 @@ std::string ShortRunLength() {
   tga[2] = 10;
   tga[13] = tga[15] = '\x20';  // 8192 x 8192
   tga[16] = 24;
-  const std::string packet = '\x7F' + std::string(128 * 3, '\x55');
+  const std::string packet = '\x7F' + std::string(std::size_t{128} * 3, '\x55');
   while (tga.size() < (2 << 20)) {
     tga += packet;
   }
