@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 #include <sys/stat.h>
@@ -260,18 +261,20 @@ TEST_F(IniFileTest, AFileThatCannotBeReadGivesTheDefaultsAndItsReasonAndIsNotWri
     EXPECT_EQ(ini.ReadValues({&key, 1}, &unreadable)[0], std::nullopt);
     EXPECT_EQ(unreadable.toStdString(), c.reason);
     EXPECT_EQ(ini.ReadInteger("general", "shadows", 4), 4);
-    const std::string before = std::filesystem::is_regular_file(path)
-                                   ? testsupport::ReadFileBytes(path)
-                                   : std::string("(folder)");
+    // A write over it would give the name another file, or change this one's size or time.
+    const auto identity = [&path] {
+      struct stat info {};
+      ::stat(path.c_str(), &info);
+      return std::tuple(info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+    };
+    const auto before = identity();
     try {
       ini.WriteString("general", "language", "ENG");
       ADD_FAILURE() << "written";
     } catch (const platform::EIniFileException& e) {
       EXPECT_EQ(e.what(), "Schreiben in " + path + " nicht möglich: " + c.reason);
     }
-    EXPECT_EQ(std::filesystem::is_regular_file(path) ? testsupport::ReadFileBytes(path)
-                                                     : std::string("(folder)"),
-              before);
+    EXPECT_EQ(identity(), before);
   }
   // Short lines that end in a lone CR are no long line, however large the file.
   std::string lines = "[general]\rshadows=1\r";
