@@ -2,10 +2,12 @@
 #include "render/ImageWriters.h"
 #include "render/Textures.h"
 #include "tests/render/TextureFixtures.h"
+#include "tests/support/BadAssets.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -138,6 +140,18 @@ const MessageCase kMessageCases[] = {
      "Couldn't load \"x.bmp\". Unsupported image size 4 x -2147483648.", "BMP Unit"},
     {"BmpInfoHeaderBeyondFile", [] { return Patched(EncodeBmp24(kSmall), 14, 4000, 4); }, "bmp",
      "Error reading bitmap header", "BMP Unit"},
+    // No texture can be made of a picture without pixels: every reader refuses one.
+    {"TgaZeroSize", [] { return Patched(Tga(kSmall), 12, 0, 4); }, "tga",
+     "Couldn't load \"x.tga\". Unsupported image size 0 x 0.", "TGA File Error"},
+    {"TgaZeroHeight", [] { return Patched(Tga(kSmall), 14, 0, 2); }, "tga",
+     "Couldn't load \"x.tga\". Unsupported image size 4 x 0.", "TGA File Error"},
+    {"JpegZeroSize",
+     [] {
+       std::string jpeg = EncodeJpeg(kSmall);
+       const std::size_t frame = jpeg.find("\xFF\xC0");
+       return Patched(jpeg, frame + 5, 0, 4);
+     },
+     "jpg", "Couldn't load JPG - \"x.jpg\"", "BMP Unit"},
 };
 
 }  // namespace
@@ -230,6 +244,30 @@ TEST(Textures, AJpegWithMoreScansThanAnyNormalFileIsRefused) {
   } catch (const EJpegError& error) {
     EXPECT_STREQ(error.what(), "JPEG error: more than 100 scans");
   }
+}
+
+// Data that ends far before its frame is refused before the picture is made (a 8192 x 8192 grey
+// frame from a few hundred bytes); a file cut near its end decodes as far as its data goes.
+TEST(Textures, AJpegFarShorterThanItsFrameIsRefusedAndOneCutNearItsEndDecodes) {
+  const testsupport::BadAsset empty = testsupport::JpegWithoutItsData("x.jpg");
+  try {
+    DecodeJpeg(AsBytes(empty.bytes), "x.jpg");
+    FAIL() << "decoded";
+  } catch (const EJpegError& error) {
+    EXPECT_EQ(error.what(), empty.reason);
+  }
+
+  const std::string whole = EncodeJpeg(MakePicture(256, 256));
+  const PixelBuffer full = Pixels(DecodeJpeg(AsBytes(whole), "x.jpg"));
+  const PixelBuffer cut =
+      Pixels(DecodeJpeg(AsBytes(whole.substr(0, whole.size() * 9 / 10)), "x.jpg"));
+  ASSERT_EQ(cut.width, 256);
+  ASSERT_EQ(cut.height, 256);
+  // The picture's upper half lies in the texture's upper rows.
+  const std::size_t half = full.pixels.size() / 2;
+  EXPECT_TRUE(std::equal(full.pixels.begin() + static_cast<std::ptrdiff_t>(half), full.pixels.end(),
+                         cut.pixels.begin() + static_cast<std::ptrdiff_t>(half)));
+  EXPECT_NE(cut, full);
 }
 
 TEST(Textures, TheSamePictureReadsTheSameFromEveryFormat) {
