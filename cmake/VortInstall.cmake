@@ -10,11 +10,12 @@ if(TARGET VortEdit AND TARGET VortConfig)
   install(TARGETS VortEdit VortConfig vorttool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-# The pack exactly as the build lays it beside the programs; the programs themselves stay out.
-install(DIRECTORY ${VORT_ASSET_DIR}/textures ${VORT_ASSET_DIR}/3ds ${VORT_ASSET_DIR}/maps
+# The pack exactly as the generator made it, never what else lies beside the programs (maps a user
+# saved there, a sample map the user changed), and the manuals from the sources.
+install(DIRECTORY ${VORT_PACK_DIR}/textures ${VORT_PACK_DIR}/3ds ${VORT_PACK_DIR}/maps
   DESTINATION ${VORT_PACK_DESTINATION})
-install(FILES ${VORT_ASSET_DIR}/editor_deutsch.html ${VORT_ASSET_DIR}/editor_english.html
-  DESTINATION ${VORT_PACK_DESTINATION})
+install(FILES ${PROJECT_SOURCE_DIR}/assets/editor_deutsch.html
+  ${PROJECT_SOURCE_DIR}/assets/editor_english.html DESTINATION ${VORT_PACK_DESTINATION})
 
 # The release named in the AppStream data is the project's version.
 configure_file(${VORT_DIST_DIR}/org.vortblast3d.VortEdit.metainfo.xml

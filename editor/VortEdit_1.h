@@ -349,6 +349,9 @@ class TVortEditor : public QMainWindow {
   bool mDestroyed = false;
   // The frame loop draws only when the picture can change (VortEdit_1_Frame.cpp).
   bool mViewInvalid = true;
+  // Frames still to draw after the window changed: the software drivers take a new window size
+  // only after the frame that follows it, which they draw at the old size.
+  int mWindowFramesDue = 2;
   // False once a look found no explosion: none starts until the map changes, so the loop at rest
   // does not scan every cell of a big map ten times a second.
   bool mExplosionsMayRun = true;

@@ -16,6 +16,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // While the view cannot be seen, the loop idles at this pace instead of spinning.
@@ -101,6 +103,7 @@ bool TVortEditor::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (ChangesWindow(type)) {
     mViewInvalid = true;
+    mWindowFramesDue = 2;
     mPreviewInvalid = true;
   } else if (IsInput(type)) {
     mViewInvalid = true;
@@ -122,12 +125,15 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
   if (!visible) {
     ApplicationEvents1->setInterval(kHiddenFrameInterval);
     mViewInvalid = true;  // shown again, it shows the present
+    mWindowFramesDue = 2;
     return;
   }
   const TViewWatch view = WatchView();
   mExplosionsMayRun = mExplosionsMayRun && HasExplosion(Map);
-  if (mViewInvalid || view != mDrawnView || WeatherAnimates(Map) || mExplosionsMayRun) {
+  if (mViewInvalid || mWindowFramesDue > 0 || view != mDrawnView || WeatherAnimates(Map) ||
+      mExplosionsMayRun) {
     mViewInvalid = false;
+    mWindowFramesDue = std::max(0, mWindowFramesDue - 1);
     mDrawnView = view;
     // Animations keep to the performance counter: they advance by the time since the frame
     // before, and not at all by a rest.

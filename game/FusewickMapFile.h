@@ -6,6 +6,7 @@
 
 #include "game/FusewickGlobal.h"
 
+#include <cstdint>
 #include <string>
 
 inline constexpr const char* kMapFileVersion = "1.4";
@@ -17,11 +18,20 @@ void SaveMap(const TMap& map, const std::string& path);
 // The bytes SaveMap writes.
 std::string MapFileBytes(const TMap& map);
 
+// What a load found out about the file beside the map itself.
+struct TMapFileCells {
+  std::int64_t inFile = 0;  // cells the file holds in full
+  std::int64_t ofMap = 0;   // N x N
+  // A file that ends inside its cells is no error: the cells it lacks are empty floor.
+  bool EndedInsideTheCells() const { return inFile < ofMap; }
+};
+
 // Reads a map file of any version into the map. Fields the file's version lacks keep or take
 // their documented values; WaterPhase becomes a random whole number 0..359; a "1.3" or "1.4"
 // file replaces ParticleSystem with the file's weather. On failure (EInOutError, EConvertError,
-// ERangeError, EOutOfMemory) neither the map nor ParticleSystem changes.
-void LoadMap(TMap& map, const std::string& path);
+// ERangeError, EOutOfMemory) neither the map nor ParticleSystem changes; a line that does not
+// convert (or is too long) is named after the platform's text: "<text>: <path>, Zeile <n>".
+TMapFileCells LoadMap(TMap& map, const std::string& path);
 
-// The same, from a file's bytes already in memory.
-void LoadMapFromBytes(TMap& map, std::string bytes);
+// The same, from a file's bytes already in memory (errors name no file).
+TMapFileCells LoadMapFromBytes(TMap& map, std::string bytes);

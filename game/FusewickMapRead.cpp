@@ -1,12 +1,15 @@
 #include "game/FusewickMapFile.h"
 
 #include "game/FusewickMapOps.h"
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/InputLimits.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "render/FusewickFX.h"
 #include "render/Weather.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cstddef>
@@ -61,12 +64,18 @@ struct CellLines {
   std::uint8_t special = 0;
 };
 
-CellLines ReadCellLines(platform::TextFile& file, int version) {
+// Counts the cells the file holds in full: a cell whose last line lies past the file's end does
+// not count.
+CellLines ReadCellLines(platform::TextFile& file, int version, std::int64_t& cellsInFile) {
   CellLines lines;
   lines.texture = WithoutExtension(file.ReadLineView());
   lines.fieldType = static_cast<std::uint8_t>(file.ReadInteger());
+  if (version < 1 && !file.AtEnd()) {
+    ++cellsInFile;
+  }
   lines.special = static_cast<std::uint8_t>(file.ReadInteger());
   if (version >= 1) {
+    cellsInFile += file.AtEnd() ? 0 : 1;
     lines.object = file.ReadLineView();
   }
   return lines;
@@ -91,11 +100,11 @@ bool IsSquareGrid(const std::vector<std::vector<TFieldType>>& grid, std::int32_t
 // filling a new one: every cell is read first, then each string given the room its name needs
 // (all that can fail, and it changes no content), then the cells are set.
 void ReadCellsInPlace(std::vector<std::vector<TFieldType>>& grid, int version,
-                      platform::TextFile& file) {
+                      platform::TextFile& file, std::int64_t& cellsInFile) {
   std::vector<CellLines> cells;
   cells.reserve(grid.size() * grid.size());
   for (std::size_t i = 0; i < grid.size() * grid.size(); ++i) {
-    cells.push_back(ReadCellLines(file, version));
+    cells.push_back(ReadCellLines(file, version, cellsInFile));
   }
   auto next = cells.begin();
   for (std::vector<TFieldType>& column : grid) {
@@ -117,13 +126,13 @@ void ReadCellsInPlace(std::vector<std::vector<TFieldType>>& grid, int version,
 // from the cell of the old grid at the same place.
 void ReadCellsIntoNewGrid(TMap& loaded, std::int32_t n,
                           const std::vector<std::vector<TFieldType>>& old, int version,
-                          platform::TextFile& file) {
+                          platform::TextFile& file, std::int64_t& cellsInFile) {
   SetMapSize(loaded, n);
   for (std::size_t x = 0; x < loaded.Fields.size(); ++x) {
     std::vector<TFieldType>& column = loaded.Fields[x];
     const std::size_t oldHeight = x < old.size() ? old[x].size() : 0;
     for (std::size_t z = 0; z < column.size(); ++z) {
-      SetCell(column[z], ReadCellLines(file, version));
+      SetCell(column[z], ReadCellLines(file, version, cellsInFile));
       if (z < oldHeight) {
         column[z].Explosion = old[x][z].Explosion;
         column[z].ItemAnimation1 = old[x][z].ItemAnimation1;
@@ -135,11 +144,9 @@ void ReadCellsIntoNewGrid(TMap& loaded, std::int32_t n,
 
 // Reads the file over `map`; a file that fails to read leaves it and the weather untouched.
 // Everything but the cells is read into a copy first, so that what a file does not hold stays.
-template <typename OpenFile>
-void LoadMapWith(TMap& map, OpenFile&& open) {
+TMapFileCells ReadMap(TMap& map, platform::TextFile& file) {
   TMap loaded = CopyWithoutGrid(map);
   loaded.WaterPhase = static_cast<float>(platform::Random(360));
-  platform::TextFile file = open();
   const int version = VersionNumber(file.ReadLineView());
   if (version >= 3) {
     loaded.Author = file.ReadLineView();
@@ -157,12 +164,15 @@ void LoadMapWith(TMap& map, OpenFile&& open) {
     weather = MakeWeather(loaded.Snow, loaded.Rain);
   }
   loaded.UnderWater = version == 4 ? file.ReadBoolean() : false;
+  TMapFileCells cells;
   if (IsSquareGrid(map.Fields, n)) {
-    ReadCellsInPlace(map.Fields, version, file);
+    ReadCellsInPlace(map.Fields, version, file, cells.inFile);
     loaded.Fields = std::move(map.Fields);
   } else {
-    ReadCellsIntoNewGrid(loaded, n, map.Fields, version, file);
+    ReadCellsIntoNewGrid(loaded, n, map.Fields, version, file, cells.inFile);
   }
+  cells.ofMap = static_cast<std::int64_t>(loaded.Fields.size()) *
+                static_cast<std::int64_t>(loaded.Fields.size());
   map = std::move(loaded);
   if (&map == &Map) {
     SelectedField = nullptr;
@@ -170,16 +180,30 @@ void LoadMapWith(TMap& map, OpenFile&& open) {
   if (weather) {
     ParticleSystem = std::move(weather);
   }
+  return cells;
+}
+
+QString WhereInFile(const QString& message, const std::string& path,
+                    const platform::TextFile& file) {
+  return QStringLiteral("%1: %2, Zeile %3")
+      .arg(message, QFile::decodeName(QByteArray::fromStdString(path)))
+      .arg(file.LineNumber());
 }
 
 }  // namespace
 
-void LoadMap(TMap& map, const std::string& path) {
-  LoadMapWith(map, [&] {
-    return platform::TextFile(platform::ReadFile(path, platform::limits::kMaxMapFileBytes));
-  });
+TMapFileCells LoadMap(TMap& map, const std::string& path) {
+  platform::TextFile file(platform::ReadFile(path, platform::limits::kMaxMapFileBytes));
+  try {
+    return ReadMap(map, file);
+  } catch (const platform::EConvertError& e) {
+    throw platform::EConvertError(WhereInFile(e.Message(), path, file));
+  } catch (const platform::EInOutError& e) {
+    throw platform::EInOutError(e.ErrorCode(), WhereInFile(e.Message(), path, file));
+  }
 }
 
-void LoadMapFromBytes(TMap& map, std::string bytes) {
-  LoadMapWith(map, [&] { return platform::TextFile(std::move(bytes)); });
+TMapFileCells LoadMapFromBytes(TMap& map, std::string bytes) {
+  platform::TextFile file(std::move(bytes));
+  return ReadMap(map, file);
 }

@@ -41,11 +41,15 @@ struct TDrawState {
   BlendMode blend = BlendMode::Off;
   GLenum depthFunc = GL_LESS;
   bool depthMask = true;
+  // Off where it would let every fragment through: the library then tests depth before it
+  // shades, and what is hidden costs little.
+  bool alphaTest = true;
 
   friend bool operator==(const TDrawState&, const TDrawState&) = default;
 
   void Apply(render::GLStateCache& state) const {
     state.Texture(texture);
+    state.AlphaTest(alphaTest);
     state.Colour(colour);
     state.Blend(blend);
     state.DepthFunc(depthFunc);
@@ -53,32 +57,37 @@ struct TDrawState {
   }
 };
 
-// The layers of the passes drawn layer by layer, in drawing order.
-enum class Layer : int { Ground, Block, Item, Marker, Overlay };
+// The layers of the passes drawn layer by layer, in drawing order. Blocks come before the ground
+// they hide: the ground writes no depth, and where a block stands in front of it, it is the
+// block's pixel either way.
+enum class Layer : int { Block, Ground, Item, Marker, Overlay };
 constexpr int kLayers = 5;
 
 // Quads waiting to be drawn, grouped by layer and state; kept between frames for their storage.
 class TQuadGroups {
  public:
   // In order: consecutive quads of one state form a group, and the groups keep their order.
-  void Start(bool inOrder) {
+  // `cells` tells which textures are opaque; with `translucentCaustics` nothing is.
+  void Start(bool inOrder, TCellCache& cells, bool translucentCaustics) {
     mInOrder = inOrder;
+    mCells = &cells;
+    mTranslucentCaustics = translucentCaustics;
     mUsed = 0;
   }
 
-  // While set, every Add starts a draw of its own.
+  // While set, every Add starts a draw of its own, as the cell-by-cell drawing draws a quad or
+  // a box in one begin and end: the library rounds a draw with a clipped triangle differently
+  // throughout.
   void Separate(bool separate) { mSeparate = separate; }
 
   void Add(Layer layer, const TDrawState& state, const Quad& quad) {
-    Group& group = GroupFor(layer, state);
-    for (const Corner& c : quad) {
-      group.vertices.insert(group.vertices.end(), {c.s, c.t, c.x, c.y, c.z});
-    }
+    AddCorners(GroupFor(layer, WithAlphaTest(state)), quad);
   }
 
   void Add(Layer layer, const TDrawState& state, const Box& box) {
+    Group& group = GroupFor(layer, WithAlphaTest(state));
     for (const Quad& quad : box) {
-      Add(layer, state, quad);
+      AddCorners(group, quad);
     }
   }
 
@@ -107,6 +116,18 @@ class TQuadGroups {
     bool separate = false;
     std::vector<GLfloat> vertices;  // s, t, x, y, z a corner
   };
+
+  TDrawState WithAlphaTest(TDrawState state) const {
+    // Every colour drawn is more opaque than the alpha test's 0.1.
+    state.alphaTest = mTranslucentCaustics || !mCells->Opaque(state.texture);
+    return state;
+  }
+
+  static void AddCorners(Group& group, const Quad& quad) {
+    for (const Corner& c : quad) {
+      group.vertices.insert(group.vertices.end(), {c.s, c.t, c.x, c.y, c.z});
+    }
+  }
 
   Group& GroupFor(Layer layer, const TDrawState& state) {
     if (mSeparate) {
@@ -147,6 +168,8 @@ class TQuadGroups {
 
   bool mInOrder = false;
   bool mSeparate = false;
+  TCellCache* mCells = nullptr;  // not owned
+  bool mTranslucentCaustics = false;
   std::vector<Group> mGroups;
   std::size_t mUsed = 0;
 };
@@ -218,9 +241,26 @@ TPassBatches::TPassBatches(TMap& map, ScenePass pass, bool mirrored)
         store.visible[chunk] = true;
         store.inside[chunk] = mVolume.Contains(low, high);
         store.cells.Chunk(map, chunkX, chunkZ);
+        mSolidInView = mSolidInView && store.cells.Solid(chunkX, chunkZ);
       }
     }
   }
+  if (map.UnderWater) {
+    mTranslucentCaustics = !store.cells.Opaque(
+        TCellCache::Texture(kCausticPrefix + std::to_string(RoundHalfEven(map.CausticFrame))));
+  }
+}
+
+std::optional<std::array<TPixelRect, 4>> TPassBatches::BackgroundParts() const {
+  if (!mSolidInView || mTranslucentCaustics || mSize == 0) {
+    return std::nullopt;
+  }
+  const TGroundView view = TGroundView::Current();
+  const std::optional<TPixelRect> hole = view.RectSeeingSquare(0, static_cast<float>(mSize));
+  if (!hole) {
+    return std::nullopt;
+  }
+  return AroundHole(view.Viewport(), *hole);
 }
 
 bool TPassBatches::Visible(std::int32_t chunkX, std::int32_t chunkZ) const {
@@ -258,7 +298,7 @@ void TPassBatches::DrawAlone(bool drawnAlone, Draw draw) {
 void TPassBatches::DrawCells() {
   TBatchStore& store = Store();
   store.state.Forget();
-  store.groups.Start(mInOrder);
+  store.groups.Start(mInOrder, store.cells, mTranslucentCaustics);
   const GLApi& gl = GL();
   gl.glEnableClientState(GL_VERTEX_ARRAY);
   gl.glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -429,7 +469,7 @@ void TPassBatches::DrawObject(std::int32_t x, std::int32_t z, const TCellContent
 void TPassBatches::DrawWaterSurfaces(float height, float offset) {
   TBatchStore& store = Store();
   TQuadGroups& groups = store.groups;
-  groups.Start(true);
+  groups.Start(true, store.cells, mTranslucentCaustics);
   store.state.Forget();
   const GLApi& gl = GL();
   gl.glEnableClientState(GL_VERTEX_ARRAY);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,10 @@ class TPassBatches {
   TPassBatches(TMap& map, ScenePass pass, bool mirrored);
 
   void DrawCells();
+  // The parts of the viewport around a rectangle in which the map's own ground and blocks cover
+  // the background plane; none when the cells in view do not all hide their ground square (see
+  // TCellCache::Solid), the eye is not above the ground or no such rectangle is found.
+  std::optional<std::array<TPixelRect, 4>> BackgroundParts() const;
   // The water surfaces of the water cells in view, at height `height` with texture offset
   // `offset`.
   void DrawWaterSurfaces(float height, float offset);
@@ -66,6 +71,10 @@ class TPassBatches {
   const bool mInOrder;
   const TViewVolume mVolume;
   const TCellReach mReach;
+  // Under water the caustics modulate alpha: a frame with translucent texels makes the alpha
+  // test count everywhere.
+  bool mTranslucentCaustics = false;
+  bool mSolidInView = true;
   std::vector<TWaitingObject> mWaiting;
 };
 

@@ -1,12 +1,12 @@
 #include "game/SceneCells.h"
 
+#include "game/SceneCover.h"
 #include "game/SceneGeometry.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "render/FusewickTextureManager.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace scene::detail {
 namespace {
@@ -36,26 +36,10 @@ TCellReach ReachOfCells() {
 }
 
 TViewVolume TViewVolume::Current() {
-  constexpr GLfloat kUnread = std::numeric_limits<GLfloat>::quiet_NaN();
-  std::array<GLfloat, 16> modelView;
-  std::array<GLfloat, 16> projection;
-  modelView.fill(kUnread);
-  projection.fill(kUnread);
-  const GLApi& gl = GL();
-  gl.glGetFloatv(GL_MODELVIEW_MATRIX, modelView.data());
-  gl.glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
   TViewVolume volume;
-  volume.mKnown = true;
-  for (std::size_t row = 0; row < 4; ++row) {
-    for (std::size_t column = 0; column < 4; ++column) {
-      double sum = 0;
-      for (std::size_t k = 0; k < 4; ++k) {
-        sum += static_cast<double>(projection[k * 4 + row]) *
-               static_cast<double>(modelView[column * 4 + k]);
-      }
-      volume.mMvp[column * 4 + row] = sum;
-      volume.mKnown = volume.mKnown && std::isfinite(sum);
-    }
+  if (const std::optional<std::array<double, 16>> mvp = CurrentModelViewProjection()) {
+    volume.mMvp = *mvp;
+    volume.mKnown = true;
   }
   return volume;
 }
@@ -133,6 +117,7 @@ void TCellCache::Reset(std::int32_t size) {
   mRegistryCount = render::TextureManager ? render::TextureManager->Count() : 0;
   mModels = Models.data();
   mModelCount = Models.size();
+  mOpacity.Forget();
 }
 
 bool TCellCache::Matches(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ,
@@ -155,29 +140,33 @@ bool TCellCache::Matches(const TMap& map, std::int32_t chunkX, std::int32_t chun
 void TCellCache::Build(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ, TChunk& chunk) {
   chunk.cells.assign(static_cast<std::size_t>(kChunkSide) * static_cast<std::size_t>(kChunkSide),
                      TCellContent{});
+  chunk.solid = true;
+  const std::int32_t zChunkEnd = std::min(mSize, (chunkZ + 1) * kChunkSide);
   for (std::int32_t x = chunkX * kChunkSide; x < std::min(mSize, (chunkX + 1) * kChunkSide); ++x) {
     const auto& column = map.Fields[static_cast<std::size_t>(x)];
-    const std::int32_t zEnd =
-        std::min({mSize, (chunkZ + 1) * kChunkSide, static_cast<std::int32_t>(column.size())});
+    const std::int32_t zEnd = std::min(zChunkEnd, static_cast<std::int32_t>(column.size()));
+    chunk.solid = chunk.solid && zEnd == zChunkEnd;
     for (std::int32_t z = chunkZ * kChunkSide; z < zEnd; ++z) {
       const TFieldType& cell = column[static_cast<std::size_t>(z)];
       TCellContent& content = chunk.cells[ChunkSlot(x, z)];
-      content = {true,
-                 cell.Texture,
-                 cell.Object,
-                 cell.FieldType,
-                 cell.Special,
-                 Texture(cell.Texture),
-                 cell.Object.empty() ? -1 : FindModel(cell.Object)};
+      const TextureKey texture = Texture(cell.Texture);
+      const bool opaque = mOpacity.Opaque(texture);
+      content = {true,         cell.Texture,
+                 cell.Object,  cell.FieldType,
+                 cell.Special, texture,
+                 opaque,       cell.Object.empty() ? -1 : FindModel(cell.Object)};
+      chunk.solid = chunk.solid && opaque && cell.FieldType <= fieldtype::kWater;
     }
   }
   chunk.built = true;
 }
 
 const std::vector<TCellContent>& TCellCache::Cells(std::int32_t chunkX, std::int32_t chunkZ) const {
-  return mChunks[static_cast<std::size_t>(chunkX) * static_cast<std::size_t>(mChunksPerSide) +
-                 static_cast<std::size_t>(chunkZ)]
-      .cells;
+  return mChunks[Index(chunkX, chunkZ)].cells;
+}
+
+bool TCellCache::Solid(std::int32_t chunkX, std::int32_t chunkZ) const {
+  return mChunks[Index(chunkX, chunkZ)].solid;
 }
 
 const std::vector<TCellContent>& TCellCache::Chunk(const TMap& map, std::int32_t chunkX,
@@ -188,9 +177,7 @@ const std::vector<TCellContent>& TCellCache::Chunk(const TMap& map, std::int32_t
       mRegistryCount != registryCount || mModels != Models.data() || mModelCount != Models.size()) {
     Reset(size);
   }
-  TChunk& chunk =
-      mChunks[static_cast<std::size_t>(chunkX) * static_cast<std::size_t>(mChunksPerSide) +
-              static_cast<std::size_t>(chunkZ)];
+  TChunk& chunk = mChunks[Index(chunkX, chunkZ)];
   if (!chunk.built || !Matches(map, chunkX, chunkZ, chunk)) {
     Build(map, chunkX, chunkZ, chunk);
   }

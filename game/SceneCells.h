@@ -6,6 +6,7 @@
 // chunks it touches and nothing needs telling.
 
 #include "game/FusewickGlobal.h"
+#include "game/SceneCover.h"
 #include "render/OpenGL.h"
 
 #include <array>
@@ -30,7 +31,8 @@ struct TCellContent {
   std::uint8_t special = 0;
   // Looked up.
   TextureKey cellTexture;
-  int model = -1;  // index in Models, -1 for no object or an unknown one
+  bool opaqueTexture = false;  // every texel of cellTexture opaque (see TTextureOpacity)
+  int model = -1;              // index in Models, -1 for no object or an unknown one
 };
 
 inline std::size_t ChunkSlot(std::int32_t x, std::int32_t z) {
@@ -79,6 +81,12 @@ class TCellCache {
 
   // The cells of a chunk as the last call of Chunk made them.
   const std::vector<TCellContent>& Cells(std::int32_t chunkX, std::int32_t chunkZ) const;
+  // Whether every cell of the chunk, as the last call of Chunk made it, hides its ground square
+  // from an eye above the ground: a floor, water or block cell with an opaque texture (or none).
+  bool Solid(std::int32_t chunkX, std::int32_t chunkZ) const;
+
+  // Whether a texture is opaque throughout (see TTextureOpacity).
+  bool Opaque(TextureKey texture) { return mOpacity.Opaque(texture); }
 
   // The texture a name draws with, looked up as the registry's BindTexture does.
   static TextureKey Texture(const std::string& name);
@@ -86,9 +94,14 @@ class TCellCache {
  private:
   struct TChunk {
     bool built = false;
+    bool solid = false;
     std::vector<TCellContent> cells;
   };
   void Reset(std::int32_t size);
+  std::size_t Index(std::int32_t chunkX, std::int32_t chunkZ) const {
+    return (static_cast<std::size_t>(chunkX) * static_cast<std::size_t>(mChunksPerSide)) +
+           static_cast<std::size_t>(chunkZ);
+  }
   bool Matches(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ,
                const TChunk& chunk) const;
   void Build(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ, TChunk& chunk);
@@ -96,6 +109,7 @@ class TCellCache {
   std::int32_t mSize = -1;
   std::int32_t mChunksPerSide = 0;
   std::vector<TChunk> mChunks;
+  TTextureOpacity mOpacity;
   const void* mRegistry = nullptr;
   std::size_t mRegistryCount = 0;
   const void* mModels = nullptr;

@@ -1,3 +1,4 @@
+#include "game/SceneCover.h"
 #include "game/SceneRenderer.h"
 
 #include "render/FusewickFX.h"
@@ -6,6 +7,12 @@
 namespace {
 
 constexpr GLuint kAllStencilBits = 0xFFFFFFFFu;
+
+bool InRenderMode() {
+  GLint mode = GL_RENDER;
+  GL().glGetIntegerv(GL_RENDER_MODE, &mode);
+  return mode == GL_RENDER;
+}
 
 // Marks the ground square from -N/4 to 5N/4 in the stencil buffer; shadows fall only there.
 void MarkShadowReceiver(float halfSize) {
@@ -18,16 +25,27 @@ void MarkShadowReceiver(float halfSize) {
   gl.glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
 
   const float e = scene::kStencilHalfExtent;
-  gl.glPushMatrix();
-  gl.glTranslatef(halfSize, 0, halfSize);
-  gl.glScalef(halfSize, 0, halfSize);
-  gl.glBegin(GL_QUADS);
-  gl.glVertex3f(-e, 0, -e);
-  gl.glVertex3f(e, 0, -e);
-  gl.glVertex3f(e, 0, e);
-  gl.glVertex3f(-e, 0, e);
-  gl.glEnd();
-  gl.glPopMatrix();
+  const float low = halfSize - (e * halfSize);
+  const float high = halfSize + (e * halfSize);
+  const scene::detail::TGroundView view = scene::detail::TGroundView::Current();
+  const bool batched = CurrentDrawingMode() == DrawingMode::Batched && InRenderMode();
+  if (batched && view.SeesSquare(view.Viewport(), low, high)) {
+    // The square covers every pixel: a clear marks the same, without rasterizing it.
+    gl.glClearStencil(1);
+    gl.glClear(GL_STENCIL_BUFFER_BIT);
+    gl.glClearStencil(0);
+  } else {
+    gl.glPushMatrix();
+    gl.glTranslatef(halfSize, 0, halfSize);
+    gl.glScalef(halfSize, 0, halfSize);
+    gl.glBegin(GL_QUADS);
+    gl.glVertex3f(-e, 0, -e);
+    gl.glVertex3f(e, 0, -e);
+    gl.glVertex3f(e, 0, e);
+    gl.glVertex3f(-e, 0, e);
+    gl.glEnd();
+    gl.glPopMatrix();
+  }
 
   gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   gl.glDepthMask(GL_TRUE);
@@ -59,7 +77,12 @@ void DrawShadowFrame() {
 // The plain frame, or the mirror frame: its copy below the ground is the scene scaled by -1 in y.
 void DrawFrameWithoutShadows() {
   const GLApi& gl = GL();
+  // The mirror frame's full pass draws the background again over the background pass's.
+  const bool skipBackground = CurrentDrawingMode() == DrawingMode::Batched && InRenderMode();
   for (const scene::PassCall& call : scene::FramePassesWithoutShadows(Map)) {
+    if (call.pass == ScenePass::Background && skipBackground) {
+      continue;
+    }
     if (call.mirrored) {
       gl.glPushMatrix();
       gl.glScalef(1, -1, 1);

@@ -18,16 +18,30 @@ bool InSelectionMode() {
   return mode == GL_SELECT;
 }
 
-// The large plane below the map; it writes no depth, so everything else draws over it.
-void DrawBackground(const TMap& map) {
+// The large plane below the map; it writes no depth, so everything else draws over it. With
+// `parts`, the same quad is drawn once for each, cut to it by the scissor: the map's own cells
+// cover the rest.
+void DrawBackground(const TMap& map, const std::optional<std::array<TPixelRect, 4>>& parts) {
   const GLApi& gl = GL();
   const float n = F(MapSize(map));
   const float y = kBackgroundHeight;
   const float r = n / 2;
+  const Quad quad{
+      {{-n, y, -n, 0, r}, {2 * n, y, -n, r, r}, {2 * n, y, n + 5, r, 0}, {-n, y, n + 5, 0, 0}}};
   gl.glDepthMask(GL_FALSE);
   BindNamed(map.Background);
-  DrawQuad(
-      {{{-n, y, -n, 0, r}, {2 * n, y, -n, r, r}, {2 * n, y, n + 5, r, 0}, {-n, y, n + 5, 0, 0}}});
+  if (parts) {
+    gl.glEnable(GL_SCISSOR_TEST);
+    for (const TPixelRect& part : *parts) {
+      if (!part.Empty()) {
+        gl.glScissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+        DrawQuad(quad);
+      }
+    }
+    gl.glDisable(GL_SCISSOR_TEST);
+  } else {
+    DrawQuad(quad);
+  }
   gl.glDepthMask(GL_TRUE);
 }
 
@@ -145,8 +159,12 @@ void DrawMap(TMap& map, ScenePass pass, bool mirrored) {
   const bool batched = !selectionMode && gDrawingMode == DrawingMode::Batched;
 
   SetUpUnderWater(map, pass);
+  std::optional<TPassBatches> batches;
+  if (hasCells && batched) {
+    batches.emplace(map, pass, mirrored);
+  }
   if (IsAnyOf(pass, ScenePass::Full, ScenePass::Background) && !selectionMode) {
-    DrawBackground(map);
+    DrawBackground(map, batches ? batches->BackgroundParts() : std::nullopt);
     if (pass == ScenePass::Background) {
       return;
     }
@@ -154,9 +172,7 @@ void DrawMap(TMap& map, ScenePass pass, bool mirrored) {
   if (pass == ScenePass::Shadow) {
     gl.glDisable(GL_DEPTH_TEST);
   }
-  std::optional<TPassBatches> batches;
-  if (hasCells && batched) {
-    batches.emplace(map, pass, mirrored);
+  if (batches) {
     SelectPickedCell(map);
     batches->DrawCells();
   } else if (hasCells) {

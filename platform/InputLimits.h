@@ -14,6 +14,9 @@ namespace platform::limits {
 // ("Zu wenig Arbeitsspeicher"); a larger file is refused with the same error before it is read.
 inline constexpr std::int32_t kMaxMapSide = 2048;
 inline constexpr std::size_t kMaxMapFileBytes = std::size_t{1} << 30;
+// The list of conflicts a merge writes beside a map: two lines for each cell both sides changed,
+// so only a merge in which most cells of a huge map conflict comes near the map file's bound.
+inline constexpr std::size_t kMaxConflictsFileBytes = kMaxMapFileBytes;
 
 // A line of a map or settings file: names of textures and models are a few dozen bytes, so a
 // longer line is a broken file (the map reader's file error; the settings file reads as

@@ -78,6 +78,7 @@ TextFile::TextFile(std::string bytes) : mBytes(std::move(bytes)) {}
 
 std::string_view TextFile::ReadLineView() {
   const std::size_t start = std::min(mPos, mBytes.size());
+  mValueStart = start;
   std::size_t end = mBytes.find('\n', start);
   if (end == std::string::npos) {
     end = mBytes.size();
@@ -120,6 +121,7 @@ std::optional<std::int32_t> TextFile::ReadDigitsLine() {
 }
 
 std::int32_t TextFile::ReadInteger() {
+  mValueStart = mPos;
   if (const std::optional<std::int32_t> value = ReadDigitsLine()) {
     return *value;
   }
@@ -127,6 +129,7 @@ std::int32_t TextFile::ReadInteger() {
     ++mPos;
   }
   if (AtEnd()) {
+    mValueStart = mPos;
     return 0;
   }
   const std::size_t start = mPos;
@@ -135,6 +138,7 @@ std::int32_t TextFile::ReadInteger() {
   }
   const std::string_view token = std::string_view(mBytes).substr(start, mPos - start);
   ReadLineView();  // the rest of the line
+  mValueStart = start;
   const std::optional<std::int32_t> value = ParseInteger(token, kDecimalSyntax);
   if (!value) {
     throw InvalidNumericInput();
@@ -143,6 +147,12 @@ std::int32_t TextFile::ReadInteger() {
 }
 
 bool TextFile::ReadBoolean() { return TextToBoolean(ReadLineView()); }
+
+int TextFile::LineNumber() const {
+  const auto end =
+      mBytes.begin() + static_cast<std::ptrdiff_t>(std::min(mValueStart, mBytes.size()));
+  return 1 + static_cast<int>(std::count(mBytes.begin(), end, '\n'));
+}
 
 bool TextToBoolean(std::string_view text) {
   if (EqualsIgnoringCase(text, "TRUE")) {

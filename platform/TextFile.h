@@ -31,6 +31,10 @@ class TextFile {
   // Raises EConvertError "'<line>' ist kein gültiger boolescher Wert" for anything else.
   bool ReadBoolean();
 
+  // The number (from 1) of the line the last read took its value from; one past the last line at
+  // the end of the file. Counted only when asked, for error messages.
+  int LineNumber() const;
+
  private:
   // The common integer line, digits right up to the line end, read in one pass; nothing (and
   // nothing read) for any other line.
@@ -38,6 +42,7 @@ class TextFile {
 
   std::string mBytes;
   std::size_t mPos = 0;
+  std::size_t mValueStart = 0;  // where the last value read begins
 };
 
 // The boolean rule on its own: "TRUE"/"FALSE" in any case, or a number. Raises EConvertError.

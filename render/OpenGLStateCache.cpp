@@ -15,15 +15,24 @@ void GLStateCache::Texture(std::optional<GLuint> texture) {
     gl.glBindTexture(GL_TEXTURE_2D, *texture);
     mBound = *texture;
   }
-  if (!mAlphaTestOn) {
-    gl.glEnable(GL_ALPHA_TEST);
-    gl.glAlphaFunc(GL_GREATER, 0.1f);
-    mAlphaTestOn = true;
-  }
   if (mTextured != true) {
     gl.glEnable(GL_TEXTURE_2D);
     mTextured = true;
   }
+}
+
+void GLStateCache::AlphaTest(bool on) {
+  if (mAlphaTest == on) {
+    return;
+  }
+  const GLApi& gl = GL();
+  if (on) {
+    gl.glEnable(GL_ALPHA_TEST);
+    gl.glAlphaFunc(GL_GREATER, 0.1f);
+  } else {
+    gl.glDisable(GL_ALPHA_TEST);
+  }
+  mAlphaTest = on;
 }
 
 void GLStateCache::Colour(const std::array<GLfloat, 4>& rgba) {

@@ -6,7 +6,8 @@
 // code of another unit) call Forget, and the next request of each kind is sent again.
 //
 //   render::GLStateCache state;
-//   state.Texture(id);                      // binds, enables texturing and the alpha test
+//   state.Texture(id);                      // binds and enables texturing
+//   state.AlphaTest(true);                  // GL_GREATER 0.1, as the registry's BindTexture
 //   state.Blend(render::BlendMode::Alpha);  // nothing is sent when blending is already so
 
 #include "render/OpenGL.h"
@@ -21,9 +22,10 @@ enum class BlendMode { Off, Alpha, Add };
 
 class GLStateCache {
  public:
-  // A texture of the registry: bound, 2D texturing on, the alpha test on with GL_GREATER 0.1, as
-  // the registry's BindTexture leaves them. None: 2D texturing off.
+  // A texture of the registry: bound, 2D texturing on. None: 2D texturing off.
   void Texture(std::optional<GLuint> texture);
+  // On: the alpha test with GL_GREATER 0.1, as the registry's BindTexture sets it.
+  void AlphaTest(bool on);
   void Colour(const std::array<GLfloat, 4>& rgba);
   void Blend(BlendMode mode);
   void DepthFunc(GLenum function);
@@ -34,7 +36,7 @@ class GLStateCache {
   // Each empty while not known.
   std::optional<bool> mTextured;
   std::optional<GLuint> mBound;
-  bool mAlphaTestOn = false;  // untextured drawing leaves the alpha test as it was
+  std::optional<bool> mAlphaTest;
   std::optional<std::array<GLfloat, 4>> mColour;
   std::optional<BlendMode> mBlend;
   std::optional<GLenum> mDepthFunc;

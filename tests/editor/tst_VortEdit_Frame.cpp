@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,9 +23,9 @@ std::int64_t FramesInAQuarterSecond(TVortEditor& editor) {
   return editor.FrameCount() - before;
 }
 
-// At rest: a late window event (the display is shared with other tests) may ask for one frame;
-// a loop that does not rest draws about fifteen in that time.
-constexpr std::int64_t kStrayFrames = 1;
+// At rest: a late window event (the display is shared with other tests) may ask for the two
+// frames a window change gets; a loop that does not rest draws about fifteen in that time.
+constexpr std::int64_t kStrayFrames = 2;
 
 TEST(VortEditFrames, RestWhileNothingChangesAndDrawWhatChanges) {
   auto editor = editortest::OpenEditor();
@@ -61,6 +63,37 @@ TEST(VortEditFrames, RestWhileNothingChangesAndDrawWhatChanges) {
     QTest::qWait(100);
     EXPECT_LE(FramesInAQuarterSecond(*editor), kStrayFrames) << c.what << " taken back";
   }
+}
+
+// What the screen shows of the view once the loop has come to rest, with no input and nothing
+// animated: it must be the whole frame, as drawn again on request.
+QImage PictureAtRest(TVortEditor& editor) {
+  QTest::qWait(600);
+  return editor.OpenGLViewWindow->screen()->grabWindow(editor.OpenGLViewWindow->winId()).toImage();
+}
+
+QImage PictureRedrawn(TVortEditor& editor) {
+  EXPECT_TRUE(editortest::WaitFrames(editor, 3));
+  return PictureAtRest(editor);
+}
+
+TEST(VortEditFrames, TheFirstFrameAndTheFrameAfterAResizeFillTheView) {
+  editortest::EnsureApplication();
+  editortest::ResetProcessState();
+  TVortEditor editor(editortest::TestOptions());
+  editor.resize(900, 640);
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor.OpenGLViewWindow->isExposed(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor.FrameCount() > 0; }, 10000));
+  const QImage first = PictureAtRest(editor);
+  EXPECT_EQ(first, PictureRedrawn(editor)) << "first frame";
+
+  editor.resize(1100, 760);
+  const QImage resized = PictureAtRest(editor);
+  EXPECT_EQ(resized.size(),
+            QSize(editor.OpenGLViewWindow->DeviceWidth(), editor.OpenGLViewWindow->DeviceHeight()));
+  EXPECT_EQ(resized, PictureRedrawn(editor)) << "after a resize";
 }
 
 }  // namespace

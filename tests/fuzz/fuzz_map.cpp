@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   static const TAssetPack pack(TAssetNames{{"wall", "floor", "sky"}, {"Tree.3ds"}});
   // Per code at most the shown cells and one summary, and a handful about the whole map.
-  constexpr std::size_t kCodes = 16;
+  constexpr std::size_t kCodes = 21;
   if (CheckMap(map, pack).size() > kCodes * (mapcheck::kMaxCellFindingsPerCode + 1) + 8) {
     std::abort();
   }

@@ -1,6 +1,7 @@
 #include "tests/game/SceneTestSupport.h"
 
 #include "game/FusewickMapOps.h"
+#include "game/ObjectLibrary.h"
 #include "game/SceneRenderer.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "models3ds/Writer3DS.h"
@@ -108,6 +109,23 @@ bool WriteTriangleModel(const std::string& path) {
   mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
   mesh.faces = {{0, 1, 2}};
   return Save3DS(path, scene);
+}
+
+void StartBatchedScene(const std::string& folder) {
+  Models.clear();
+  ModelNames.clear();
+  LoadObjectFolder(folder);
+  const GLApi& gl = GL();
+  gl.glEnable(GL_TEXTURE_2D);
+  gl.glEnable(GL_DEPTH_TEST);
+  gl.glDepthFunc(GL_LESS);
+  gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+}
+
+void EndBatchedScene() {
+  SetDrawingMode(DrawingMode::Batched);
+  Models.clear();
+  ModelNames.clear();
 }
 
 void MakeMap(std::int32_t n, std::uint8_t fieldType, const std::string& texture) {

@@ -92,6 +92,12 @@ class ModelListReset {
 // Writes a 3DS file of one triangle, without material.
 bool WriteTriangleModel(const std::string& path);
 
+// For the tests of the batched drawing: the models of `folder` loaded into an empty model list,
+// and the main view's start-up state (texturing, depth test, perspective hint).
+void StartBatchedScene(const std::string& folder);
+// Back to the batched drawing, the model list empty.
+void EndBatchedScene();
+
 // A map of n x n cells, all of one field type and texture.
 void MakeMap(std::int32_t n, std::uint8_t fieldType, const std::string& texture);
 

@@ -297,6 +297,34 @@ TEST_F(MapFileTest, CellsTakeTheFileAndKeepTheirAnimation) {
   }
 }
 
+// A file that ends inside its cells loads; the load tells how many cells it held in full.
+TEST_F(MapFileTest, AFileThatEndsInsideItsCellsSaysHowManyItHeld) {
+  const std::string cell14 = Lines({"t", "1", "0", "o"});
+  const struct {
+    const char* name;
+    std::string text;
+    std::int64_t inFile;
+    std::int64_t ofMap;
+  } cases[] = {
+      {"whole", Header("1.4", "3") + Repeated(cell14, 9), 9, 9},
+      {"last line without its end", Header("1.4", "2") + Repeated(cell14, 3) + "t\r\n1\r\n0\r\no",
+       4, 4},
+      {"after five cells", Header("1.4", "3") + Repeated(cell14, 5), 5, 9},
+      {"inside the sixth", Header("1.4", "3") + Repeated(cell14, 5) + Lines({"t", "1"}), 5, 9},
+      {"oldest layout", Header("1.0", "2") + Repeated(Lines({"t", "1", "0"}), 3), 3, 4},
+      {"no cells at all", Header("1.1", "2"), 0, 4},
+      {"size zero", Header("1.4", "0"), 0, 0},
+  };
+  for (const auto& c : cases) {
+    testsupport::WriteFileBytes(mDir.File("cut.vmp"), c.text);
+    TMap map;
+    const TMapFileCells cells = LoadMap(map, mDir.File("cut.vmp"));
+    EXPECT_EQ(cells.inFile, c.inFile) << c.name;
+    EXPECT_EQ(cells.ofMap, c.ofMap) << c.name;
+    EXPECT_EQ(cells.EndedInsideTheCells(), c.inFile < c.ofMap) << c.name;
+  }
+}
+
 TEST_F(MapFileTest, SizeZeroGivesAnEmptyGridAndReadsNoCells) {
   TMap map = EditedMap();
   Load(map, Header("1.1", "0") + Lines({"this", "is", "not", "read"}));
@@ -367,22 +395,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"Missing", "", "Datei nicht gefunden: %1"},
         FailureCase{"SizeNotANumber", Lines({"1.1", "zwanzig", "sky"}),
-                    "Ungültige numerische Eingabe"},
+                    "Ungültige numerische Eingabe: %1, Zeile 2"},
         FailureCase{"CellNotANumber", Header("1.4", "2") + Lines({"t", "1", "x", ""}),
-                    "Ungültige numerische Eingabe"},
+                    "Ungültige numerische Eingabe: %1, Zeile 10"},
         FailureCase{"LastCellNotANumber", Header("1.1", "1") + Lines({"t", "1", "2.5", ""}),
-                    "Ungültige numerische Eingabe"},
+                    "Ungültige numerische Eingabe: %1, Zeile 6"},
         // Read over the grid in place, with names that need more room than the grid's.
         FailureCase{"LastCellOfTheSameSizeNotANumber",
                     Header("1.4", "3") + Repeated(Lines({kLongName, "1", "2", kLongName}), 8) +
                         Lines({"t", "1", "x", ""}),
-                    "Ungültige numerische Eingabe"},
+                    "Ungültige numerische Eingabe: %1, Zeile 42"},
         FailureCase{"BadBoolean", Lines({"1.2", "2", "sky", "ja"}),
-                    "'ja' ist kein gültiger boolescher Wert"},
+                    "'ja' ist kein gültiger boolescher Wert: %1, Zeile 4"},
+        // Blank lines before a number are skipped: the line named is the number's.
+        FailureCase{"NumberAfterBlankLines", Lines({"1.1", "", "", "  drei", "sky"}),
+                    "Ungültige numerische Eingabe: %1, Zeile 4"},
         FailureCase{"BadUnderWater", Lines({"1.4", "a", "2", "sky", "TRUE", "snow", "vielleicht"}),
-                    "'vielleicht' ist kein gültiger boolescher Wert"},
+                    "'vielleicht' ist kein gültiger boolescher Wert: %1, Zeile 7"},
+        // The line that is missing.
         FailureCase{"EndsBeforeBoolean", Lines({"1.4", "a", "2", "sky"}),
-                    "'' ist kein gültiger boolescher Wert"},
+                    "'' ist kein gültiger boolescher Wert: %1, Zeile 5"},
+        FailureCase{"LineTooLong", Lines({"1.4", std::string(70000, 'a')}),
+                    "Zeile zu lang: %1, Zeile 2"},
         FailureCase{"NegativeSize", Header("1.4", "-1"), "Fehler bei Bereichsprüfung"},
         FailureCase{"HugeSize", Header("1.4", "2000000000"), "Zu wenig Arbeitsspeicher"}),
     [](const testing::TestParamInfo<FailureCase>& param) { return std::string(param.param.name); });

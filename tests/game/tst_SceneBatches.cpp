@@ -161,20 +161,11 @@ class SceneBatches : public testing::Test {
     ASSERT_TRUE(Save3DS(mDir.File("glass.3ds"), MakeBox({-45, -45, 0}, {45, 45, 120}, 0.45f)));
     ASSERT_TRUE(
         Save3DS(mDir.File("leafy.3ds"), MakeBox({-35, -35, 10}, {35, 35, 80}, 0, "leaf.tga")));
-    Models.clear();
-    ModelNames.clear();
-    LoadObjectFolder(mDir.Path());
-    const GLApi& gl = GL();
-    gl.glEnable(GL_TEXTURE_2D);
-    gl.glEnable(GL_DEPTH_TEST);
-    gl.glDepthFunc(GL_LESS);
-    gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    scenetest::StartBatchedScene(mDir.Path());
   }
 
   void TearDown() override {
-    SetDrawingMode(DrawingMode::Batched);
-    Models.clear();
-    ModelNames.clear();
+    scenetest::EndBatchedScene();
     mScene.reset();
   }
 

@@ -10,6 +10,11 @@ build=$(cd "$1" && pwd)
 source "$(dirname "$0")/testlib.sh"
 out=$scratch
 
+# A map the user saved beside the programs (the file dialogs open there) is theirs, not the pack's.
+user_map=$build/bin/maps/saved-by-the-user.vmp
+cp "$build/bin/maps/lagune.vmp" "$user_map"
+on_exit() { rm -f "$user_map"; }
+
 if ! (cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1); then
   cat "$out/cpack.log" >&2
   fail "cpack did not make the package"
@@ -38,6 +43,10 @@ for path in ./usr/bin/VortEdit ./usr/bin/VortConfig ./usr/bin/vorttool \
   ./usr/share/icons/hicolor/256x256/apps/org.vortblast3d.VortConfig.png; do
   grep -qxF "$path" <<<"$paths" || fail "the package lacks $path"
 done
+grep -qxF ./usr/share/vortblast3d/maps/saved-by-the-user.vmp <<<"$paths" &&
+  fail "the package holds a map the user saved in the build tree"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/vortblast3d/maps/arena.vmp |
+  cmp -s - "$build/pack/maps/arena.vmp" || fail "the package's arena.vmp is not the pack's own"
 outside=$(grep -v -e '^\./$' -e '^\./usr/' <<<"$paths" || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 echo "1 passed, 0 failed"

@@ -18,13 +18,13 @@ TEST(OpenGLStateCache, SendsOnlyChangesUntilItForgets) {
     recorder.Clear();
     return first;
   };
-  EXPECT_EQ(
-      twice([&] { state.Texture(7); }),
-      "glBindTexture(3553, 7)\nglEnable(3008)\nglAlphaFunc(516, 0.100000001)\nglEnable(3553)\n");
+  EXPECT_EQ(twice([&] { state.Texture(7); }), "glBindTexture(3553, 7)\nglEnable(3553)\n");
   EXPECT_EQ(twice([&] { state.Texture(8); }), "glBindTexture(3553, 8)\n");
   EXPECT_EQ(twice([&] { state.Texture(std::nullopt); }), "glDisable(3553)\n");
-  // Back to a texture: texturing on again, the alpha test is still as it was set.
   EXPECT_EQ(twice([&] { state.Texture(8); }), "glEnable(3553)\n");
+  EXPECT_EQ(twice([&] { state.AlphaTest(true); }),
+            "glEnable(3008)\nglAlphaFunc(516, 0.100000001)\n");
+  EXPECT_EQ(twice([&] { state.AlphaTest(false); }), "glDisable(3008)\n");
   EXPECT_EQ(twice([&] { state.Colour({1, 0.5f, 0, 1}); }), "glColor4f(1, 0.5, 0, 1)\n");
   EXPECT_EQ(twice([&] { state.Blend(render::BlendMode::Alpha); }),
             "glEnable(3042)\nglBlendFunc(770, 771)\n");
@@ -37,10 +37,9 @@ TEST(OpenGLStateCache, SendsOnlyChangesUntilItForgets) {
   state.Forget();
   state.DepthMask(false);
   state.Texture(8);
-  EXPECT_EQ(
-      recorder.Transcript(),
-      "glDepthMask(0)\nglBindTexture(3553, 8)\nglEnable(3008)\nglAlphaFunc(516, 0.100000001)\n"
-      "glEnable(3553)\n");
+  state.AlphaTest(false);
+  EXPECT_EQ(recorder.Transcript(),
+            "glDepthMask(0)\nglBindTexture(3553, 8)\nglEnable(3553)\nglDisable(3008)\n");
 }
 
 }  // namespace

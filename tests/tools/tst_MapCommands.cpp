@@ -125,7 +125,8 @@ TEST(MapCommandsTest, ErrorsPrintTheEditorsMessageAndExitOne) {
     const char* file;
     QByteArray message;
   } cases[] = {{"missing.vmp", "Datei nicht gefunden: " + Path(dir, "missing.vmp").toUtf8() + "\n"},
-               {"bad.vmp", "'ja' ist kein gültiger boolescher Wert\n"}};
+               {"bad.vmp", "'ja' ist kein gültiger boolescher Wert: " +
+                               Path(dir, "bad.vmp").toUtf8() + ", Zeile 4\n"}};
   for (const auto& c : cases) {
     const ToolRun dump =
         Vorttool({QStringLiteral("map"), QStringLiteral("dump"), Path(dir, c.file)});

@@ -1,0 +1,210 @@
+// The batched drawing leaves out what the map's own cells cover and draws the rest in another
+// order; its pictures must still be the cell-by-cell ones but at a few pixels of polygon edges.
+// Solid-coloured opaque textures make every face one colour, so that the edges of the
+// cell-by-cell picture are where its colour changes.
+#include "game/FusewickMapOps.h"
+#include "game/ObjectLibrary.h"
+#include "game/SceneRenderer.h"
+#include "game/ViewFrame.h"
+#include "models3ds/FusewickLoad3DS.h"
+#include "models3ds/Writer3DS.h"
+#include "platform/FloatingPoint.h"
+#include "render/ImageWriters.h"
+#include "tests/game/SceneTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+
+void WriteSolidTexture(const std::string& path, std::array<std::uint8_t, 3> rgb) {
+  render::PixelBuffer image;
+  image.width = 4;
+  image.height = 4;
+  image.format = GL_RGB;
+  for (int i = 0; i < 16; ++i) {
+    image.pixels.insert(image.pixels.end(), rgb.begin(), rgb.end());
+  }
+  render::WriteImageFile(path, render::EncodeTga(image));
+}
+
+// A tree-like object of one material inside its cell.
+Scene3DS MakePost() {
+  Scene3DS scene;
+  scene.materials.push_back(
+      {.name = "Wood", .ambient = {0.3f, 0.2f, 0.1f}, .diffuse = {0.6f, 0.4f, 0.2f}});
+  Mesh3DS& mesh = scene.meshes.emplace_back();
+  mesh.name = "Post";
+  for (int i = 0; i < 8; ++i) {
+    mesh.vertices.push_back({(i & 1) != 0 ? 30.0f : -30.0f, (i & 2) != 0 ? 30.0f : -30.0f,
+                             (i & 4) != 0 ? 140.0f : 0.0f});
+    mesh.texCoords.push_back({0, 0});
+  }
+  mesh.faces = {{0, 1, 3}, {0, 3, 2}, {4, 6, 7}, {4, 7, 5}, {0, 4, 5}, {0, 5, 1},
+                {2, 3, 7}, {2, 7, 6}, {0, 2, 6}, {0, 6, 4}, {1, 5, 7}, {1, 7, 3}};
+  mesh.materialGroups = {{"Wood", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+  return scene;
+}
+
+// An arena as the sample maps build them: a wall, pillars, crates, ponds, posts, items and start
+// points, every texture opaque; a few empty cells when `holes` is set.
+void MakeArena(std::int32_t n, bool holes) {
+  Map = TMap{};
+  SetMapSize(Map, n);
+  FillPlayfield(Map, "grass", 0);
+  FillBorder(Map, "wall", 1);
+  Map.Background = "sky";
+  for (std::int32_t x = 1; x < n - 1; ++x) {
+    for (std::int32_t z = 1; z < n - 1; ++z) {
+      TFieldType& cell = Map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+      const auto set = [&](const char* texture, std::uint8_t fieldType) {
+        cell.Texture = texture;
+        cell.FieldType = fieldType;
+      };
+      if (x % 2 == 0 && z % 2 == 0) {
+        set("wall", 1);
+      } else if ((x * 31 + z * 17) % 7 < 2) {
+        set("crate", 2);
+      } else if ((x * 13 + z * 7) % 23 == 0) {
+        set("sand", 3);
+      } else if ((x * 5 + z * 11) % 29 == 0) {
+        cell.Object = "post.3ds";
+      } else if ((x * 3 + z * 19) % 41 == 0) {
+        cell.Special = static_cast<std::uint8_t>(7 + (x + z) % 4);
+      } else if (holes && (x * 7 + z * 3) % 53 == 0) {
+        cell.FieldType = 4;
+      }
+    }
+  }
+  Map.Fields[1][1].Special = 1;
+  Map.Fields[static_cast<std::size_t>(n - 2)][1].Special = 2;
+}
+
+class SceneBatchesPictures : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::MaskFloatingPointExceptions();
+    mScene = std::make_unique<scenetest::HeadlessScene>(kWidth, kHeight);
+    const std::pair<const char*, std::array<std::uint8_t, 3>> textures[] = {
+        {"grass", {40, 160, 40}},   {"wall", {120, 120, 130}},   {"crate", {170, 110, 40}},
+        {"sand", {210, 190, 120}},  {"sky", {90, 140, 230}},     {"bombable", {250, 60, 60}},
+        {"player1", {250, 250, 0}}, {"player2", {0, 250, 250}},  {"bomb", {20, 20, 20}},
+        {"range", {200, 0, 200}},   {"speed", {0, 0, 220}},      {"skull", {240, 240, 240}},
+        {"wasser2", {30, 60, 140}}, {"caust0", {230, 250, 255}}, {"caust1", {200, 230, 250}},
+        {"caust2", {220, 240, 255}}};
+    for (const auto& [name, rgb] : textures) {
+      const std::string path = mDir.File(std::string(name) + ".tga");
+      WriteSolidTexture(path, rgb);
+      render::TextureManager->AddTexture(path, name, false);
+    }
+    ASSERT_TRUE(Save3DS(mDir.File("post.3ds"), MakePost()));
+    scenetest::StartBatchedScene(mDir.Path());
+  }
+
+  void TearDown() override {
+    scenetest::EndBatchedScene();
+    mScene.reset();
+  }
+
+  // A frame drawn the given way, the map's animation state put back afterwards.
+  static std::vector<std::uint8_t> Frame(DrawingMode mode, const TViewCamera& camera) {
+    const TMap before = Map;
+    SetDrawingMode(mode);
+    DrawViewFrame(camera, kWidth, kHeight);
+    std::vector<std::uint8_t> pixels = ReadViewPixels(kWidth, kHeight);
+    Map = before;
+    return pixels;
+  }
+
+  testsupport::TempDir mDir;
+  std::unique_ptr<scenetest::HeadlessScene> mScene;
+};
+
+// Differing pixels, and those of them that lie more than one pixel away from every edge of the
+// reference: no pixel within two of them differs from them by more than fog's gradient.
+struct EdgeLikeness {
+  int differing = 0;
+  int awayFromEdges = 0;
+};
+
+EdgeLikeness CompareAtEdges(const std::vector<std::uint8_t>& actual,
+                            const std::vector<std::uint8_t>& expected) {
+  constexpr int kGradient = 3;
+  const auto at = [](int x, int y) { return static_cast<std::size_t>(y * kWidth + x) * 4; };
+  const auto nearEdge = [&](int x, int y) {
+    for (int ny = std::max(0, y - 2); ny <= std::min(kHeight - 1, y + 2); ++ny) {
+      for (int nx = std::max(0, x - 2); nx <= std::min(kWidth - 1, x + 2); ++nx) {
+        for (std::size_t c = 0; c < 3; ++c) {
+          if (std::abs(expected[at(nx, ny) + c] - expected[at(x, y) + c]) > kGradient) {
+            return true;
+          }
+        }
+      }
+    }
+    return false;
+  };
+  EdgeLikeness likeness;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (!std::equal(&actual[at(x, y)], &actual[at(x, y)] + 3, &expected[at(x, y)])) {
+        ++likeness.differing;
+        likeness.awayFromEdges += nearEdge(x, y) ? 0 : 1;
+      }
+    }
+  }
+  return likeness;
+}
+
+TEST_F(SceneBatchesPictures, DifferFromTheCellByCellOnesOnlyAtAFewEdgePixels) {
+  struct Case {
+    const char* what;
+    std::int32_t size;
+    bool shadows, mirror, underWater, waterPlane, holes;
+  };
+  const Case cases[] = {
+      {"plain", 40, false, false, false, false, false},
+      {"shadows", 40, true, false, false, true, false},
+      {"mirror", 40, false, true, false, false, false},
+      {"under water", 40, false, false, true, false, false},
+      {"shadows under water, empty cells", 40, true, false, true, false, true},
+      {"plain, empty cells", 100, false, false, false, true, true},
+      {"shadows", 100, true, false, false, false, false},
+      {"mirror under water", 100, false, true, true, false, false},
+  };
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> tilt(1, 90);
+  std::uniform_real_distribution<double> distance(0.05, 1.4);
+  std::uniform_real_distribution<float> scroll(-0.5f, 0.5f);
+  Game.TimeFactor = 1;
+  PickedName = -1;
+  for (const Case& c : cases) {
+    MakeArena(c.size, c.holes);
+    Game.Shadows = c.shadows;
+    Map.Mirror = c.mirror;
+    Map.UnderWater = c.underWater;
+    Map.WaterPlane = c.waterPlane;
+    const auto n = static_cast<float>(c.size);
+    for (int view = 0; view < 5; ++view) {
+      const TViewCamera camera{static_cast<int>(5 + distance(random) * n), tilt(random),
+                               scroll(random) * n, scroll(random) * n};
+      PickedName = view == 0 ? c.size * c.size / 2 : -1;
+      const std::vector<std::uint8_t> oneByOne = Frame(DrawingMode::OneByOne, camera);
+      const std::vector<std::uint8_t> batched = Frame(DrawingMode::Batched, camera);
+      const EdgeLikeness likeness = CompareAtEdges(batched, oneByOne);
+      std::ostringstream where;
+      where << c.what << " " << c.size << ", camera " << camera.Distance << "/" << camera.Tilt
+            << "/" << camera.ScrollX << "/" << camera.ScrollZ;
+      EXPECT_LE(likeness.differing, kWidth * kHeight / 1000) << where.str();
+      EXPECT_EQ(likeness.awayFromEdges, 0) << where.str();
+    }
+  }
+}
+
+}  // namespace
