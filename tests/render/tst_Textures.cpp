@@ -362,31 +362,3 @@ TEST(Textures, TheExtensionChoosesTheReader) {
   testsupport::WriteFileBytes(dir.File("wall.jpeg"), EncodeJpeg(MakePicture(8, 8)));
   EXPECT_FALSE(ReadTextureFile(dir.File("wall.jpeg")).has_value());
 }
-
-// Seed corpora for the decoders' fuzz targets: VORT_FUZZ_SEEDS=folder test_render
-// --gtest_filter=Textures.FuzzSeeds writes bmp/, tga/ and jpeg/ there.
-TEST(Textures, FuzzSeeds) {
-  const char* folder = std::getenv("VORT_FUZZ_SEEDS");
-  if (folder == nullptr) {
-    return;
-  }
-  const std::string root(folder);
-  std::filesystem::create_directories(root + "/bmp");
-  std::filesystem::create_directories(root + "/tga");
-  std::filesystem::create_directories(root + "/jpeg");
-  const PixelBuffer rgb = MakePicture(5, 3);
-  const PixelBuffer rgba = MakePicture(4, 3, GL_RGBA);
-  testsupport::WriteFileBytes(root + "/bmp/24.bmp", EncodeBmp24(rgb));
-  testsupport::WriteFileBytes(root + "/bmp/8.bmp", MakeBmp(rgb, Layout(8, false, 40, 16)));
-  testsupport::WriteFileBytes(root + "/bmp/32.bmp", MakeBmp(rgb, Layout(32, true, 124, 0)));
-  testsupport::WriteFileBytes(root + "/tga/24.tga", Tga(rgb));
-  testsupport::WriteFileBytes(root + "/tga/32rle.tga", Tga(rgba, 32, true, true, "id"));
-  testsupport::WriteFileBytes(root + "/tga/24rle.tga", Tga(MakePicture(130, 2), 24, true));
-  testsupport::WriteFileBytes(root + "/jpeg/base.jpg", Jpeg(rgb, 75, false, false));
-  testsupport::WriteFileBytes(root + "/jpeg/grey.jpg", Jpeg(rgb, 50, true, false));
-  testsupport::WriteFileBytes(root + "/jpeg/progressive.jpg",
-                              Jpeg(MakePicture(20, 12), 80, false, true));
-  testsupport::WriteFileBytes(
-      root + "/jpeg/scans.jpg",
-      EncodeJpeg(MakePicture(20, 12), {.progressive = true, .repeatLastScan = 120}));
-}
