@@ -5,6 +5,8 @@
 #include "editor/document/EditTools.h"
 #include "editor/document/RecentMaps.h"
 #include "game/FusewickMapOps.h"
+#include "platform/Files.h"
+#include "platform/PathNames.h"
 #include "render/FusewickFX.h"
 #include "render/Weather.h"
 
@@ -40,6 +42,9 @@ TMapDocument::TMapDocument(TMap& map, QString& fileName, Places places, QObject*
   connect(mHistory, &QUndoStack::canUndoChanged, this, &TMapDocument::CanUndoChanged);
   connect(mHistory, &QUndoStack::canRedoChanged, this, &TMapDocument::CanRedoChanged);
   connect(mAutoSaveTimer, &QTimer::timeout, this, &TMapDocument::AutoSave);
+  // A save killed at the wrong moment leaves its new file beside the maps; the editor's start
+  // clears what no running process still needs.
+  platform::RemoveLeftOverSaves(platform::PathBytes(mPlaces.MapsFolder));
 }
 
 TMapDocument::~TMapDocument() {

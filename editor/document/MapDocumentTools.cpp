@@ -32,6 +32,10 @@ void TMapDocument::DeleteObjects(TSymmetry symmetry, TCellRect area) {
   Edit([&](TMapEdit& edit) { maptools::DeleteObjects(edit, symmetry, area); });
 }
 
+void TMapDocument::PutCell(TSymmetry symmetry, TCellPos at, const TFieldType& cell) {
+  Edit([&](TMapEdit& edit) { maptools::PutCell(edit, symmetry, at, cell); });
+}
+
 void TMapDocument::PlaceObject(TSymmetry symmetry, TCellPos at, const std::string& object) {
   Edit([&](TMapEdit& edit) { maptools::PlaceObject(edit, symmetry, at, object); });
 }

@@ -342,6 +342,10 @@ void WriteCell(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const TFieldType
 
 }  // namespace
 
+void PutCell(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const TFieldType& cell) {
+  WriteCell(edit, symmetry, at, cell, kAllParts);
+}
+
 void PlaceObject(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const std::string& object) {
   TFieldType content;
   content.Object = object;

@@ -56,6 +56,11 @@ void ClearCells(TMapEdit& edit, TSymmetry symmetry, TCellRect area);
 // Removes the objects in the rectangle; textures, field types and start points stay.
 void DeleteObjects(TMapEdit& edit, TSymmetry symmetry, TCellRect area);
 
+// Puts the content of `cell` (texture, field type, object, special) into the cell at `at`; a start
+// point in it moves the player's start point here. ERangeError beside the map, before anything
+// changes.
+void PutCell(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const TFieldType& cell);
+
 // Places an object on a cell. ERangeError beside the map.
 void PlaceObject(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const std::string& object);
 
