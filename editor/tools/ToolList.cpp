@@ -1,8 +1,7 @@
-// The tool bar's list. A new tool is a file that defines its maker, and one line here.
+// The tool bar's list. A new tool is a file that defines its maker: declared here, and listed in
+// its place.
 
 #include "editor/tools/ToolList.h"
-
-using TToolMaker = std::unique_ptr<TTool> (*)();
 
 std::unique_ptr<TTool> MakeBrushTool();
 std::unique_ptr<TTool> MakeRectangleTool();
@@ -11,12 +10,13 @@ std::unique_ptr<TTool> MakeEyedropperTool();
 std::unique_ptr<TTool> MakeSelectTool();
 
 std::vector<std::unique_ptr<TTool>> MakeBarTools() {
-  // The brush is first: with no other tool chosen, the mouse paints as it always did.
-  const TToolMaker makers[] = {MakeBrushTool, MakeRectangleTool, MakeBucketFillTool,
-                               MakeEyedropperTool, MakeSelectTool};
+  // The order of the bar and the menu. The brush is first: with no other tool chosen, the mouse
+  // paints as it always did.
   std::vector<std::unique_ptr<TTool>> tools;
-  for (const TToolMaker make : makers) {
-    tools.push_back(make());
-  }
+  tools.push_back(MakeBrushTool());
+  tools.push_back(MakeRectangleTool());
+  tools.push_back(MakeBucketFillTool());
+  tools.push_back(MakeEyedropperTool());
+  tools.push_back(MakeSelectTool());
   return tools;
 }

@@ -1,15 +1,13 @@
-// The panel list. A new panel is a file that defines its maker, declared and listed here.
+// The panel list. A new panel is a file that defines its maker: declared here, and listed in its
+// place.
 
 #include "editor/window/VortEdit_Panel.h"
 
 TEditorPanel* MakeMapCheckPanel(const TPanelHost& host);
 
 std::vector<TEditorPanel*> MakePanels(const TPanelHost& host) {
-  using TPanelMaker = TEditorPanel* (*)(const TPanelHost&);
-  const TPanelMaker makers[] = {MakeMapCheckPanel};
+  // The order of their items in the "Karte" menu.
   std::vector<TEditorPanel*> panels;
-  for (const TPanelMaker make : makers) {
-    panels.push_back(make(host));
-  }
+  panels.push_back(MakeMapCheckPanel(host));
   return panels;
 }
