@@ -12,7 +12,7 @@
 #include <string>
 
 struct TToolState {
-  std::string Tool = "ToolBrush";  // the Id of the tool chosen in the bar
+  std::string Tool;  // the Id of the tool chosen in the bar; the first tool while it names none
   std::int32_t BrushSize = 1;
   TSymmetry Symmetry = TSymmetry::Off;
   bool Grid = false;
