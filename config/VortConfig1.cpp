@@ -2,6 +2,7 @@
 
 #include "platform/Codepage.h"
 #include "platform/EventGuard.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/PathNames.h"
 
@@ -17,6 +18,8 @@
 
 namespace {
 
+// The language box's items.
+constexpr int kGermanItem = 0;
 constexpr int kEnglishItem = 1;
 
 int SelectedRow(const QListWidget* list) {
@@ -74,7 +77,7 @@ void TForm1::FormCreate() {
                               .arg(platform::PathText(mIniFile), unreadable),
                           windowTitle());
   }
-  LanguageItems->button(settings.language == TLanguage::English ? kEnglishItem : 0)
+  LanguageItems->button(platform::Pick(settings.language, kGermanItem, kEnglishItem))
       ->setChecked(true);
   PlayerControls = settings.PlayerControls;
   int depthRow = -1;

@@ -20,6 +20,7 @@
 #include "platform/EventGuard.h"
 #include "platform/Exceptions.h"
 #include "platform/GameFolder.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/PerformanceCounter.h"
 #include "render/FusewickTextureManager.h"
@@ -194,7 +195,7 @@ void TVortEditor::FormCreate() {
   BuildStartMap();
   // The preview context was created sharing the main context's lists and textures: Qt can
   // share only when a context is created, so that is where the sharing happens.
-  Language = QStringLiteral("GER");
+  Language = QString::fromLatin1(platform::CodeOf(platform::TLanguage::German));
 }
 
 void TVortEditor::CompleteFailedStart() {
@@ -208,7 +209,7 @@ void TVortEditor::CompleteFailedStart() {
   });
   platform::RunGuarded([this] { FieldTypeButtons->button(0)->setChecked(true); });
   platform::RunGuarded([this] { BuildStartMap(); });
-  Language = QStringLiteral("GER");
+  Language = QString::fromLatin1(platform::CodeOf(platform::TLanguage::German));
 }
 
 void TVortEditor::BuildStartMap() {

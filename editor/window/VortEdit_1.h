@@ -271,14 +271,19 @@ class TVortEditor : public QMainWindow {
  private:
   friend struct TVortEditorTestAccess;
 
+  // The window's design (VortEdit_1_Layout.cpp).
   void BuildLayout();
+  void BuildSidePanel();
+  void BuildPalette();
   void BuildMenus();
   void BuildPopUps();
   void BuildDialogs();
-  void BuildCaptionTable();
   void BuildFieldTypeRadio();
   void BuildObjectsPage();
   void BuildMapPage();
+  // The captions of both languages (VortEdit_1_Language.cpp).
+  void BuildCaptionTable();
+  // The handlers bound to their controls (VortEdit_1.cpp).
   void BindEvents();
 
   // The tools (VortEdit_1_Tools.cpp): the tool manager with the palettes lent to it, its bar,

@@ -36,6 +36,14 @@ constexpr int kPreviewHeight = 220;
 constexpr int kThumbnailSize = 64;
 constexpr int kScrollInterval = 25;
 
+QSplitter* MakeSplitter(Qt::Orientation orientation, QWidget* parent, const char* name) {
+  auto* splitter = new QSplitter(orientation, parent);
+  splitter->setObjectName(QString::fromUtf8(name));
+  splitter->setHandleWidth(3);
+  splitter->setChildrenCollapsible(false);
+  return splitter;
+}
+
 QAction* MakeAction(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromUtf8(name));
@@ -79,59 +87,23 @@ void TVortEditor::BuildLayout() {
   resize(kDesignWidth, kDesignHeight);
 
   // Bottom palette across the whole width; above it the view and the side panel.
-  Splitter1 = new QSplitter(Qt::Vertical, this);
-  Splitter1->setObjectName(QStringLiteral("Splitter1"));
-  Splitter1->setHandleWidth(3);
-  Splitter1->setChildrenCollapsible(false);
+  Splitter1 = MakeSplitter(Qt::Vertical, this, "Splitter1");
   setCentralWidget(Splitter1);
-
-  Splitter2 = new QSplitter(Qt::Horizontal, Splitter1);
-  Splitter2->setObjectName(QStringLiteral("Splitter2"));
-  Splitter2->setHandleWidth(3);
-  Splitter2->setChildrenCollapsible(false);
+  Splitter2 = MakeSplitter(Qt::Horizontal, Splitter1, "Splitter2");
 
   OpenGLViewWindow = new TOpenGLWindow();
   OpenGLViewWindow->setObjectName(QStringLiteral("OpenGLViewWindow"));
   OpenGLView = QWidget::createWindowContainer(OpenGLViewWindow, Splitter2);
   OpenGLView->setObjectName(QStringLiteral("OpenGLView"));
   OpenGLView->setMinimumSize(16, 16);
-
-  Panel1 = new QWidget(Splitter2);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  auto* panelLayout = new QVBoxLayout(Panel1);
-  panelLayout->setContentsMargins(0, 0, 0, 0);
-  PageControl1 = new QTabWidget(Panel1);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  panelLayout->addWidget(PageControl1);
-  BuildObjectsPage();
-  BuildMapPage();
-  PageControl1->setCurrentIndex(0);
-
+  BuildSidePanel();
   Splitter2->addWidget(OpenGLView);
   Splitter2->addWidget(Panel1);
   Splitter2->setStretchFactor(0, 1);
   Splitter2->setStretchFactor(1, 0);
   Splitter2->setSizes({kDesignWidth - kSidePanelWidth, kSidePanelWidth});
 
-  TexManagerPanel = new QWidget(Splitter1);
-  TexManagerPanel->setObjectName(QStringLiteral("TexManagerPanel"));
-  auto* paletteLayout = new QHBoxLayout(TexManagerPanel);
-  paletteLayout->setContentsMargins(0, 0, 0, 0);
-  paletteLayout->setSpacing(0);
-  TextureListView = new QListWidget(TexManagerPanel);
-  TextureListView->setObjectName(QStringLiteral("TextureListView"));
-  TextureListView->setViewMode(QListView::IconMode);
-  TextureListView->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
-  TextureListView->setMovement(QListView::Static);
-  TextureListView->setResizeMode(QListView::Adjust);
-  TextureListView->setWrapping(true);
-  TextureListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TextureListView->setSelectionMode(QAbstractItemView::SingleSelection);
-  TextureListView->setContextMenuPolicy(Qt::CustomContextMenu);
-  paletteLayout->addWidget(TextureListView, 1);
-  BuildFieldTypeRadio();
-  paletteLayout->addWidget(FieldTypeRadio, 0);
-
+  BuildPalette();
   Splitter1->addWidget(Splitter2);
   Splitter1->addWidget(TexManagerPanel);
   Splitter1->setStretchFactor(0, 1);
@@ -154,6 +126,40 @@ void TVortEditor::BuildLayout() {
   BuildCaptionTable();
   BuildPanels();
   UpdateCaption();
+}
+
+void TVortEditor::BuildSidePanel() {
+  Panel1 = new QWidget(Splitter2);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  auto* panelLayout = new QVBoxLayout(Panel1);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
+  PageControl1 = new QTabWidget(Panel1);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  panelLayout->addWidget(PageControl1);
+  BuildObjectsPage();
+  BuildMapPage();
+  PageControl1->setCurrentIndex(0);
+}
+
+void TVortEditor::BuildPalette() {
+  TexManagerPanel = new QWidget(Splitter1);
+  TexManagerPanel->setObjectName(QStringLiteral("TexManagerPanel"));
+  auto* paletteLayout = new QHBoxLayout(TexManagerPanel);
+  paletteLayout->setContentsMargins(0, 0, 0, 0);
+  paletteLayout->setSpacing(0);
+  TextureListView = new QListWidget(TexManagerPanel);
+  TextureListView->setObjectName(QStringLiteral("TextureListView"));
+  TextureListView->setViewMode(QListView::IconMode);
+  TextureListView->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
+  TextureListView->setMovement(QListView::Static);
+  TextureListView->setResizeMode(QListView::Adjust);
+  TextureListView->setWrapping(true);
+  TextureListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TextureListView->setSelectionMode(QAbstractItemView::SingleSelection);
+  TextureListView->setContextMenuPolicy(Qt::CustomContextMenu);
+  paletteLayout->addWidget(TextureListView, 1);
+  BuildFieldTypeRadio();
+  paletteLayout->addWidget(FieldTypeRadio, 0);
 }
 
 void TVortEditor::BuildFieldTypeRadio() {
