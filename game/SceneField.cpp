@@ -1,6 +1,5 @@
 #include "game/SceneDetail.h"
 
-#include "game/FusewickMapOps.h"
 #include "render/OpenGL.h"
 
 #include <string>
@@ -43,7 +42,9 @@ void DrawItemBox(std::int32_t x, std::int32_t z, std::uint8_t special, ScenePass
 void DrawField(const TMap& map, std::int32_t x, std::int32_t z, ScenePass pass,
                bool selectionMode) {
   using namespace scene::detail;
-  const TFieldType& cell = FieldAt(map, x, z);
+  // Unchecked: the frame asks for every cell in every pass, and FieldAt's checks cost about 5 %
+  // of a frame (bench_scene); the callers' loops keep to the grid.
+  const TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
   const scene::CellElements elements = scene::ElementsOf(cell, pass, selectionMode, ShowObjects);
   if (elements.ground) {
     // The ground writes no depth, so shadows and the mirrored copy show on it.
