@@ -73,9 +73,10 @@ TEST_P(GeneratedArenas, PassTheCheckAndAreFairForEverySizeSymmetryAndSeed) {
   for (const TSymmetry symmetry : SymmetriesFor(players)) {
     for (std::int32_t size = kMinArenaSize; size <= 128; ++size) {
       // Four seeds a size, different for every size, and on a few sizes the other options.
-      for (std::uint64_t k = 0; k < 4; ++k) {
-        TGenerateSettings settings =
-            Arena(size, players, symmetry, static_cast<std::uint64_t>(size) * 7919u + k * 104729u);
+      for (std::int32_t k = 0; k < 4; ++k) {
+        const auto seed =
+            static_cast<std::uint64_t>(size) * 7919u + static_cast<std::uint64_t>(k) * 104729u;
+        TGenerateSettings settings = Arena(size, players, symmetry, seed);
         settings.Pillars = (size + k) % 5 != 0;
         if (k == 3 && size % 3 == 0) {
           settings.Shares.Density = 1;
@@ -96,8 +97,9 @@ TEST(GenerateMap, MeetsTheAskedSharesOnLargeMaps) {
   for (const int players : {2, 3, 4}) {
     for (const std::int32_t size : {64, 65, 97, 128}) {
       for (const auto& [density, items] : shares) {
-        TGenerateSettings settings = Arena(size, players, SymmetriesFor(players)[0],
-                                           static_cast<std::uint64_t>(size * players));
+        TGenerateSettings settings =
+            Arena(size, players, SymmetriesFor(players)[0],
+                  static_cast<std::uint64_t>(size) * 4 + static_cast<std::uint64_t>(players));
         settings.Shares.Density = density;
         settings.Shares.Items = items;
         const TScatterPlan plan = PlanScatter(LayOutArena(settings), ArenaScatter(settings));

@@ -31,6 +31,7 @@ TEST(SeededRandom, GivesTheSameBitsForASeedEverywhere) {
   }
   TSeededRandom random(42);
   std::vector<std::uint64_t> draws;
+  draws.reserve(10);
   for (int i = 0; i < 10; ++i) draws.push_back(random.Below(10));
   EXPECT_EQ(draws, (std::vector<std::uint64_t>{2, 2, 9, 3, 6, 4, 4, 7, 8, 5}));
 }

@@ -97,9 +97,9 @@ Refusal TakeOption(const std::string& option, const std::string& value, Generate
   }
   if (option == "--item-weights") {
     const std::vector<std::string> parts = SplitAtCommas(value);
-    const Refusal refusal = option +
-                            " wants four whole numbers, 0 or more and not all 0, such as "
-                            "4,3,3,0 (bomb, range, speed, skull)";
+    Refusal refusal = option +
+                      " wants four whole numbers, 0 or more and not all 0, such as "
+                      "4,3,3,0 (bomb, range, speed, skull)";
     if (parts.size() != shares.ItemWeights.size()) return refusal;
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const std::optional<int> weight = ParseWholeNumber(parts[i], 0, kMaxWhole);
