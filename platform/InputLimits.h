@@ -36,6 +36,12 @@ inline constexpr std::size_t kMaxTextureFileBytes = std::size_t{1} << 30;
 // image however few bytes it has, so a file with thousands of empty scans would take minutes.
 inline constexpr int kMaxJpegScans = 100;
 
+// Pixels a byte of a JPEG's scan data may stand for. Huffman codes are at least a bit long, so a
+// complete file holds at least a bit for each 8 x 8 block, a byte for 512 pixels; a file with less
+// than an eighth of that is cut far short, and would decode to a grey frame of its header's size
+// (a 640-byte file to 8192 x 8192 pixels). It is refused before the picture is allocated.
+inline constexpr std::size_t kMaxJpegPixelsPerScanByte = 4096;
+
 // 3DS files: chunk lengths are 32-bit, so nothing past 4 GiB can belong to a chunk; real files
 // nest six levels deep and name things in at most 255 characters.
 inline constexpr std::size_t kMax3dsFileBytes = std::size_t{0xFFFFFFFF};
