@@ -4,7 +4,10 @@
 // are both even, the start points in the corners of the playfield, then the scatter
 // (game/Scatter.h) over the playfield. The same settings and seed give the same map everywhere.
 //
-//   const TMap map = GenerateMap({.Size = 15, .Seed = 3});
+//   TGenerateSettings settings;
+//   settings.Size = 15;
+//   settings.Seed = 3;
+//   const TMap map = GenerateMap(settings);
 //
 // Every player gets the same chances by construction: the symmetry must carry each player's
 // corner onto every other's (SymmetriesFor). Three corners have no such symmetry, so three players

@@ -5,8 +5,10 @@
 // so a symmetric map stays symmetric, and the cells near a start point stay free. The plan is made
 // on the map as it stands and written in one go, so that the editor can run it as one step:
 //
-//   const TScatterPlan plan = PlanScatter(map, {.Texture = "06_crate", .Seed = 7});
-//   ApplyScatter(map, plan);
+//   TScatterSettings settings;
+//   settings.Texture = "06_crate";
+//   settings.Seed = 7;
+//   ApplyScatter(map, PlanScatter(map, settings));
 //
 // Free floor cells are floor with no object and nothing special on them; blocks, water, empty
 // cells, objects, start points and items are never touched.
