@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr TSymmetry kTwoPlayers[] = {TSymmetry::Rotate180, TSymmetry::FourWay, TSymmetry::Rotate90};
+// The quadrant symmetries give each of four players a corner of its own: two players would leave
+// two of the corners' start points empty, which breaks them.
+constexpr TSymmetry kTwoPlayers[] = {TSymmetry::Rotate180};
 constexpr TSymmetry kThreePlayers[] = {TSymmetry::Off};
 constexpr TSymmetry kFourPlayers[] = {TSymmetry::FourWay, TSymmetry::Rotate90};
 

@@ -45,7 +45,7 @@ struct TGenerateSettings {
 };
 
 // The symmetries that give `players` players the same chances, the default first: four players
-// fourway or rot90; two players in opposite corners rot180, fourway or rot90; three players off.
+// fourway or rot90; two players in opposite corners rot180; three players off.
 // Empty for other player counts.
 std::span<const TSymmetry> SymmetriesFor(int players);
 

@@ -41,28 +41,17 @@ std::string Describe(const TGenerateSettings& settings) {
          std::to_string(settings.Seed) + (settings.Pillars ? "" : ", no pillars");
 }
 
-// The map check finds no error, and the fairness analysis nothing at all. Two players are
-// measured without the symmetry: the analysis pairs start points by the editor's quadrants (1 with
-// 3 under the half turn), so with it, the two start points are all it may find.
+// The map check finds no error, and the fairness analysis under the arena's own symmetry
+// nothing at all.
 void ExpectFair(const TGenerateSettings& settings, const TMap& map) {
   for (const TMapFinding& finding : CheckMap(map, DefaultPack())) {
     ASSERT_NE(finding.Severity, TFindingSeverity::Error)
         << Describe(settings) << ": " << finding.English.toStdString();
   }
-  const TSymmetry measured = settings.Players == 4 ? settings.Symmetry : TSymmetry::Off;
-  for (const TMapFinding& finding : AnalyseFairness(map, {.Symmetry = measured}).Findings) {
+  for (const TMapFinding& finding :
+       AnalyseFairness(map, {.Symmetry = settings.Symmetry}).Findings) {
     ADD_FAILURE() << Describe(settings) << ": " << finding.English.toStdString();
     return;
-  }
-  if (settings.Players != 2) return;
-  const TFairness withSymmetry = AnalyseFairness(map, {.Symmetry = settings.Symmetry});
-  for (const TMapFinding& finding : withSymmetry.Findings) {
-    const TMapCell at = finding.Cell.value_or(TMapCell{});
-    const TFieldType& cell =
-        map.Fields[static_cast<std::size_t>(at.X)][static_cast<std::size_t>(at.Z)];
-    ASSERT_TRUE(finding.Code == mapcheck::kSymmetryBreak && finding.Cell &&
-                cell.Special >= special::kPlayer1 && cell.Special <= special::kPlayer4)
-        << Describe(settings) << ": " << finding.English.toStdString();
   }
 }
 

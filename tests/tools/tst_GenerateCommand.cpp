@@ -94,8 +94,11 @@ TEST(GenerateCommand, RefusesWhatGivesNoFairArenaAndWritesNothing) {
        "--symmetry off cannot give 4 players the same chances: only fourway or rot90 carry each "
        "player's corner onto the others'"},
       {"--size 15 --players 2 --symmetry leftright",
-       "--symmetry leftright cannot give 2 players the same chances: only rot180, fourway or rot90 "
-       "carry each player's corner onto the others'"},
+       "--symmetry leftright cannot give 2 players the same chances: only rot180 carries "
+       "each player's corner onto the others'"},
+      {"--size 15 --players 2 --symmetry fourway",
+       "--symmetry fourway cannot give 2 players the same chances: only rot180 carries "
+       "each player's corner onto the others'"},
       {"--size 15 --players 3 --symmetry rot90",
        "--symmetry rot90 cannot give 3 players the same chances: no symmetry carries three "
        "corners onto each other, so three players get three rooms of one shape (--symmetry off)"},

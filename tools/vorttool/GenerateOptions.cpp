@@ -178,7 +178,8 @@ std::optional<std::string> SymmetryRefusal(GenerateRun& run) {
            "no symmetry carries three corners onto each other, so three players get "
            "three rooms of one shape (--symmetry off)";
   }
-  return refused + "only " + choices + " carry each player's corner onto the others'";
+  return refused + "only " + choices + (allowed.size() == 1 ? " carries" : " carry") +
+         " each player's corner onto the others'";
 }
 
 }  // namespace vorttool
