@@ -36,7 +36,7 @@ void DrawViewFrame(const TViewCamera& camera, int width, int height) {
   const bool selection = mode == GL_SELECT;
   if (!selection) {
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    SetViewProjection(width, height);
+    SetViewProjection(camera, width, height);
   }
   SetViewCamera(camera, static_cast<std::int32_t>(Map.Fields.size()));
   SelectedField = nullptr;

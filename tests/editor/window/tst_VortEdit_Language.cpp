@@ -5,6 +5,7 @@
 
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "editor/window/VortEdit_ToolBar.h"
+#include "editor/window/VortEdit_ViewMenu.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -110,6 +111,16 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {TextOf(e.RedoAction), "Wiederherstellen", "Redo"},
       {TextOf(e.RecentMapsMenu->menuAction()), "Zuletzt geöffnet", "Recent maps"},
       {TextOf(e.FindPanel<TMapCheckPanel>()->CheckAction()), "Karte &prüfen", "&Check map"},
+      {TextOf(e.ViewMenu().Menu->menuAction()), "&Ansicht", "&View"},
+      {TextOf(e.ViewMenu().TopDownAction), "&Draufsicht", "&Top-down view"},
+      {TextOf(e.ViewMenu().NorthAction), "Nach &Norden", "Face &north"},
+      {TextOf(e.ViewMenu().TurnLeftAction), "&Links drehen (90°)", "Turn &left (90°)"},
+      {TextOf(e.ViewMenu().TurnRightAction), "&Rechts drehen (90°)", "Turn &right (90°)"},
+      {TextOf(e.ViewMenu().NudgeLeftAction), "Etwas links drehen (15°)",
+       "Turn a little left (15°)"},
+      {TextOf(e.ViewMenu().NudgeRightAction), "Etwas rechts drehen (15°)",
+       "Turn a little right (15°)"},
+      {TextOf(e.ViewMenu().FieldTypesAction), "&Feldtypen", "&Field types"},
   };
   // The language items keep their texts in both languages.
   const QStringList untranslated{u"&Deutsch"_s, u"&English"_s};
