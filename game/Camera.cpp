@@ -2,6 +2,7 @@
 
 #include "render/OpenGL.h"
 
+#include <algorithm>
 #include <numbers>
 
 TViewMatrix TopDownProjection(const TViewCamera& camera, int width, int height) {
@@ -16,6 +17,19 @@ TViewMatrix TopDownProjection(const TViewCamera& camera, int width, int height) 
   m[14] = -(camera::kFarPlane + camera::kNearPlane) / depth;
   m[15] = 1;
   return m;
+}
+
+float CellPixelsShowingWholeMap(const TViewCamera& camera, std::int32_t mapSize, int width,
+                                int height) {
+  // Room left round the map, as a part of the view.
+  constexpr double kMargin = 0.96;
+  const double turn = camera.Turn * std::numbers::pi / 180.0;
+  // A turned square reaches this far across both ways.
+  const double across = mapSize * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
+  if (!(across > 0) || width <= 0 || height <= 0) {
+    return camera.CellPixels;
+  }
+  return static_cast<float>(kMargin * std::min(width, height) / across);
 }
 
 void ApplyViewPerspective(int width, int height) {

@@ -43,6 +43,11 @@ using TViewMatrix = std::array<double, 16>;
 // view's centre on the axis, CellPixels pixels a cell.
 TViewMatrix TopDownProjection(const TViewCamera& camera, int width, int height);
 
+// From above, unscrolled: the largest cell size that shows the whole map, turned as the camera
+// is, with a little room round it.
+float CellPixelsShowingWholeMap(const TViewCamera& camera, std::int32_t mapSize, int width,
+                                int height);
+
 // Multiplies the view's perspective (45 degrees, aspect width / height, near 1, far 512) onto the
 // current matrix. The pick calls it after its pick matrix. A height of 0 gives an infinite aspect,
 // which the masked floating-point environment allows.

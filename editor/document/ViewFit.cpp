@@ -101,23 +101,6 @@ int ZoomedDistance(int distance, double factor) {
   return zoomed;
 }
 
-// From above: the largest cell size that shows the whole unscrolled map.
-float FittingCellPixels(const TViewCamera& camera, std::int32_t mapSize, int width, int height) {
-  TViewCamera unit = camera;
-  unit.CellPixels = 1;
-  const std::optional<TFrustum> f = FrustumOf(unit, mapSize, width, height);
-  double reach = 0;  // the most device coordinates a corner needs at one pixel a cell
-  for (const double x : {0.0, 1.0 * mapSize}) {
-    for (const double z : {0.0, 1.0 * mapSize}) {
-      const std::optional<TPixel> ndc = DeviceCoordinates(unit, *f, x, 0, z);
-      reach = std::max({reach, std::abs(ndc->X), std::abs(ndc->Y)});
-    }
-  }
-  const double fitting = reach > 0 ? kFitMargin / reach : kLargestCellPixels;
-  return static_cast<float>(std::clamp(fitting, static_cast<double>(kSmallestCellPixels),
-                                       static_cast<double>(kLargestCellPixels)));
-}
-
 }  // namespace
 
 std::optional<TGroundPoint> GroundPointAt(const TViewCamera& camera, std::int32_t mapSize,
@@ -168,7 +151,9 @@ TViewCamera FitMap(const TViewCamera& camera, std::int32_t mapSize, int width, i
   fitted.ScrollZ = 0;
   if (camera.TopDown) {
     if (width > 0 && height > 0) {
-      fitted.CellPixels = FittingCellPixels(fitted, mapSize, width, height);
+      fitted.CellPixels =
+          std::clamp(CellPixelsShowingWholeMap(fitted, mapSize, width, height),
+                     kSmallestCellPixels, kLargestCellPixels);
     }
     return fitted;
   }
