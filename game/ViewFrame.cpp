@@ -2,6 +2,7 @@
 
 #include "game/FusewickGlobal.h"
 #include "game/SceneRenderer.h"
+#include "game/ViewBackground.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "render/OpenGL.h"
 
@@ -45,6 +46,9 @@ void DrawViewFrame(const TViewCamera& camera, int width, int height) {
     game.Shadows = false;  // the shadow passes would only slow the pick down
   }
   DrawFrame(game);
+  if (!selection && (camera.Turn != 0 || camera.TopDown)) {
+    DrawBackgroundBeyond(Map);
+  }
 }
 
 void DrawModelOnCell(const std::string& name, std::int32_t x, std::int32_t z) {

@@ -1,6 +1,7 @@
 #include "game/ViewOverlay.h"
 
 #include "game/ViewOverlayDetail.h"
+#include "render/FusewickTextureManager.h"
 #include "render/OpenGL.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@ constexpr float kGridHeight = 0.01f;
 constexpr float kOutlineHeight = 1.02f;
 constexpr float kGridGrey = 0.85f;
 constexpr float kTintAlpha = 0.45f;
-// GL_POLYGON_BIT: the polygon offset's values.
-constexpr GLbitfield kPolygonAttributes = 0x00000008;
 // Just over the ground, under a water cell's surface.
 constexpr float kGroundTintHeight = 0.01f;
 constexpr float kGridWidth = 1.0f;
@@ -43,6 +42,10 @@ class TLineState {
 
 namespace detail {
 
+TKeepColour::TKeepColour() { GL().glGetFloatv(GL_CURRENT_COLOR, mColour); }
+
+TKeepColour::~TKeepColour() { GL().glColor4fv(mColour); }
+
 TTintState::TTintState() {
   const GLApi& gl = GL();
   gl.glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT |
@@ -65,6 +68,12 @@ TTintState::~TTintState() { GL().glPopAttrib(); }
 
 void SetColour(TColour colour, float alpha) {
   GL().glColor4f(colour.Red, colour.Green, colour.Blue, alpha);
+}
+
+void BindNamed(const std::string& name) {
+  if (!render::TextureManager || !render::TextureManager->BindTexture(name)) {
+    GL().glDisable(GL_TEXTURE_2D);
+  }
 }
 
 void AddQuad(const scene::Quad& quad) {

@@ -7,6 +7,8 @@
 
 namespace {
 
+std::uint64_t gLastRevision = 0;  // on the user-interface thread only
+
 std::size_t Index(std::int32_t dx, std::int32_t dz, std::int32_t width) {
   return static_cast<std::size_t>(dz) * static_cast<std::size_t>(width) +
          static_cast<std::size_t>(dx);
@@ -27,8 +29,11 @@ TCellRect TCellRect::ClippedTo(std::int32_t size) const {
   return clipped.Empty() ? TCellRect{} : clipped;
 }
 
+void TCellClipboard::Revise() { mRevision = ++gLastRevision; }
+
 TCellClipboard TCellClipboard::Copy(const TMap& map, TCellRect area) {
   TCellClipboard clipboard;
+  clipboard.Revise();
   const TCellRect on = area.ClippedTo(static_cast<std::int32_t>(map.Fields.size()));
   if (on.Empty()) {
     return clipboard;
@@ -67,6 +72,7 @@ void TCellClipboard::Rotate() {
   mCells = std::move(turned);
   mWidth = width;
   mHeight = height;
+  Revise();
 }
 
 void TCellClipboard::Flip() {
@@ -74,6 +80,7 @@ void TCellClipboard::Flip() {
     const auto row = mCells.begin() + static_cast<std::ptrdiff_t>(Index(0, dz, mWidth));
     std::reverse(row, row + mWidth);
   }
+  Revise();
 }
 
 TCellRect TCellClipboard::PlacedAt(TCellPos pointer) const {

@@ -48,7 +48,14 @@ class TCellClipboard {
   // Where the clipboard lands when its centre cell is put on `pointer`.
   TCellRect PlacedAt(TCellPos pointer) const;
 
+  // Changes with every copy, turn and flip, so that what is worked out from the clipboard (the
+  // paste's preview) knows when to work it out again without comparing its cells.
+  std::uint64_t Revision() const { return mRevision; }
+
  private:
+  void Revise();
+
+  std::uint64_t mRevision = 0;
   std::int32_t mWidth = 0;
   std::int32_t mHeight = 0;
   std::vector<TFieldType> mCells;  // row by row: index dz * width + dx

@@ -5,6 +5,7 @@
 #include "editor/document/EditTools.h"
 #include "editor/document/RecentMaps.h"
 #include "game/FusewickMapOps.h"
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/PathNames.h"
 #include "render/FusewickFX.h"
@@ -119,6 +120,16 @@ void TMapDocument::Edit(const std::function<void(TMapEdit&)>& change, TMergeKind
     throw;
   }
   Commit(edit, merge, mergeKey);
+}
+
+std::vector<TCellPreview> TMapDocument::Trial(const std::function<void(TMapEdit&)>& change) const {
+  TMapEdit trial(mMap, TMapEdit::TTrial{});
+  try {
+    change(trial);
+  } catch (const platform::Exception&) {
+    return {};
+  }
+  return trial.TrialChanges();
 }
 
 void TMapDocument::Commit(const TMapEdit& edit, TMergeKind merge, std::uint64_t mergeKey) {

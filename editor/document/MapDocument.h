@@ -103,6 +103,13 @@ class TMapDocument : public QObject {
   // The operations above are made of it; a new rule of a tool joins them as one more.
   void Edit(const std::function<void(TMapEdit&)>& change, TMergeKind merge = TMergeKind::None,
             std::uint64_t mergeKey = 0);
+  // What `change` would do, worked out on a trial edit (MapEdit.h) while the map stays as it is:
+  // a tool's preview runs the very rule its click runs. A change that raises (a cell beside the
+  // map) would do nothing.
+  std::vector<TCellPreview> Trial(const std::function<void(TMapEdit&)>& change) const;
+  // Counts every change of the map, undo and redo included, so that what is worked out from the
+  // map knows when to work it out again.
+  std::uint64_t Version() const { return mVersion; }
 
   // --- History. Undo and redo bring the map back; views are not part of it. ---
   void Undo();

@@ -22,9 +22,6 @@ enum TParts : std::uint8_t {
   kAllParts = kTexture | kFieldType | kObject | kSpecial,
 };
 
-// A change that reaches at least one cell in this many is recorded by comparing the whole map.
-constexpr std::size_t kWholeMapShare = 8;
-
 bool IsPlayer(std::uint8_t special) {
   return special >= special::kPlayer1 && special <= special::kPlayer4;
 }
@@ -43,9 +40,7 @@ class TSymmetricWriter {
         mWritten(static_cast<std::size_t>(mSize) * static_cast<std::size_t>(mSize), false) {
     // Noting each cell's "before" one by one costs more than comparing the whole map once when a
     // large part of it changes.
-    if (cells * mMappings.size() * kWholeMapShare >= mWritten.size() && cells > 0) {
-      mEdit.WholeMap();
-    }
+    mEdit.ExpectCells(cells * mMappings.size());
   }
 
   bool OnMap(TCellPos at) const { return at.X >= 0 && at.X < mSize && at.Z >= 0 && at.Z < mSize; }
@@ -105,8 +100,9 @@ class TSymmetricWriter {
       const auto& column = map.Fields[static_cast<std::size_t>(x)];
       for (std::int32_t z = 0; z < mSize; ++z) {
         const std::uint8_t special = column[static_cast<std::size_t>(z)].Special;
+        // A trial reads the map as it was: the cell may hold what the change put there instead.
         if (IsPlayer(special) && mPlayerCells[special] &&
-            *mPlayerCells[special] != TCellPos{x, z}) {
+            *mPlayerCells[special] != TCellPos{x, z} && mEdit.At(x, z).Special == special) {
           mEdit.Cell(x, z).Special = special::kNone;
         }
       }
@@ -128,7 +124,7 @@ class TSymmetricWriter {
         mPlayerCells[special] = at;
       }
     }
-    if (!Changes(FieldAt(mEdit.Current(), at.X, at.Z), content, special, parts)) {
+    if (!Changes(mEdit.At(at.X, at.Z), content, special, parts)) {
       return;
     }
     TFieldType& cell = mEdit.Cell(at.X, at.Z);

@@ -1,5 +1,7 @@
 #include "editor/tools/Tool.h"
 
+#include "editor/document/MapDocument.h"
+
 void TTool::Drag(TToolContext&, const TToolEvent&) {}
 
 void TTool::Release(TToolContext&, const TToolEvent&) {}
@@ -15,4 +17,11 @@ QString TTool::StatusName(const TToolState&, platform::TLanguage language) const
 void DrawCellRect(const TCellRect& area, std::int32_t mapSize, overlay::TColour colour) {
   const TCellRect on = area.ClippedTo(mapSize);
   overlay::DrawCellOutline(on.Left, on.Top, on.Right, on.Bottom, colour);
+}
+
+std::uint64_t PreviewMapVersion(const TMapDocument& document) { return document.Version(); }
+
+std::vector<TCellPreview> PreviewTrial(const TMapDocument& document,
+                                       const std::function<void(TMapEdit&)>& change) {
+  return document.Trial(change);
 }

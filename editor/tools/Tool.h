@@ -10,16 +10,20 @@
 #include "editor/document/MapTools.h"
 #include "game/Symmetry.h"
 #include "game/ViewOverlay.h"
+#include "game/ViewPreview.h"
 #include "platform/Language.h"
 
 #include <QKeySequence>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TMapDocument;
+class TMapEdit;
 struct TToolState;
 
 // What a tool is called and how it is reached.
@@ -91,3 +95,34 @@ class TTool {
 
 // The outline of the part of `area` on the map.
 void DrawCellRect(const TCellRect& area, std::int32_t mapSize, overlay::TColour colour);
+
+// The document's map version and a trial of a change on it (Tool.cpp), for TPreview, so that
+// this header needs no document.
+std::uint64_t PreviewMapVersion(const TMapDocument& document);
+std::vector<TCellPreview> PreviewTrial(const TMapDocument& document,
+                                       const std::function<void(TMapEdit&)>& change);
+
+// A tool's preview: what its click would do, worked out by the very rule the click runs on a trial
+// of the document's map (TMapDocument::Trial), again only when what it depends on (`key`: the
+// cell, the tool's choices) or the map changed; drawn translucent over the map.
+template <typename Key>
+class TPreview {
+ public:
+  void Show(const TMapDocument& document, const Key& key,
+            const std::function<void(TMapEdit&)>& change) {
+    const std::uint64_t version = PreviewMapVersion(document);
+    if (!mKey || !(*mKey == key) || mVersion != version) {
+      mCells = PreviewTrial(document, change);
+      mKey = key;
+      mVersion = version;
+    }
+    preview::DrawCellPreviews(mCells);
+  }
+  // What the last Show drew.
+  const std::vector<TCellPreview>& Cells() const { return mCells; }
+
+ private:
+  std::optional<Key> mKey;
+  std::uint64_t mVersion = 0;
+  std::vector<TCellPreview> mCells;
+};

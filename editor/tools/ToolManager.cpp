@@ -123,6 +123,10 @@ void TToolManager::DrawOverlay(std::optional<TCellPos> marked, bool held) const 
   if (mState.Selection) {
     DrawCellRect(*mState.Selection, size, kSelectionColour);
   }
+  if (mStartPointShown) {
+    mStartPoint->DrawOverlay({mDocument, mState, mHost, mStartPointShown, marked, false});
+    return;
+  }
   InUse().DrawOverlay({mDocument, mState, mHost, mHover, marked, held});
 }
 

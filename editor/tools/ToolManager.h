@@ -69,6 +69,9 @@ class TToolManager : public QObject {
   void DeleteObjects(std::optional<TCellPos> marked);
   // The view's pop-up menu: the player's start point on `cell`.
   void PlaceStartPoint(std::uint8_t player, TCellPos cell);
+  // The pop-up menu's item under the pointer: where the player's start point would go is shown on
+  // `cell`, instead of what the tool in use would do, until the cell is none.
+  void ShowStartPoint(std::uint8_t player, std::optional<TCellPos> cell);
 
  signals:
   // A choice, the cell under the pointer or what a click would do changed.
@@ -92,6 +95,7 @@ class TToolManager : public QObject {
   std::unique_ptr<TTool> mObject;
   std::unique_ptr<TTool> mStartPoint;
   std::optional<TCellPos> mHover;
+  std::optional<TCellPos> mStartPointShown;
   TTool* mPressed = nullptr;  // not owned: one of the tools above, while its press lasts
   std::uint64_t mStroke = 0;
 };

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -62,6 +63,17 @@ void TVortEditor::BuildTools() {
   Button1->setCheckable(true);
   connect(mTools, &TToolManager::Changed, Button1,
           [this] { Button1->setChecked(mTools->State().ObjectMode); });
+  // The pop-up's player under the pointer shows where the start points would go.
+  connect(Startpunktplatzieren1, &QMenu::hovered, this, [this](QAction* item) {
+    const QAction* const players[] = {Spieler11, Spieler21, Spieler31, Spieler41};
+    for (std::uint8_t player = 1; player <= std::size(players); ++player) {
+      if (item == players[player - 1]) {
+        mTools->ShowStartPoint(player, MarkedCell());
+      }
+    }
+  });
+  connect(MapPopUp, &QMenu::aboutToHide, this,
+          [this] { mTools->ShowStartPoint(mTools->State().Player, std::nullopt); });
 }
 
 std::optional<TCellPos> TVortEditor::PointerCell() const {
