@@ -188,12 +188,16 @@ void DeleteGLContext(std::unique_ptr<GLContext>& rc) {
 
 bool ExtensionSupported(const char* name) {
   const GLubyte* list = GL().glGetString(GL_EXTENSIONS);
+  return list != nullptr && ExtensionListHolds(reinterpret_cast<const char*>(list), name);
+}
+
+bool ExtensionListHolds(const char* list, const char* name) {
   if (list == nullptr || name == nullptr) {
     return false;
   }
   const std::string wanted = platform::UpperAscii(name);
   // Every blank ends a word; the last word counts whether or not a blank follows it.
-  std::string_view rest(reinterpret_cast<const char*>(list));
+  std::string_view rest(list);
   while (true) {
     const std::size_t blank = rest.find(' ');
     if (platform::UpperAscii(rest.substr(0, blank)) == wanted) {
