@@ -17,6 +17,7 @@
 #include "game/SceneBatches.h"
 
 #include "game/SceneDetail.h"
+#include "game/SceneQuadGroups.h"
 
 #include "models3ds/FusewickLoad3DS.h"
 #include "render/OpenGLStateCache.h"
@@ -29,150 +30,6 @@ namespace scene::detail {
 namespace {
 
 using render::BlendMode;
-using Rgba = std::array<GLfloat, 4>;
-
-constexpr Rgba kWhite = {1, 1, 1, 1};
-
-Rgba ToRgba(const float (&rgba)[4]) { return {rgba[0], rgba[1], rgba[2], rgba[3]}; }
-
-struct TDrawState {
-  TextureKey texture;
-  Rgba colour = kWhite;
-  BlendMode blend = BlendMode::Off;
-  GLenum depthFunc = GL_LESS;
-  bool depthMask = true;
-  // Off where it would let every fragment through: the library then tests depth before it
-  // shades, and what is hidden costs little.
-  bool alphaTest = true;
-
-  friend bool operator==(const TDrawState&, const TDrawState&) = default;
-
-  void Apply(render::GLStateCache& state) const {
-    state.Texture(texture);
-    state.AlphaTest(alphaTest);
-    state.Colour(colour);
-    state.Blend(blend);
-    state.DepthFunc(depthFunc);
-    state.DepthMask(depthMask);
-  }
-};
-
-// The layers of the passes drawn layer by layer, in drawing order. Blocks come before the ground
-// they hide: the ground writes no depth, and where a block stands in front of it, it is the
-// block's pixel either way.
-enum class Layer : int { Block, Ground, Item, Marker, Overlay };
-constexpr int kLayers = 5;
-
-// Quads waiting to be drawn, grouped by layer and state; kept between frames for their storage.
-class TQuadGroups {
- public:
-  // In order: consecutive quads of one state form a group, and the groups keep their order.
-  // `cells` tells which textures are opaque; with `translucentCaustics` nothing is.
-  void Start(bool inOrder, TCellCache& cells, bool translucentCaustics) {
-    mInOrder = inOrder;
-    mCells = &cells;
-    mTranslucentCaustics = translucentCaustics;
-    mUsed = 0;
-  }
-
-  // While set, every Add starts a draw of its own, as the cell-by-cell drawing draws a quad or
-  // a box in one begin and end: the library rounds a draw with a clipped triangle differently
-  // throughout.
-  void Separate(bool separate) { mSeparate = separate; }
-
-  void Add(Layer layer, const TDrawState& state, const Quad& quad) {
-    AddCorners(GroupFor(layer, WithAlphaTest(state)), quad);
-  }
-
-  void Add(Layer layer, const TDrawState& state, const Box& box) {
-    Group& group = GroupFor(layer, WithAlphaTest(state));
-    for (const Quad& quad : box) {
-      AddCorners(group, quad);
-    }
-  }
-
-  // Draws every group and empties them.
-  void Draw(render::GLStateCache& state) {
-    if (mInOrder) {
-      for (std::size_t i = 0; i < mUsed; ++i) {
-        DrawGroup(mGroups[i], state);
-      }
-    } else {
-      for (int layer = 0; layer < kLayers; ++layer) {
-        for (std::size_t i = 0; i < mUsed; ++i) {
-          if (static_cast<int>(mGroups[i].layer) == layer) {
-            DrawGroup(mGroups[i], state);
-          }
-        }
-      }
-    }
-    mUsed = 0;
-  }
-
- private:
-  struct Group {
-    Layer layer = Layer::Ground;
-    TDrawState state;
-    bool separate = false;
-    std::vector<GLfloat> vertices;  // s, t, x, y, z a corner
-  };
-
-  TDrawState WithAlphaTest(TDrawState state) const {
-    // Every colour drawn is more opaque than the alpha test's 0.1.
-    state.alphaTest = mTranslucentCaustics || !mCells->Opaque(state.texture);
-    return state;
-  }
-
-  static void AddCorners(Group& group, const Quad& quad) {
-    for (const Corner& c : quad) {
-      group.vertices.insert(group.vertices.end(), {c.s, c.t, c.x, c.y, c.z});
-    }
-  }
-
-  Group& GroupFor(Layer layer, const TDrawState& state) {
-    if (mSeparate) {
-      // A group of its own, which nothing joins later either.
-    } else if (mInOrder) {
-      if (mUsed > 0 && !mGroups[mUsed - 1].separate && mGroups[mUsed - 1].state == state) {
-        return mGroups[mUsed - 1];
-      }
-    } else {
-      for (std::size_t i = 0; i < mUsed; ++i) {
-        if (!mGroups[i].separate && mGroups[i].layer == layer && mGroups[i].state == state) {
-          return mGroups[i];
-        }
-      }
-    }
-    if (mUsed == mGroups.size()) {
-      mGroups.emplace_back();
-    }
-    Group& group = mGroups[mUsed++];
-    group.layer = layer;
-    group.state = state;
-    group.separate = mSeparate;
-    group.vertices.clear();
-    return group;
-  }
-
-  static void DrawGroup(const Group& group, render::GLStateCache& state) {
-    if (group.vertices.empty()) {
-      return;
-    }
-    constexpr GLsizei kStride = 5 * sizeof(GLfloat);
-    group.state.Apply(state);
-    const GLApi& gl = GL();
-    gl.glTexCoordPointer(2, GL_FLOAT, kStride, group.vertices.data());
-    gl.glVertexPointer(3, GL_FLOAT, kStride, group.vertices.data() + 2);
-    gl.glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(group.vertices.size() / 5));
-  }
-
-  bool mInOrder = false;
-  bool mSeparate = false;
-  TCellCache* mCells = nullptr;  // not owned
-  bool mTranslucentCaustics = false;
-  std::vector<Group> mGroups;
-  std::size_t mUsed = 0;
-};
 
 // What is kept between frames: the cells' content, the groups' storage and the textures of the
 // decorations.
@@ -199,19 +56,6 @@ bool DependsOnOrder(const TModel3DS& model) {
                                 std::fabs(model.Low[1]), std::fabs(model.High[1])}) *
                       kModelScale;
   return model.Translucent || model.Low[2] < 0 || reach > kInsideCell;
-}
-
-TextureKey MarkerTexture(std::uint8_t special) {
-  return TCellCache::Texture(kMarkerPrefix + std::to_string(special));
-}
-
-TextureKey ItemTexture(std::uint8_t special) {
-  return TCellCache::Texture(kItemTextures[special - special::kItemBomb]);
-}
-
-TDrawState OverlayState() {
-  return {TCellCache::Texture(kBombableTexture), ToRgba(kBombableColour), BlendMode::Alpha,
-          GL_LEQUAL, true};
 }
 
 }  // namespace
@@ -345,10 +189,10 @@ void TPassBatches::DrawPlainCell(std::int32_t x, std::int32_t z, const TCellCont
   TQuadGroups& groups = Store().groups;
   const TextureKey texture = picked ? std::nullopt : cell.cellTexture;
   if (elements.ground) {
-    groups.Add(Layer::Ground, {texture, kWhite, BlendMode::Off, GL_LESS, false}, GroundQuad(x, z));
+    groups.Add(Layer::Ground, GroundState(texture), GroundQuad(x, z));
   }
   if (elements.block) {
-    groups.Add(Layer::Block, {texture, kWhite, BlendMode::Off, GL_LESS, true}, BlockQuads(x, z));
+    groups.Add(Layer::Block, BlockState(texture), BlockQuads(x, z));
   }
   if (elements.object && cell.model >= 0) {
     if (DependsOnOrder(Models[static_cast<std::size_t>(cell.model)])) {
@@ -362,13 +206,10 @@ void TPassBatches::DrawPlainCell(std::int32_t x, std::int32_t z, const TCellCont
     groups.Add(Layer::Overlay, OverlayState(), FlatSquare(x, kBlockHeight, z));
   }
   if (elements.marker) {
-    groups.Add(Layer::Marker,
-               {MarkerTexture(cell.special), kWhite, BlendMode::Off, GL_LEQUAL, true},
-               FlatSquare(x, 0, z));
+    groups.Add(Layer::Marker, MarkerState(cell.special), FlatSquare(x, 0, z));
   }
   if (elements.itemBox) {
-    groups.Add(Layer::Item, {ItemTexture(cell.special), kWhite, BlendMode::Off, GL_LESS, true},
-               ItemBoxQuads(x, z));
+    groups.Add(Layer::Item, ItemState(cell.special), ItemBoxQuads(x, z));
   }
 }
 
@@ -397,9 +238,7 @@ void TPassBatches::DrawShadowCell(std::int32_t x, std::int32_t z, const TCellCon
   if (elements.marker) {
     // Drawn textured and opaque: what comes first at a pixel stays.
     EndRun();
-    groups.Add(Layer::Marker,
-               {MarkerTexture(cell.special), kWhite, BlendMode::Off, GL_LEQUAL, true},
-               FlatSquare(x, 0, z));
+    groups.Add(Layer::Marker, MarkerState(cell.special), FlatSquare(x, 0, z));
     EndRun();
   }
   if (elements.itemBox) {
