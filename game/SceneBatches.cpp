@@ -18,6 +18,7 @@
 
 #include "game/SceneDetail.h"
 #include "game/SceneQuadGroups.h"
+#include "game/SceneStatic.h"
 
 #include "models3ds/FusewickLoad3DS.h"
 #include "render/OpenGLStateCache.h"
@@ -36,8 +37,11 @@ using render::BlendMode;
 struct TBatchStore {
   TCellCache cells;
   TQuadGroups groups;
-  std::vector<bool> visible;  // a chunk column after the other
-  std::vector<bool> inside;   // wholly inside the view: nothing of it is clipped
+  TStaticChunks meshes;
+  std::vector<bool> visible;   // a chunk column after the other
+  std::vector<bool> inside;    // wholly inside the view: nothing of it is clipped
+  std::vector<bool> fromMesh;  // drawn from its static mesh in this pass
+  std::vector<TStaticChunks::TChunkPlace> meshChunks;
   render::GLStateCache state;
 };
 
@@ -48,14 +52,13 @@ TBatchStore& Store() {
 
 std::int32_t Chunks(std::int32_t size) { return (size + kChunkSide - 1) / kChunkSide; }
 
-// Whether an object's pixels can depend on the order in which it and other cells are drawn:
-// translucent, below the ground, or reaching out of its own cell.
-bool DependsOnOrder(const TModel3DS& model) {
-  constexpr float kInsideCell = 0.48f;
-  const float reach = std::max({std::fabs(model.Low[0]), std::fabs(model.High[0]),
-                                std::fabs(model.Low[1]), std::fabs(model.High[1])}) *
-                      kModelScale;
-  return model.Translucent || model.Low[2] < 0 || reach > kInsideCell;
+// The chunk of the cell named PickedName, which is drawn untextured; none without one.
+std::optional<std::array<std::int32_t, 2>> PickedChunk(std::int32_t size) {
+  if (PickedName < 0 || size == 0 || PickedName / size >= size) {
+    return std::nullopt;
+  }
+  return std::array<std::int32_t, 2>{(size - 1 - PickedName / size) / kChunkSide,
+                                     (size - 1 - PickedName % size) / kChunkSide};
 }
 
 }  // namespace
@@ -92,6 +95,38 @@ TPassBatches::TPassBatches(TMap& map, ScenePass pass, bool mirrored)
   if (map.UnderWater) {
     mTranslucentCaustics = !store.cells.Opaque(
         TCellCache::Texture(kCausticPrefix + std::to_string(RoundHalfEven(map.CausticFrame))));
+  }
+  ChooseMeshChunks();
+}
+
+void TPassBatches::ChooseMeshChunks() {
+  TBatchStore& store = Store();
+  store.fromMesh.assign(store.visible.size(), false);
+  store.meshChunks.clear();
+  const bool plainPass = IsAnyOf(mPass, ScenePass::Ground, ScenePass::Above, ScenePass::Full);
+  if (mInOrder || mMirrored || !plainPass) {
+    return;
+  }
+  // An object whose pixels depend on the order of drawing anywhere in view keeps the whole pass
+  // in the cells' own order.
+  for (std::int32_t chunkX = 0; chunkX < mChunks; ++chunkX) {
+    for (std::int32_t chunkZ = 0; chunkZ < mChunks; ++chunkZ) {
+      if (Visible(chunkX, chunkZ) &&
+          store.meshes.Mesh(store.cells, mSize, chunkX, chunkZ).orderDependent && ShowObjects) {
+        return;
+      }
+    }
+  }
+  const std::optional<std::array<std::int32_t, 2>> picked = PickedChunk(mSize);
+  for (std::int32_t chunkX = 0; chunkX < mChunks; ++chunkX) {
+    for (std::int32_t chunkZ = 0; chunkZ < mChunks; ++chunkZ) {
+      const std::size_t chunk = ChunkIndex(chunkX, chunkZ);
+      const bool pickedHere = picked && (*picked)[0] == chunkX && (*picked)[1] == chunkZ;
+      if (store.visible[chunk] && store.inside[chunk] && !pickedHere) {
+        store.fromMesh[chunk] = true;
+        store.meshChunks.push_back({chunkX, chunkZ});
+      }
+    }
   }
 }
 
@@ -146,10 +181,11 @@ void TPassBatches::DrawCells() {
   const GLApi& gl = GL();
   gl.glEnableClientState(GL_VERTEX_ARRAY);
   gl.glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  DrawMeshChunks();
   for (std::int32_t x = mSize - 1; x >= 0; --x) {
     const std::int32_t chunkX = x / kChunkSide;
     for (std::int32_t chunkZ = mChunks - 1; chunkZ >= 0; --chunkZ) {
-      if (!Visible(chunkX, chunkZ)) {
+      if (!Visible(chunkX, chunkZ) || store.fromMesh[ChunkIndex(chunkX, chunkZ)]) {
         continue;
       }
       const std::vector<TCellContent>& cells = store.cells.Cells(chunkX, chunkZ);
@@ -168,6 +204,25 @@ void TPassBatches::DrawCells() {
   gl.glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   // What follows the cells sets what it needs itself.
   store.state.Forget();
+}
+
+void TPassBatches::DrawMeshChunks() {
+  TBatchStore& store = Store();
+  if (store.meshChunks.empty()) {
+    return;
+  }
+  store.meshes.Draw(store.meshChunks, mPass, mVolume.Eye(), mTranslucentCaustics, store.state);
+  // Their objects meet everything else through the depth test alone.
+  if (!ShowObjects || mPass == ScenePass::Ground) {
+    return;
+  }
+  for (const TStaticChunks::TChunkPlace& place : store.meshChunks) {
+    const TChunkMesh& mesh = store.meshes.Mesh(store.cells, mSize, place.chunkX, place.chunkZ);
+    const std::vector<TCellContent>& cells = store.cells.Cells(place.chunkX, place.chunkZ);
+    for (const auto& [x, z] : mesh.objects) {
+      DrawObject(x, z, cells[ChunkSlot(x, z)], false);
+    }
+  }
 }
 
 void TPassBatches::DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
@@ -195,7 +250,7 @@ void TPassBatches::DrawPlainCell(std::int32_t x, std::int32_t z, const TCellCont
     groups.Add(Layer::Block, BlockState(texture), BlockQuads(x, z));
   }
   if (elements.object && cell.model >= 0) {
-    if (DependsOnOrder(Models[static_cast<std::size_t>(cell.model)])) {
+    if (ObjectDependsOnOrder(cell.model)) {
       EndRun();
       DrawObject(x, z, cell, false);
     } else {
@@ -343,6 +398,10 @@ bool TPassBatches::MayShowExplosion(std::int32_t x, std::int32_t z) const {
   const double z1 = z + static_cast<double>(kExplosionOffset[2]);
   return mVolume.MayShow({x0, kExplosionOffset[1], z1 - kExplosionSize},
                          {x0 + kExplosionSize, kExplosionOffset[1] + kExplosionSize, z1});
+}
+
+TMeshCounts MeshCounts() {
+  return {Store().meshes.MeshBuilds(), Store().meshes.UploadedVertices()};
 }
 
 void SelectPickedCell(TMap& map) {

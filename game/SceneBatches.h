@@ -36,6 +36,11 @@ class TPassBatches {
     const TCellContent* cell;
   };
 
+  // Which chunks in view are drawn from their static meshes in this pass (see SceneStatic.h):
+  // those the library clips nothing of, but not the picked cell's, and none while an object
+  // whose pixels depend on the order of drawing is in view. The rest is drawn cell by cell.
+  void ChooseMeshChunks();
+  void DrawMeshChunks();
   bool Visible(std::int32_t chunkX, std::int32_t chunkZ) const;
   // The box of what the cells from (x0, z0) to before (x1, z1) may draw.
   std::pair<std::array<double, 3>, std::array<double, 3>> Bounds(std::int32_t x0, std::int32_t z0,
@@ -80,5 +85,13 @@ class TPassBatches {
 
 // Sets SelectedField, SelectedX and SelectedZ to the cell named PickedName, if there is one.
 void SelectPickedCell(TMap& map);
+
+// What the batched drawing has built and sent of the chunks' static meshes so far, for the
+// tests of what an edit costs.
+struct TMeshCounts {
+  std::size_t builds = 0;
+  std::size_t uploadedVertices = 0;
+};
+TMeshCounts MeshCounts();
 
 }  // namespace scene::detail

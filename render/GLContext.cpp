@@ -7,6 +7,7 @@
 #include "platform/Codepage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,8 @@ int GLDevice::PixelFormat() const { return mBackend->FormatNumber(); }
 
 void GLDevice::SwapBuffers() { mBackend->SwapBuffers(); }
 
-GLContext::GLContext(std::unique_ptr<GLContextBackend> backend) : mBackend(std::move(backend)) {}
+GLContext::GLContext(std::unique_ptr<GLContextBackend> backend, std::uint64_t shareGroup)
+    : mBackend(std::move(backend)), mShareGroup(shareGroup) {}
 
 GLContext::~GLContext() {
   {
@@ -124,7 +126,9 @@ std::unique_ptr<GLContext> CreateGLContext(GLDevice& dc, TRCOptions options, int
   RequireEveryEntryPoint(dc, *context);
   // The next activation looks the extension entry points up again.
   tLastPixelFormat = 0;
-  return std::make_unique<GLContext>(std::move(context));
+  static std::atomic<std::uint64_t> groups{0};
+  return std::make_unique<GLContext>(std::move(context),
+                                     shareWith != nullptr ? shareWith->ShareGroup() : ++groups);
 }
 
 void ActivateGLContext(GLDevice& dc, GLContext& rc) {
@@ -227,6 +231,8 @@ bool SoftwareRenderer() {
 int ActivationCount() { return tActivationCount; }
 
 GLContext* CurrentGLContext() { return tCurrent; }
+
+std::uint64_t CurrentGLShareGroup() { return tCurrent != nullptr ? tCurrent->ShareGroup() : 0; }
 
 bool IsGLContextActive(const GLContext& rc) {
   std::lock_guard guard(Active().lock);
