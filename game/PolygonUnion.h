@@ -1,0 +1,37 @@
+#pragma once
+
+// The union of convex polygons in a plane, as triangles that cover each point of it once: for
+// shadows that are to be drawn once, not once for every polygon that casts them.
+//
+// The plane is swept along x. Between two successive corners (or crossings of edges that bound
+// the union) each polygon covers one interval; intervals that overlap or touch join. A run of such
+// slabs in which one joined interval goes on alone is one piece, monotone in x; each piece is cut
+// into triangles between its lower and its upper chain. Where pieces meet (at the lines where the
+// union splits or joins), every piece has a corner at each corner of the others, so that no
+// corner lies inside another triangle's edge and the library leaves no pixel between them.
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace geometry {
+
+struct TPoint2 {
+  double x = 0, z = 0;
+  friend bool operator==(const TPoint2&, const TPoint2&) = default;
+};
+
+// Corners in order around the polygon, either way round.
+using TConvexPolygon = std::vector<TPoint2>;
+
+struct TRect2 {
+  double x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+};
+
+// Three corners a triangle, turned either way.
+std::vector<TPoint2> UnionTriangles(std::span<const TConvexPolygon> polygons, const TRect2& clip);
+
+// The part of a convex polygon inside `clip`; empty when nothing of it is.
+TConvexPolygon ClipToRect(const TConvexPolygon& polygon, const TRect2& clip);
+
+}  // namespace geometry
