@@ -295,6 +295,29 @@ TConvexPolygon ClipToRect(const TConvexPolygon& polygon, const TRect2& clip) {
   return current;
 }
 
+TConvexPolygon ConvexHull(std::vector<TPoint2> points) {
+  // Andrew's monotone chain: the lower hull from left to right, then the upper one back.
+  std::sort(points.begin(), points.end(), [](const TPoint2& a, const TPoint2& b) {
+    return a.x < b.x || (a.x == b.x && a.z < b.z);
+  });
+  const auto cross = [](const TPoint2& a, const TPoint2& b, const TPoint2& c) {
+    return ((b.x - a.x) * (c.z - a.z)) - ((b.z - a.z) * (c.x - a.x));
+  };
+  TConvexPolygon hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t start = hull.size();
+    for (const TPoint2& p : points) {
+      while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0) {
+        hull.pop_back();
+      }
+      hull.push_back(p);
+    }
+    hull.pop_back();
+    std::reverse(points.begin(), points.end());
+  }
+  return hull;
+}
+
 std::vector<TPoint2> UnionTriangles(std::span<const TConvexPolygon> polygons, const TRect2& clip) {
   return TSweep(polygons, clip).Triangles();
 }

@@ -34,4 +34,7 @@ std::vector<TPoint2> UnionTriangles(std::span<const TConvexPolygon> polygons, co
 // The part of a convex polygon inside `clip`; empty when nothing of it is.
 TConvexPolygon ClipToRect(const TConvexPolygon& polygon, const TRect2& clip);
 
+// The convex hull of some points, counter-clockwise (z up), without corners on its edges.
+TConvexPolygon ConvexHull(std::vector<TPoint2> points);
+
 }  // namespace geometry

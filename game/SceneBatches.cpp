@@ -18,6 +18,7 @@
 
 #include "game/SceneDetail.h"
 #include "game/SceneQuadGroups.h"
+#include "game/SceneShadows.h"
 #include "game/SceneStatic.h"
 
 #include "models3ds/FusewickLoad3DS.h"
@@ -38,6 +39,7 @@ struct TBatchStore {
   TCellCache cells;
   TQuadGroups groups;
   TStaticChunks meshes;
+  TShadowRegions shadows;
   std::vector<bool> visible;   // a chunk column after the other
   std::vector<bool> inside;    // wholly inside the view: nothing of it is clipped
   std::vector<bool> fromMesh;  // drawn from its static mesh in this pass
@@ -104,7 +106,8 @@ void TPassBatches::ChooseMeshChunks() {
   store.fromMesh.assign(store.visible.size(), false);
   store.meshChunks.clear();
   const bool plainPass = IsAnyOf(mPass, ScenePass::Ground, ScenePass::Above, ScenePass::Full);
-  if (mInOrder || mMirrored || !plainPass) {
+  const bool shadowPass = mPass == ScenePass::Shadow && !mMap.UnderWater;
+  if (mInOrder || mMirrored || !(plainPass || shadowPass)) {
     return;
   }
   // An object whose pixels depend on the order of drawing anywhere in view keeps the whole pass
@@ -116,6 +119,10 @@ void TPassBatches::ChooseMeshChunks() {
         return;
       }
     }
+  }
+  if (shadowPass) {
+    mShadowRegions = true;
+    return;
   }
   const std::optional<std::array<std::int32_t, 2>> picked = PickedChunk(mSize);
   for (std::int32_t chunkX = 0; chunkX < mChunks; ++chunkX) {
@@ -181,7 +188,21 @@ void TPassBatches::DrawCells() {
   const GLApi& gl = GL();
   gl.glEnableClientState(GL_VERTEX_ARRAY);
   gl.glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  DrawMeshChunks();
+  if (mShadowRegions) {
+    DrawShadowRegions();
+  } else {
+    DrawMeshChunks();
+    DrawCellByCell();
+  }
+  EndRun();
+  gl.glDisableClientState(GL_VERTEX_ARRAY);
+  gl.glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  // What follows the cells sets what it needs itself.
+  store.state.Forget();
+}
+
+void TPassBatches::DrawCellByCell() {
+  TBatchStore& store = Store();
   for (std::int32_t x = mSize - 1; x >= 0; --x) {
     const std::int32_t chunkX = x / kChunkSide;
     for (std::int32_t chunkZ = mChunks - 1; chunkZ >= 0; --chunkZ) {
@@ -199,11 +220,6 @@ void TPassBatches::DrawCells() {
       }
     }
   }
-  EndRun();
-  gl.glDisableClientState(GL_VERTEX_ARRAY);
-  gl.glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  // What follows the cells sets what it needs itself.
-  store.state.Forget();
 }
 
 void TPassBatches::DrawMeshChunks() {
@@ -221,6 +237,30 @@ void TPassBatches::DrawMeshChunks() {
     const std::vector<TCellContent>& cells = store.cells.Cells(place.chunkX, place.chunkZ);
     for (const auto& [x, z] : mesh.objects) {
       DrawObject(x, z, cells[ChunkSlot(x, z)], false);
+    }
+  }
+}
+
+void TPassBatches::DrawShadowRegions() {
+  TBatchStore& store = Store();
+  store.shadows.Draw(
+      store.cells,
+      [&](std::int32_t chunkX, std::int32_t chunkZ) { store.cells.Chunk(mMap, chunkX, chunkZ); },
+      mSize, mVolume, store.state);
+  // Objects cast theirs through their own lists; the stencil keeps every pixel shadowed once.
+  if (!ShowObjects) {
+    return;
+  }
+  for (std::int32_t chunkX = 0; chunkX < mChunks; ++chunkX) {
+    for (std::int32_t chunkZ = 0; chunkZ < mChunks; ++chunkZ) {
+      if (!Visible(chunkX, chunkZ)) {
+        continue;
+      }
+      const TChunkMesh& mesh = store.meshes.Mesh(store.cells, mSize, chunkX, chunkZ);
+      const std::vector<TCellContent>& cells = store.cells.Cells(chunkX, chunkZ);
+      for (const auto& [x, z] : mesh.objects) {
+        DrawObject(x, z, cells[ChunkSlot(x, z)], false);
+      }
     }
   }
 }
@@ -401,7 +441,8 @@ bool TPassBatches::MayShowExplosion(std::int32_t x, std::int32_t z) const {
 }
 
 TMeshCounts MeshCounts() {
-  return {Store().meshes.MeshBuilds(), Store().meshes.UploadedVertices()};
+  return {Store().meshes.MeshBuilds(), Store().meshes.UploadedVertices(),
+          Store().shadows.RegionBuilds()};
 }
 
 void SelectPickedCell(TMap& map) {

@@ -39,8 +39,13 @@ class TPassBatches {
   // Which chunks in view are drawn from their static meshes in this pass (see SceneStatic.h):
   // those the library clips nothing of, but not the picked cell's, and none while an object
   // whose pixels depend on the order of drawing is in view. The rest is drawn cell by cell.
+  // The shadow pass above the ground draws the prepared shadows instead (see SceneShadows.h),
+  // then the objects' own; markers, which the pass above redraws over it, are left out.
   void ChooseMeshChunks();
   void DrawMeshChunks();
+  void DrawShadowRegions();
+  // The rest, in the cells' own order.
+  void DrawCellByCell();
   bool Visible(std::int32_t chunkX, std::int32_t chunkZ) const;
   // The box of what the cells from (x0, z0) to before (x1, z1) may draw.
   std::pair<std::array<double, 3>, std::array<double, 3>> Bounds(std::int32_t x0, std::int32_t z0,
@@ -80,6 +85,7 @@ class TPassBatches {
   // test count everywhere.
   bool mTranslucentCaustics = false;
   bool mSolidInView = true;
+  bool mShadowRegions = false;
   std::vector<TWaitingObject> mWaiting;
 };
 
@@ -91,6 +97,7 @@ void SelectPickedCell(TMap& map);
 struct TMeshCounts {
   std::size_t builds = 0;
   std::size_t uploadedVertices = 0;
+  std::size_t shadowRegions = 0;  // shadow regions built
 };
 TMeshCounts MeshCounts();
 

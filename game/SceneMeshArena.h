@@ -21,6 +21,7 @@ class TMeshArena {
   void Place(std::size_t chunk, const std::vector<GLfloat>& vertices);
   // The first vertex of the chunk's slot.
   GLint First(std::size_t chunk) const { return static_cast<GLint>(mSlots[chunk].first); }
+  GLsizei Count(std::size_t chunk) const { return static_cast<GLsizei>(mSlots[chunk].size); }
 
   // Sets the store as the texture coordinate and vertex arrays, after uploading what changed;
   // Unbind goes back to arrays on the client side.

@@ -16,26 +16,6 @@ double Cross(const TPoint2& a, const TPoint2& b, const TPoint2& c) {
   return ((b.x - a.x) * (c.z - a.z)) - ((b.z - a.z) * (c.x - a.x));
 }
 
-// The convex hull of some points, counter-clockwise.
-TConvexPolygon Hull(std::vector<TPoint2> points) {
-  std::sort(points.begin(), points.end(), [](const TPoint2& a, const TPoint2& b) {
-    return a.x < b.x || (a.x == b.x && a.z < b.z);
-  });
-  TConvexPolygon hull;
-  for (int pass = 0; pass < 2; ++pass) {
-    const std::size_t start = hull.size();
-    for (const TPoint2& p : points) {
-      while (hull.size() >= start + 2 && Cross(hull[hull.size() - 2], hull.back(), p) <= 0) {
-        hull.pop_back();
-      }
-      hull.push_back(p);
-    }
-    hull.pop_back();
-    std::reverse(points.begin(), points.end());
-  }
-  return hull;
-}
-
 // How far inside (positive) or outside (negative) a convex polygon a point lies.
 double Inside(const TConvexPolygon& polygon, const TPoint2& p) {
   double nearest = 1e300;
@@ -66,7 +46,7 @@ TCase RandomCase(std::mt19937& random) {
     for (int k = 0; k < 6; ++k) {
       points.push_back({x + size(random), z + size(random)});
     }
-    c.polygons.push_back(Hull(points));
+    c.polygons.push_back(ConvexHull(points));
   }
   for (int i = 0; i < 6; ++i) {
     const double x = std::floor(at(random));

@@ -247,8 +247,9 @@ TEST_F(SceneBatchesPictures, WithoutBufferObjectsTheClientArraysDrawTheSamePictu
   }
 }
 
-TEST_F(SceneBatchesPictures, AnEditBuildsAndSendsOnlyTheChunkItTouches) {
+TEST_F(SceneBatchesPictures, AnEditBuildsAndSendsOnlyTheChunkItTouchesAndTheShadowsItCasts) {
   Game.TimeFactor = 0;
+  Game.Shadows = true;
   PickedName = -1;
   MakeArena(40, false, true);
   const TViewCamera camera{56, 90, 0, 0};
@@ -257,6 +258,7 @@ TEST_F(SceneBatchesPictures, AnEditBuildsAndSendsOnlyTheChunkItTouches) {
   Frame(DrawingMode::Batched, camera);
   EXPECT_EQ(scene::detail::MeshCounts().builds, before.builds) << "nothing changed";
   EXPECT_EQ(scene::detail::MeshCounts().uploadedVertices, before.uploadedVertices);
+  EXPECT_EQ(scene::detail::MeshCounts().shadowRegions, before.shadowRegions);
 
   TFieldType& cell = Map.Fields[19][21];
   cell.FieldType = 2;
@@ -267,6 +269,9 @@ TEST_F(SceneBatchesPictures, AnEditBuildsAndSendsOnlyTheChunkItTouches) {
   // One chunk's vertices of the 25 in view, in its old place or in a new one at the end.
   EXPECT_GT(after.uploadedVertices, before.uploadedVertices);
   EXPECT_LT(after.uploadedVertices - before.uploadedVertices, before.uploadedVertices / 10);
+  // The regions the chunk casts into, of the 64 around the map.
+  EXPECT_GE(after.shadowRegions - before.shadowRegions, 1u);
+  EXPECT_LE(after.shadowRegions - before.shadowRegions, 9u);
   const EdgeLikeness likeness = CompareAtEdges(batched, Frame(DrawingMode::OneByOne, camera));
   EXPECT_LE(likeness.differing, kWidth * kHeight / 1000);
   EXPECT_EQ(likeness.awayFromEdges, 0);
