@@ -17,7 +17,7 @@ double Cross(const TPoint2& a, const TPoint2& b, const TPoint2& c) {
 double Turn(const TPoint2& a, const TPoint2& b, const TPoint2& c) {
   const double cross = Cross(a, b, c);
   const double scale = std::hypot(b.x - a.x, b.z - a.z) * std::hypot(c.x - a.x, c.z - a.z);
-  return std::fabs(cross) > 1e-12 * scale ? cross : 0;
+  return std::fabs(cross) > 1e-9 * scale ? cross : 0;
 }
 
 void Emit(const TPoint2& a, const TPoint2& b, const TPoint2& c, std::vector<TPoint2>& out) {

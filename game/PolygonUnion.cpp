@@ -16,6 +16,7 @@ constexpr double kTiny = 1e-9;
 struct TPolygonChains {
   double xMin = 0, xMax = 0;
   std::vector<int> lower, upper;  // edges in order of x
+  bool hole = false;
 };
 
 // Edge `e` of a chain evaluated where it is needed; its own ends exactly.
@@ -26,7 +27,8 @@ struct TEdges {
 
 class TSweep {
  public:
-  TSweep(std::span<const TConvexPolygon> polygons, const TRect2& clip);
+  TSweep(std::span<const TConvexPolygon> polygons, std::span<const TConvexPolygon> holes,
+         const TRect2& clip);
   std::vector<TPoint2> Triangles();
 
  private:
@@ -42,7 +44,8 @@ class TSweep {
 };
 
 // The chains of a convex polygon from its leftmost corner to its rightmost one.
-void AddChains(const TConvexPolygon& polygon, TEdges& edges, std::vector<TPolygonChains>& out) {
+void AddChains(const TConvexPolygon& polygon, bool hole, TEdges& edges,
+               std::vector<TPolygonChains>& out) {
   const std::size_t n = polygon.size();
   std::size_t left = 0;
   std::size_t right = 0;
@@ -55,7 +58,7 @@ void AddChains(const TConvexPolygon& polygon, TEdges& edges, std::vector<TPolygo
       right = i;
     }
   }
-  TPolygonChains chains{polygon[left].x, polygon[right].x, {}, {}};
+  TPolygonChains chains{polygon[left].x, polygon[right].x, {}, {}, hole};
   if (!(chains.xMax - chains.xMin > kTiny)) {
     return;
   }
@@ -96,14 +99,17 @@ void AddChains(const TConvexPolygon& polygon, TEdges& edges, std::vector<TPolygo
   out.push_back(std::move(chains));
 }
 
-TSweep::TSweep(std::span<const TConvexPolygon> polygons, const TRect2& clip) {
+TSweep::TSweep(std::span<const TConvexPolygon> polygons, std::span<const TConvexPolygon> holes,
+               const TRect2& clip) {
   std::vector<double> events;
-  for (const TConvexPolygon& polygon : polygons) {
-    const TConvexPolygon inside = ClipToRect(polygon, clip);
-    if (inside.size() >= 3) {
-      AddChains(inside, mEdges, mPolygons);
-      for (const TPoint2& p : inside) {
-        events.push_back(p.x);
+  for (const bool hole : {false, true}) {
+    for (const TConvexPolygon& polygon : hole ? holes : polygons) {
+      const TConvexPolygon inside = ClipToRect(polygon, clip);
+      if (inside.size() >= 3) {
+        AddChains(inside, hole, mEdges, mPolygons);
+        for (const TPoint2& p : inside) {
+          events.push_back(p.x);
+        }
       }
     }
   }
@@ -121,7 +127,6 @@ std::vector<TBound> TSweep::Structure(double x) const {
     double low, high;
     int lowEdge, highEdge;
   };
-  std::vector<TInterval> intervals;
   const auto edgeAt = [&](const std::vector<int>& chain) {
     for (const int e : chain) {
       if (mEdges.all[static_cast<std::size_t>(e)].x1 >= x) {
@@ -130,26 +135,51 @@ std::vector<TBound> TSweep::Structure(double x) const {
     }
     return chain.back();
   };
-  for (const TPolygonChains& polygon : mPolygons) {
-    if (polygon.xMin < x && x < polygon.xMax) {
-      const int low = edgeAt(polygon.lower);
-      const int high = edgeAt(polygon.upper);
-      intervals.push_back({mEdges.At(low, x), mEdges.At(high, x), low, high});
-    }
-  }
-  std::sort(intervals.begin(), intervals.end(),
-            [](const TInterval& a, const TInterval& b) { return a.low < b.low; });
-  std::vector<TBound> bounds;
-  double top = 0;
-  for (const TInterval& interval : intervals) {
-    if (!bounds.empty() && interval.low <= top + kTiny) {
-      if (interval.high > top) {
-        top = interval.high;
-        bounds.back().high = interval.highEdge;
+  // The intervals of the polygons, or of the holes, at x, joined where they overlap or touch.
+  const auto joined = [&](bool holes) {
+    std::vector<TInterval> intervals;
+    for (const TPolygonChains& polygon : mPolygons) {
+      if (polygon.hole == holes && polygon.xMin < x && x < polygon.xMax) {
+        const int low = edgeAt(polygon.lower);
+        const int high = edgeAt(polygon.upper);
+        intervals.push_back({mEdges.At(low, x), mEdges.At(high, x), low, high});
       }
-    } else {
-      bounds.push_back({interval.lowEdge, interval.highEdge});
-      top = interval.high;
+    }
+    std::sort(intervals.begin(), intervals.end(),
+              [](const TInterval& a, const TInterval& b) { return a.low < b.low; });
+    std::vector<TInterval> out;
+    for (const TInterval& interval : intervals) {
+      if (!out.empty() && interval.low <= out.back().high + kTiny) {
+        if (interval.high > out.back().high) {
+          out.back().high = interval.high;
+          out.back().highEdge = interval.highEdge;
+        }
+      } else if (!holes || interval.high - interval.low > kTiny) {
+        out.push_back(interval);
+      }
+    }
+    return out;
+  };
+  const std::vector<TInterval> cover = joined(false);
+  const std::vector<TInterval> holes = joined(true);
+  std::vector<TBound> bounds;
+  for (const TInterval& part : cover) {
+    double low = part.low;
+    int lowEdge = part.lowEdge;
+    for (const TInterval& hole : holes) {
+      if (hole.high <= low + kTiny || hole.low >= part.high - kTiny) {
+        continue;
+      }
+      if (hole.low > low + kTiny) {
+        bounds.push_back({lowEdge, hole.lowEdge});
+      }
+      if (hole.high > low) {
+        low = hole.high;
+        lowEdge = hole.highEdge;
+      }
+    }
+    if (part.high > low + kTiny) {
+      bounds.push_back({lowEdge, part.highEdge});
     }
   }
   return bounds;
@@ -318,8 +348,9 @@ TConvexPolygon ConvexHull(std::vector<TPoint2> points) {
   return hull;
 }
 
-std::vector<TPoint2> UnionTriangles(std::span<const TConvexPolygon> polygons, const TRect2& clip) {
-  return TSweep(polygons, clip).Triangles();
+std::vector<TPoint2> UnionTriangles(std::span<const TConvexPolygon> polygons, const TRect2& clip,
+                                    std::span<const TConvexPolygon> holes) {
+  return TSweep(polygons, holes, clip).Triangles();
 }
 
 }  // namespace geometry

@@ -26,10 +26,21 @@ using TConvexPolygon = std::vector<TPoint2>;
 
 struct TRect2 {
   double x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+  // Grows to hold p.
+  void Include(const TPoint2& p) {
+    x0 = p.x < x0 ? p.x : x0;
+    z0 = p.z < z0 ? p.z : z0;
+    x1 = p.x > x1 ? p.x : x1;
+    z1 = p.z > z1 ? p.z : z1;
+  }
 };
+// Holds nothing, for Include.
+inline constexpr TRect2 kNoRect{1e300, 1e300, -1e300, -1e300};
 
-// Three corners a triangle, turned either way.
-std::vector<TPoint2> UnionTriangles(std::span<const TConvexPolygon> polygons, const TRect2& clip);
+// Three corners a triangle, turned either way: the union of `polygons` within `clip`, less the
+// union of `holes`.
+std::vector<TPoint2> UnionTriangles(std::span<const TConvexPolygon> polygons, const TRect2& clip,
+                                    std::span<const TConvexPolygon> holes = {});
 
 // The part of a convex polygon inside `clip`; empty when nothing of it is.
 TConvexPolygon ClipToRect(const TConvexPolygon& polygon, const TRect2& clip);

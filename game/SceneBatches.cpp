@@ -17,6 +17,7 @@
 #include "game/SceneBatches.h"
 
 #include "game/SceneDetail.h"
+#include "game/SceneObjectShadows.h"
 #include "game/SceneQuadGroups.h"
 #include "game/SceneShadows.h"
 #include "game/SceneStatic.h"
@@ -40,10 +41,15 @@ struct TBatchStore {
   TQuadGroups groups;
   TStaticChunks meshes;
   TShadowRegions shadows;
+  TObjectShadows objectShadows;
+  std::vector<TObjectShadows::TChunkPlace> objectChunks;
   std::vector<bool> visible;   // a chunk column after the other
   std::vector<bool> inside;    // wholly inside the view: nothing of it is clipped
   std::vector<bool> fromMesh;  // drawn from its static mesh in this pass
   std::vector<TStaticChunks::TChunkPlace> meshChunks;
+  // Set by a pass without the shadow matrix, for the shadow pass that follows it in the frame:
+  // the near plane lies above every block (see TShadowRegions::Draw).
+  bool nearAboveBlocks = false;
   render::GLStateCache state;
 };
 
@@ -93,6 +99,9 @@ TPassBatches::TPassBatches(TMap& map, ScenePass pass, bool mirrored)
         mSolidInView = mSolidInView && store.cells.Solid(chunkX, chunkZ);
       }
     }
+  }
+  if (pass != ScenePass::Shadow) {
+    store.nearAboveBlocks = mVolume.NearPlaneAbove(kBlockHeight);
   }
   if (map.UnderWater) {
     mTranslucentCaustics = !store.cells.Opaque(
@@ -246,23 +255,21 @@ void TPassBatches::DrawShadowRegions() {
   store.shadows.Draw(
       store.cells,
       [&](std::int32_t chunkX, std::int32_t chunkZ) { store.cells.Chunk(mMap, chunkX, chunkZ); },
-      mSize, mVolume, store.state);
-  // Objects cast theirs through their own lists; the stencil keeps every pixel shadowed once.
+      mSize, mVolume, !store.nearAboveBlocks, store.state);
+  // For this frame only: a shadow pass drawn without a pass before it keeps the ground.
+  store.nearAboveBlocks = false;
   if (!ShowObjects) {
     return;
   }
+  store.objectChunks.clear();
   for (std::int32_t chunkX = 0; chunkX < mChunks; ++chunkX) {
     for (std::int32_t chunkZ = 0; chunkZ < mChunks; ++chunkZ) {
-      if (!Visible(chunkX, chunkZ)) {
-        continue;
-      }
-      const TChunkMesh& mesh = store.meshes.Mesh(store.cells, mSize, chunkX, chunkZ);
-      const std::vector<TCellContent>& cells = store.cells.Cells(chunkX, chunkZ);
-      for (const auto& [x, z] : mesh.objects) {
-        DrawObject(x, z, cells[ChunkSlot(x, z)], false);
+      if (Visible(chunkX, chunkZ)) {
+        store.objectChunks.push_back({chunkX, chunkZ});
       }
     }
   }
+  store.objectShadows.Draw(store.cells, mSize, store.objectChunks, mVolume, store.state);
 }
 
 void TPassBatches::DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell,

@@ -39,8 +39,8 @@ class TPassBatches {
   // Which chunks in view are drawn from their static meshes in this pass (see SceneStatic.h):
   // those the library clips nothing of, but not the picked cell's, and none while an object
   // whose pixels depend on the order of drawing is in view. The rest is drawn cell by cell.
-  // The shadow pass above the ground draws the prepared shadows instead (see SceneShadows.h),
-  // then the objects' own; markers, which the pass above redraws over it, are left out.
+  // The shadow pass draws the shadows prepared per region (see SceneShadows.h) and per object
+  // (SceneObjectShadows.h) instead; markers, which the pass above redraws over it, are left out.
   void ChooseMeshChunks();
   void DrawMeshChunks();
   void DrawShadowRegions();

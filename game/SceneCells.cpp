@@ -125,6 +125,28 @@ std::optional<std::array<double, 4>> TViewVolume::Eye() const {
   return eye;
 }
 
+bool TViewVolume::NearPlaneAbove(double y) const {
+  const std::optional<Matrix4d> inverse = mKnown ? InverseMatrix(mMvp) : std::nullopt;
+  if (!inverse) {
+    return false;
+  }
+  for (const double cx : {-1.0, 1.0}) {
+    for (const double cy : {-1.0, 1.0}) {
+      const double clip[4] = {cx, cy, -1, 1};
+      double world[4] = {0, 0, 0, 0};
+      for (std::size_t row = 0; row < 4; ++row) {
+        for (std::size_t k = 0; k < 4; ++k) {
+          world[row] += (*inverse)[(k * 4) + row] * clip[k];
+        }
+      }
+      if (!(world[3] != 0 && world[1] / world[3] > y)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 TextureKey TCellCache::Texture(const std::string& name) {
   if (!render::TextureManager) {
     return std::nullopt;

@@ -66,6 +66,9 @@ class TViewVolume {
   // perspective, the direction towards the viewer (w = 0) for a parallel projection. None when
   // the matrices are unknown or singular.
   std::optional<std::array<double, 4>> Eye() const;
+  // Whether every corner of the near plane lies above the height y: then nothing below it is cut
+  // open by the near plane. False when the matrices are unknown.
+  bool NearPlaneAbove(double y) const;
 
  private:
   // Corner `corner` of the box (bit 0: high x, bit 1: high y, bit 2: high z) in clip coordinates.

@@ -3,6 +3,7 @@
 // What the batched drawing draws a group of quads with, and the layers it draws them in.
 
 #include "game/SceneCells.h"
+#include "game/SceneRenderer.h"
 #include "render/OpenGLStateCache.h"
 
 #include <array>
@@ -57,6 +58,10 @@ inline TDrawState BlockState(TextureKey texture) {
 TDrawState OverlayState();
 inline TDrawState MarkerState(std::uint8_t special) {
   return {MarkerTexture(special), kWhite, render::BlendMode::Off, GL_LEQUAL, true};
+}
+// The shadow pass's untextured shadows, where nothing but the stencil can reject a fragment.
+inline TDrawState ShadowState() {
+  return {std::nullopt, ToRgba(kShadowColour), render::BlendMode::Alpha, GL_LESS, true, false};
 }
 inline TDrawState ItemState(std::uint8_t special) {
   return {ItemTexture(special), kWhite, render::BlendMode::Off, GL_LESS, true};

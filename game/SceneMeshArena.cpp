@@ -116,6 +116,17 @@ void TMeshArena::Bind() {
   gl.glVertexPointer(3, GL_FLOAT, kStride, BufferOffset(2 * sizeof(GLfloat)));
 }
 
+void TMeshArena::DrawRanges(GLenum mode, const std::vector<GLint>& firsts,
+                            const std::vector<GLsizei>& counts) {
+  if (render::GLFeatureAvailable(render::GLFeature::MultiDrawArrays)) {
+    GL().glMultiDrawArrays(mode, firsts.data(), counts.data(), static_cast<GLsizei>(firsts.size()));
+  } else {
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+      GL().glDrawArrays(mode, firsts[i], counts[i]);
+    }
+  }
+}
+
 void TMeshArena::Unbind() {
   if (mBuffers) {
     GL().glBindBuffer(GL_ARRAY_BUFFER, 0);

@@ -27,6 +27,9 @@ class TMeshArena {
   // Unbind goes back to arrays on the client side.
   void Bind();
   void Unbind();
+  // Draws ranges of the bound store, in one draw where the driver can.
+  static void DrawRanges(GLenum mode, const std::vector<GLint>& firsts,
+                         const std::vector<GLsizei>& counts);
 
   // Vertices sent to the GL side so far, for the tests of what an edit costs.
   std::size_t UploadedVertices() const { return mUploaded; }

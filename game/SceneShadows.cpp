@@ -3,7 +3,6 @@
 #include "game/SceneDrawState.h"
 #include "game/SceneRenderer.h"
 #include "render/FusewickFX.h"
-#include "render/GLLibraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +94,7 @@ const TShadowRegions::TCaster& TShadowRegions::Caster(const TCellCache& cells, s
   caster.version = cells.Version(chunkX, chunkZ);
   caster.shadows.clear();
   caster.bounds.clear();
+  caster.bases.clear();
   const TShadowMatrix matrix = BuildShadowMatrix(kShadowLight, kShadowPlane);
   const std::vector<TCellContent>& content = cells.Cells(chunkX, chunkZ);
   for (std::int32_t x = chunkX * kChunkSide; x < std::min(mSize, (chunkX + 1) * kChunkSide); ++x) {
@@ -110,6 +110,11 @@ const TShadowRegions::TCaster& TShadowRegions::Caster(const TCellCache& cells, s
       const auto fz = static_cast<float>(z);
       if (elements.block) {
         caster.shadows.push_back(BoxShadow(matrix, {fx, 0, fz}, {fx + 1, kBlockHeight, fz + 1}));
+        if (cell.opaqueTexture) {
+          const double x0 = x;
+          const double z0 = z;
+          caster.bases.push_back({{x0, z0}, {x0 + 1, z0}, {x0 + 1, z0 + 1}, {x0, z0 + 1}});
+        }
       }
       if (elements.itemBox) {
         caster.shadows.push_back(BoxShadow(matrix, {fx + kItemLow, kItemLow, fz + kItemLow},
@@ -118,10 +123,9 @@ const TShadowRegions::TCaster& TShadowRegions::Caster(const TCellCache& cells, s
     }
   }
   for (const geometry::TConvexPolygon& shadow : caster.shadows) {
-    geometry::TRect2 bound{1e300, 1e300, -1e300, -1e300};
+    geometry::TRect2 bound = geometry::kNoRect;
     for (const geometry::TPoint2& p : shadow) {
-      bound = {std::min(bound.x0, p.x), std::min(bound.z0, p.z), std::max(bound.x1, p.x),
-               std::max(bound.z1, p.z)};
+      bound.Include(p);
     }
     caster.bounds.push_back(bound);
   }
@@ -129,7 +133,8 @@ const TShadowRegions::TCaster& TShadowRegions::Caster(const TCellCache& cells, s
 }
 
 void TShadowRegions::Build(const TCellCache& cells, std::size_t region, std::int32_t rx,
-                           std::int32_t rz, const std::array<std::int32_t, 4>& casters) {
+                           std::int32_t rz, const std::array<std::int32_t, 4>& casters,
+                           bool underBlocks) {
   const geometry::TRect2 area{
       static_cast<double>(rx * kChunkSide), static_cast<double>(rz * kChunkSide),
       static_cast<double>((rx + 1) * kChunkSide), static_cast<double>((rz + 1) * kChunkSide)};
@@ -145,8 +150,13 @@ void TShadowRegions::Build(const TCellCache& cells, std::size_t region, std::int
       }
     }
   }
+  // The region is a chunk's square: the blocks standing on it are that chunk's.
+  const bool onMap = rx >= 0 && rx < mChunks && rz >= 0 && rz < mChunks;
+  const std::vector<geometry::TConvexPolygon> none;
+  const std::vector<geometry::TConvexPolygon>& bases =
+      underBlocks || !onMap ? none : Caster(cells, rx, rz).bases;
   std::vector<GLfloat> vertices;
-  for (const geometry::TPoint2& p : geometry::UnionTriangles(falling, area)) {
+  for (const geometry::TPoint2& p : geometry::UnionTriangles(falling, area, bases)) {
     vertices.insert(vertices.end(),
                     {0, 0, static_cast<GLfloat>(p.x), 0, static_cast<GLfloat>(p.z)});
   }
@@ -155,7 +165,8 @@ void TShadowRegions::Build(const TCellCache& cells, std::size_t region, std::int
 }
 
 void TShadowRegions::Draw(TCellCache& cells, const TUpdate& update, std::int32_t size,
-                          const TViewVolume& volume, render::GLStateCache& state) {
+                          const TViewVolume& volume, bool underBlocks,
+                          render::GLStateCache& state) {
   if (size != mSize || cells.Generation() != mGeneration) {
     Reset(size, cells);
   }
@@ -181,9 +192,10 @@ void TShadowRegions::Draw(TCellCache& cells, const TUpdate& update, std::int32_t
       const std::size_t index = (static_cast<std::size_t>(i) * static_cast<std::size_t>(mCount)) +
                                 static_cast<std::size_t>(k);
       TRegion& region = mRegions[index];
-      if (!region.built || region.key != key) {
-        Build(cells, index, rx, rz, casters);
-        region = {key, true};
+      const TRegion wanted{key, true, underBlocks};
+      if (!(region == wanted)) {
+        Build(cells, index, rx, rz, casters, underBlocks);
+        region = wanted;
       }
       if (mArena.Count(index) > 0) {
         mFirsts.push_back(mArena.First(index));
@@ -194,18 +206,9 @@ void TShadowRegions::Draw(TCellCache& cells, const TUpdate& update, std::int32_t
   if (mFirsts.empty()) {
     return;
   }
-  const TDrawState shadow{
-      std::nullopt, ToRgba(kShadowColour), render::BlendMode::Alpha, GL_LESS, true, false};
-  shadow.Apply(state);
+  ShadowState().Apply(state);
   mArena.Bind();
-  if (render::GLFeatureAvailable(render::GLFeature::MultiDrawArrays)) {
-    GL().glMultiDrawArrays(GL_TRIANGLES, mFirsts.data(), mCounts.data(),
-                           static_cast<GLsizei>(mFirsts.size()));
-  } else {
-    for (std::size_t i = 0; i < mFirsts.size(); ++i) {
-      GL().glDrawArrays(GL_TRIANGLES, mFirsts[i], mCounts[i]);
-    }
-  }
+  TMeshArena::DrawRanges(GL_TRIANGLES, mFirsts, mCounts);
   mArena.Unbind();
 }
 

@@ -23,9 +23,11 @@ class TShadowRegions {
  public:
   // Draws the shadows that fall into the regions in view, with the state the shadow pass set.
   // `update(chunkX, chunkZ)` makes a chunk of `cells` match the map of `size` cells a side.
+  // With `underBlocks` false the ground under opaque blocks is left out: the blocks hide it
+  // from every eye above them, unless the near plane cuts them open.
   using TUpdate = std::function<void(std::int32_t chunkX, std::int32_t chunkZ)>;
   void Draw(TCellCache& cells, const TUpdate& update, std::int32_t size, const TViewVolume& volume,
-            render::GLStateCache& state);
+            bool underBlocks, render::GLStateCache& state);
 
   // Regions built so far, for the tests of what an edit costs.
   std::size_t RegionBuilds() const { return mBuilds; }
@@ -34,11 +36,14 @@ class TShadowRegions {
   struct TRegion {
     std::uint64_t key = 0;  // the newest version of a chunk casting into it when built
     bool built = false;
+    bool underBlocks = false;
+    friend bool operator==(const TRegion&, const TRegion&) = default;
   };
   struct TCaster {
     std::uint64_t version = 0;
     std::vector<geometry::TConvexPolygon> shadows;
     std::vector<geometry::TRect2> bounds;
+    std::vector<geometry::TConvexPolygon> bases;  // of the blocks with opaque textures
   };
   void Reset(std::int32_t size, const TCellCache& cells);
   // The chunks whose blocks may cast into the region at (rx, rz): x from [0] to before [1], z
@@ -46,7 +51,7 @@ class TShadowRegions {
   std::array<std::int32_t, 4> Casters(std::int32_t rx, std::int32_t rz) const;
   const TCaster& Caster(const TCellCache& cells, std::int32_t chunkX, std::int32_t chunkZ);
   void Build(const TCellCache& cells, std::size_t region, std::int32_t rx, std::int32_t rz,
-             const std::array<std::int32_t, 4>& casters);
+             const std::array<std::int32_t, 4>& casters, bool underBlocks);
 
   std::int32_t mSize = -1;
   std::uint64_t mGeneration = 0;

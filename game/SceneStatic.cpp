@@ -1,7 +1,5 @@
 #include "game/SceneStatic.h"
 
-#include "render/GLLibraries.h"
-
 #include <algorithm>
 
 namespace scene::detail {
@@ -119,8 +117,6 @@ void TStaticChunks::Draw(const std::vector<TChunkPlace>& chunks, ScenePass pass,
       }
     }
   }
-  const GLApi& gl = GL();
-  const bool multiDraw = render::GLFeatureAvailable(render::GLFeature::MultiDrawArrays);
   mArena.Bind();
   for (int layer = 0; layer < kLayers; ++layer) {
     for (std::size_t key = 0; key < mKeys.size(); ++key) {
@@ -130,16 +126,7 @@ void TStaticChunks::Draw(const std::vector<TChunkPlace>& chunks, ScenePass pass,
       TDrawState drawn = mKeys[key].state;
       drawn.alphaTest = drawn.alphaTest || translucentCaustics;
       drawn.Apply(state);
-      const std::vector<GLint>& firsts = mFirsts[key];
-      const std::vector<GLsizei>& counts = mCounts[key];
-      if (multiDraw) {
-        gl.glMultiDrawArrays(mKeys[key].mode, firsts.data(), counts.data(),
-                             static_cast<GLsizei>(firsts.size()));
-      } else {
-        for (std::size_t i = 0; i < firsts.size(); ++i) {
-          gl.glDrawArrays(mKeys[key].mode, firsts[i], counts[i]);
-        }
-      }
+      TMeshArena::DrawRanges(mKeys[key].mode, mFirsts[key], mCounts[key]);
     }
   }
   mArena.Unbind();

@@ -30,6 +30,7 @@ double Inside(const TConvexPolygon& polygon, const TPoint2& p) {
 
 struct TCase {
   std::vector<TConvexPolygon> polygons;
+  std::vector<TConvexPolygon> holes;
   TRect2 clip;
 };
 
@@ -54,16 +55,23 @@ TCase RandomCase(std::mt19937& random) {
     c.polygons.push_back({{x, z}, {x + 1, z}, {x + 1, z + 1}, {x, z + 1}});
   }
   c.polygons.push_back(c.polygons.front());
+  // Holes: squares on the same grid (sharing edges with the squares above) and a hull.
+  for (int i = 0; i < 4; ++i) {
+    const double x = std::floor(at(random));
+    const double z = std::floor(at(random));
+    c.holes.push_back({{x, z}, {x + 1, z}, {x + 1, z + 1}, {x, z + 1}});
+  }
+  c.holes.push_back(c.polygons[1]);
   c.clip = {at(random) / 4, at(random) / 4, 7 + at(random) / 3, 7 + at(random) / 3};
   return c;
 }
 
-TEST(PolygonUnion, CoversTheUnionWithinTheClipOnceAndMeetsCornerToCorner) {
+TEST(PolygonUnion, CoversTheUnionWithinTheClipLessTheHolesOnceAndMeetsCornerToCorner) {
   std::mt19937 random(17);
   std::uniform_real_distribution<double> sample(-1, 12);
   for (int round = 0; round < 150; ++round) {
     const TCase c = RandomCase(random);
-    const std::vector<TPoint2> corners = UnionTriangles(c.polygons, c.clip);
+    const std::vector<TPoint2> corners = UnionTriangles(c.polygons, c.clip, c.holes);
     ASSERT_EQ(corners.size() % 3, 0u);
     std::vector<TConvexPolygon> triangles;
     for (std::size_t i = 0; i < corners.size(); i += 3) {
@@ -78,11 +86,12 @@ TEST(PolygonUnion, CoversTheUnionWithinTheClipOnceAndMeetsCornerToCorner) {
       for (std::size_t e = 0; e < 3; ++e) {
         const TPoint2& a = t[e];
         const TPoint2& b = t[(e + 1) % 3];
-        // Corners a rounding apart (where slabs closer than that were taken as one) are one.
+        // Corners a rounding apart (where slabs closer than that were taken as one) are one; a
+        // corner a rounding beside an edge leaves no pixel between.
         const double length = std::hypot(b.x - a.x, b.z - a.z);
         for (const TPoint2& p : corners) {
           const double along = (((p.x - a.x) * (b.x - a.x)) + ((p.z - a.z) * (b.z - a.z))) / length;
-          const bool onLine = std::fabs(Cross(a, b, p)) < 1e-9 * length;
+          const bool onLine = std::fabs(Cross(a, b, p)) < 1e-12 * length;
           EXPECT_FALSE(onLine && along > 1e-6 && along < length - 1e-6)
               << "round " << round << ": corner " << p.x << ", " << p.z << " inside the edge "
               << a.x << ", " << a.z << " - " << b.x << ", " << b.z;
@@ -97,7 +106,11 @@ TEST(PolygonUnion, CoversTheUnionWithinTheClipOnceAndMeetsCornerToCorner) {
       for (const TConvexPolygon& polygon : c.polygons) {
         inUnion = std::max(inUnion, Inside(polygon, p));
       }
-      const double margin = std::min(inClip, inUnion);
+      double inHoles = -1e300;
+      for (const TConvexPolygon& hole : c.holes) {
+        inHoles = std::max(inHoles, Inside(hole, p));
+      }
+      const double margin = std::min({inClip, inUnion, -inHoles});
       if (std::fabs(margin) < 1e-6) {
         continue;  // on an edge: either way
       }
@@ -131,6 +144,9 @@ TEST(PolygonUnion, KeepsAHoleAndTheAreaOfOverlappingSquares) {
   EXPECT_NEAR(area(UnionTriangles(frame, everything)), 12, 1e-9);
   EXPECT_NEAR(area(UnionTriangles(frame, {2, -1, 10, 10})), 6, 1e-9);
   EXPECT_TRUE(UnionTriangles(frame, {1.5, 1.5, 2.5, 2.5}).empty());
+  // The frame less a bar across it and a square in its corner.
+  const std::vector<TConvexPolygon> holes = {square(-1, 1.5, 5, 2.5), square(0, 0, 1, 1)};
+  EXPECT_NEAR(area(UnionTriangles(frame, everything, holes)), 12 - 2 - 1, 1e-9);
 }
 
 }  // namespace
