@@ -11,11 +11,12 @@ on_own_display() {
 }
 
 # Starts PROGRAM in the background with HOME and the XDG folders under FOLDER, its output in
-# FOLDER/editor.log; sets editor_pid.
+# FOLDER/editor.log, and the ARGUMENTS after FOLDER; sets editor_pid.
 start_editor() {
   local program=$1 folder=$2
+  shift 2
   mkdir -p "$folder"
-  HOME=$folder XDG_DATA_HOME=$folder/data XDG_CONFIG_HOME=$folder/config "$program" \
+  HOME=$folder XDG_DATA_HOME=$folder/data XDG_CONFIG_HOME=$folder/config "$program" "$@" \
     >"$folder/editor.log" 2>&1 &
   editor_pid=$!
 }

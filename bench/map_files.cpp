@@ -1,7 +1,7 @@
 // Saving and loading a 512 x 512 map, next to the floor: reading the same file's lines without
 // parsing them. Each figure is in bytes of the map file per second.
+#include "bench/LargeMap.h"
 #include "game/FusewickMapFile.h"
-#include "game/FusewickMapOps.h"
 #include "platform/Files.h"
 #include "platform/InputLimits.h"
 #include "platform/TextFile.h"
@@ -16,32 +16,6 @@ namespace {
 
 constexpr std::int32_t kSize = 512;
 
-// A map like a real one: a border, textured floor and blocks, some objects and start points.
-TMap LargeMap() {
-  TMap map;
-  SetMapSize(map, kSize);
-  FillPlayfield(map, "floor_stone", 0);
-  FillBorder(map, "wall_brick", 1);
-  for (std::int32_t x = 1; x < kSize - 1; ++x) {
-    for (std::int32_t z = 1; z < kSize - 1; ++z) {
-      TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
-      if ((x * 31 + z * 17) % 5 == 0) {
-        cell.Texture = "crate";
-        cell.FieldType = 2;
-      }
-      if ((x + z) % 13 == 0) {
-        cell.Object = "palm_tree.3ds";
-      }
-    }
-  }
-  map.Fields[1][1].Special = 1;
-  map.Author = "Benchmark";
-  map.Background = "clouds";
-  map.WaterPlane = true;
-  map.Snow = true;
-  return map;
-}
-
 std::string FilePath() {
   return (std::filesystem::temp_directory_path() / "vort-bench-map_files.vmp").string();
 }
@@ -51,7 +25,7 @@ std::int64_t FileSize() {
 }
 
 void SaveMap512(benchmark::State& state) {
-  const TMap map = LargeMap();
+  const TMap map = LargeMap(kSize);
   for (auto _ : state) {
     SaveMap(map, FilePath());
   }
@@ -59,9 +33,9 @@ void SaveMap512(benchmark::State& state) {
 }
 
 void LoadMap512(benchmark::State& state) {
-  SaveMap(LargeMap(), FilePath());
+  SaveMap(LargeMap(kSize), FilePath());
   // The editor loads over the map it holds, which is as large.
-  TMap map = LargeMap();
+  TMap map = LargeMap(kSize);
   for (auto _ : state) {
     LoadMap(map, FilePath());
     benchmark::DoNotOptimize(map.Fields.data());
@@ -71,7 +45,7 @@ void LoadMap512(benchmark::State& state) {
 
 // Loading into an empty map, as vorttool does, builds the whole grid.
 void LoadMap512IntoEmptyMap(benchmark::State& state) {
-  SaveMap(LargeMap(), FilePath());
+  SaveMap(LargeMap(kSize), FilePath());
   for (auto _ : state) {
     TMap map;
     LoadMap(map, FilePath());
@@ -81,7 +55,7 @@ void LoadMap512IntoEmptyMap(benchmark::State& state) {
 }
 
 void ReadLinesFloor512(benchmark::State& state) {
-  SaveMap(LargeMap(), FilePath());
+  SaveMap(LargeMap(kSize), FilePath());
   for (auto _ : state) {
     platform::TextFile file(platform::ReadFile(FilePath(), platform::limits::kMaxMapFileBytes));
     std::size_t lines = 0;

@@ -19,13 +19,6 @@ std::string PlayerSection(int index) { return "player" + std::to_string(index + 
 
 uint16_t KeyCode(int32_t value) { return static_cast<uint16_t>(static_cast<uint32_t>(value)); }
 
-// A line break cannot be written back as part of a value, and OK must be able to write every value
-// it read: a lone CR (or LF) in a key name is dropped on reading.
-std::string KeyName(std::string name) {
-  std::erase_if(name, [](char c) { return c == '\r' || c == '\n'; });
-  return name;
-}
-
 // The five keys of a player in file order, with their code and name fields.
 struct KeyFields {
   const char* codeKey;
@@ -52,7 +45,7 @@ namespace {
 // each value as the profile functions read it, with its default.
 class SettingsValues {
  public:
-  explicit SettingsValues(const std::string& path) {
+  SettingsValues(const std::string& path, QString* unreadable) {
     const auto want = [this](std::string_view section, std::string_view key) {
       mKeys.emplace_back(section, key);
     };
@@ -73,7 +66,7 @@ class SettingsValues {
     for (const auto& [section, key] : mKeys) {
       keys.push_back({section, key});
     }
-    mValues = platform::IniFile(path).ReadValues(keys);
+    mValues = platform::IniFile(path).ReadValues(keys, unreadable);
   }
 
   std::string ReadString(std::string_view section, std::string_view key,
@@ -101,8 +94,8 @@ class SettingsValues {
 
 }  // namespace
 
-TConfigSettings ReadConfigFile(const std::string& path) {
-  const SettingsValues ini(path);
+TConfigSettings ReadConfigFile(const std::string& path, QString* unreadable) {
+  const SettingsValues ini(path, unreadable);
   TConfigSettings settings;
   // Letter case counts: "eng" is not English.
   settings.language =
@@ -115,7 +108,7 @@ TConfigSettings ReadConfigFile(const std::string& path) {
       player.*field.code = KeyCode(ini.ReadInteger(section, field.codeKey, 0));
     }
     for (const KeyFields& field : kKeyFields) {
-      player.*field.name = KeyName(ini.ReadString(section, field.nameKey, kNoKey));
+      player.*field.name = ini.ReadString(section, field.nameKey, kNoKey);
     }
     player.joystick = ini.ReadInteger(section, "joystick", 0);
   }

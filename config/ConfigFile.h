@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -61,8 +63,9 @@ std::string ConfigFilePath();
 
 // Reads the file in the game's order; a missing file or key gives the defaults. Only "ENG"
 // exactly selects English; key codes keep their low 16 bits; a depth other than 16, 24 or 32
-// selects no entry.
-TConfigSettings ReadConfigFile(const std::string& path);
+// selects no entry. A file that is there but cannot be read gives the defaults too, and
+// `unreadable` receives why (platform::IniFile::ReadValues); OK then refuses to write over it.
+TConfigSettings ReadConfigFile(const std::string& path, QString* unreadable = nullptr);
 
 // Writes every key, one at a time, in the game's order. An empty `zdepth` leaves the key as it is.
 // A key that cannot be written raises platform::EIniFileException; the keys before it stay

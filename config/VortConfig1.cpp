@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,7 +66,15 @@ TForm1::TForm1(std::string iniFile, DisplayModeSource displayModes, QWidget* par
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-  const TConfigSettings settings = ReadConfigFile(mIniFile);
+  QString unreadable;
+  const TConfigSettings settings = ReadConfigFile(mIniFile, &unreadable);
+  if (!unreadable.isEmpty()) {
+    // Otherwise the dialog would show defaults as if they were the player's settings.
+    platform::ShowMessage(
+        QStringLiteral("%1 cannot be read: %2 \u2014 OK will not write over it")
+            .arg(QFile::decodeName(QByteArray::fromStdString(mIniFile)), unreadable),
+        windowTitle());
+  }
   LanguageItems->button(settings.language == TLanguage::English ? kEnglishItem : 0)
       ->setChecked(true);
   PlayerControls = settings.PlayerControls;

@@ -5,9 +5,11 @@
 #include "editor/EditTools.h"
 #include "editor/RecentMaps.h"
 #include "game/FusewickMapOps.h"
+#include "platform/Files.h"
 #include "render/FusewickFX.h"
 #include "render/Weather.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTimer>
 #include <QUndoStack>
@@ -40,6 +42,9 @@ TMapDocument::TMapDocument(TMap& map, QString& fileName, Places places, QObject*
   connect(mHistory, &QUndoStack::canUndoChanged, this, &TMapDocument::CanUndoChanged);
   connect(mHistory, &QUndoStack::canRedoChanged, this, &TMapDocument::CanRedoChanged);
   connect(mAutoSaveTimer, &QTimer::timeout, this, &TMapDocument::AutoSave);
+  // A save killed at the wrong moment leaves its new file beside the maps; the editor's start
+  // clears what no running process still needs.
+  platform::RemoveLeftOverSaves(QFile::encodeName(mPlaces.MapsFolder).toStdString());
 }
 
 TMapDocument::~TMapDocument() {

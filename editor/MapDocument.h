@@ -45,7 +45,8 @@ class TMapDocument : public QObject {
   };
 
   // Edits `map` and keeps its file name in `fileName`. The program hands over the globals that
-  // the renderer and the rest of the editor read; tests hand over their own.
+  // the renderer and the rest of the editor read; tests hand over their own. Removes what killed
+  // saves left in the maps folder (platform::RemoveLeftOverSaves).
   TMapDocument(TMap& map, QString& fileName, Places places, QObject* parent = nullptr);
   ~TMapDocument() override;
   TMapDocument(const TMapDocument&) = delete;

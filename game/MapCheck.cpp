@@ -1,7 +1,9 @@
 // The map check's frame: the game's rules per field type, the finding list, the asset pack.
 #include "game/MapCheck.h"
 
+#include "game/FairnessDetail.h"
 #include "game/MapCheckDetail.h"
+#include "game/WalkGrid.h"
 #include "models3ds/FusewickLoad3DS.h"
 
 #include <algorithm>
@@ -14,12 +16,12 @@ namespace {
 
 // Indexed by field type code.
 constexpr FieldRule kFieldRules[] = {
-    // walkable, edge, holdsSpecials, drawsTexture
-    {true, EdgeRule::Open, true, true},             // floor
-    {false, EdgeRule::Closed, false, true},         // block
-    {true, EdgeRule::OpensWhenBombed, true, true},  // bombable block
-    {false, EdgeRule::Open, true, true},            // water
-    {false, EdgeRule::Closed, true, false},         // empty
+    // walkable, needsBomb, edge, holdsSpecials, drawsTexture
+    {true, false, EdgeRule::Open, true, true},            // floor
+    {false, false, EdgeRule::Closed, false, true},        // block
+    {true, true, EdgeRule::OpensWhenBombed, true, true},  // bombable block
+    {false, false, EdgeRule::Open, true, true},           // water
+    {false, false, EdgeRule::Closed, true, false},        // empty
 };
 
 }  // namespace
@@ -39,7 +41,7 @@ QString GermanCells(std::int64_t count) {
 void FindingList::Add(TFindingSeverity severity, std::optional<TMapCell> cell,
                       std::string_view code, QString german, QString english,
                       std::optional<qint64> number) {
-  if (cell && ++mCellFindings[code] > kMaxCellFindingsPerCode) {
+  if (cell && !Shows(code)) {
     return;
   }
   if (number) {
@@ -98,10 +100,11 @@ bool IsBlank(std::string_view text) {
 
 }  // namespace
 
-std::vector<TMapFinding> CheckMap(const TMap& map, const TAssetPack& assets) {
+std::vector<TMapFinding> CheckMap(const TMap& map, const TAssetPack& assets, TSymmetry symmetry) {
   using namespace mapcheck::detail;
+  const WalkGrid grid(map);
   FindingList findings;
-  CheckStartPoints(map, findings);
+  CheckStartPoints(map, grid, findings);
   CheckCells(map, findings);
   CheckAssetNames(map, assets, findings);
   if (IsBlank(map.Author)) {
@@ -109,5 +112,6 @@ std::vector<TMapFinding> CheckMap(const TMap& map, const TAssetPack& assets) {
                  QStringLiteral("die Karte nennt keinen Autor"),
                  QStringLiteral("the map names no author"));
   }
+  fairness::detail::MeasureFairness(map, grid, {.Symmetry = symmetry}, findings);
   return findings.Take();
 }

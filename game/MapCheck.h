@@ -8,6 +8,7 @@
 
 #include "game/FusewickGlobal.h"
 #include "game/SceneAssets.h"
+#include "game/Symmetry.h"
 #include "render/TextureNames.h"
 
 #include <QString>
@@ -73,5 +74,8 @@ class TAssetPack {
   render::TTextureNameIndex mTextures;
 };
 
-// Every finding for the map, errors first, each group in a fixed order of rules and cells.
-std::vector<TMapFinding> CheckMap(const TMap& map, const TAssetPack& assets);
+// Every finding for the map, errors first, each group in a fixed order of rules and cells. The
+// fairness analysis's findings (game/Fairness.h, with its default bomb cost and flame range) come
+// last; `symmetry` is the one the map should have.
+std::vector<TMapFinding> CheckMap(const TMap& map, const TAssetPack& assets,
+                                  TSymmetry symmetry = TSymmetry::Off);

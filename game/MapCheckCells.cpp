@@ -33,7 +33,7 @@ void CheckEdge(const FieldRule& rule, TMapCell cell, FindingList& findings) {
 }
 
 void CheckSpecialInBlock(const TFieldType& field, TMapCell cell, FindingList& findings) {
-  if (field.Special >= special::kItemBomb && field.Special <= special::kItemSkull) {
+  if (IsItem(field.Special)) {
     findings.Add(TFindingSeverity::Warning, cell, kItemOnBlock,
                  QStringLiteral("ein Gegenstand in einem Block ist nicht zu erreichen"),
                  QStringLiteral("an item inside a block cannot be reached"));

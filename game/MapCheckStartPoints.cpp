@@ -1,5 +1,6 @@
 // The start points: every player has one, on floor, and can reach another player's.
 #include "game/MapCheckDetail.h"
+#include "game/WalkGrid.h"
 
 #include <array>
 #include <cstddef>
@@ -11,98 +12,13 @@ namespace {
 
 constexpr int kPlayers = special::kPlayer4 - special::kPlayer1 + 1;
 
-bool IsStartPoint(const TFieldType& cell) {
-  return cell.Special >= special::kPlayer1 && cell.Special <= special::kPlayer4;
-}
-
-struct StartPoint {
-  int player;  // 1 to 4
-  TMapCell cell;
-};
-
-std::vector<StartPoint> FindStartPoints(const TMap& map) {
-  std::vector<StartPoint> starts;
-  ForEachCell(map, [&](TMapCell cell, const TFieldType& field) {
-    if (IsStartPoint(field)) {
-      starts.push_back({field.Special - special::kPlayer1 + 1, cell});
-    }
-  });
-  return starts;
-}
-
-// The regions players move in: cells joined side by side over walkable cells and start points.
-// A region is filled when one of its cells is first asked for, so the cost stays with the map's
-// size however many start points there are.
-class Regions {
- public:
-  explicit Regions(const TMap& map) {
-    std::size_t cells = 0;
-    for (const std::vector<TFieldType>& column : map.Fields) {
-      mColumnStart.push_back(cells);
-      mColumnSize.push_back(column.size());
-      cells += column.size();
-    }
-    // One pass that settles which cells can be crossed; the fill then reads only this.
-    mLabel.reserve(cells);
-    ForEachCell(map, [&](TMapCell, const TFieldType& field) {
-      const FieldRule* rule = RuleOf(field.FieldType);
-      const bool open = IsStartPoint(field) || (rule != nullptr && rule->walkable);
-      mLabel.push_back(open ? kUnlabelled : kBlocked);
-    });
-  }
-
-  // The region of a start point.
-  std::size_t Of(TMapCell start) {
-    if (mLabel[Index(start)] == kUnlabelled) {
-      Fill(start, mRegions++);
-    }
-    return mLabel[Index(start)];
-  }
-
-  std::size_t Count() const { return mRegions; }
-
- private:
-  static constexpr std::size_t kUnlabelled = static_cast<std::size_t>(-1);
-  static constexpr std::size_t kBlocked = static_cast<std::size_t>(-2);
-
-  std::size_t Index(TMapCell cell) const {
-    return mColumnStart[static_cast<std::size_t>(cell.X)] + static_cast<std::size_t>(cell.Z);
-  }
-
-  bool Inside(TMapCell cell) const {
-    return cell.X >= 0 && static_cast<std::size_t>(cell.X) < mColumnSize.size() && cell.Z >= 0 &&
-           static_cast<std::size_t>(cell.Z) < mColumnSize[static_cast<std::size_t>(cell.X)];
-  }
-
-  void Fill(TMapCell start, std::size_t label) {
-    std::vector<TMapCell> pending{start};
-    mLabel[Index(start)] = label;
-    while (!pending.empty()) {
-      const TMapCell cell = pending.back();
-      pending.pop_back();
-      const TMapCell neighbours[] = {
-          {cell.X - 1, cell.Z}, {cell.X + 1, cell.Z}, {cell.X, cell.Z - 1}, {cell.X, cell.Z + 1}};
-      for (const TMapCell next : neighbours) {
-        if (Inside(next) && mLabel[Index(next)] == kUnlabelled) {
-          mLabel[Index(next)] = label;
-          pending.push_back(next);
-        }
-      }
-    }
-  }
-
-  std::vector<std::size_t> mColumnStart;
-  std::vector<std::size_t> mColumnSize;
-  std::vector<std::size_t> mLabel;  // region, or kUnlabelled / kBlocked
-  std::size_t mRegions = 0;
-};
-
-void CheckReach(const TMap& map, const std::vector<StartPoint>& starts, FindingList& findings) {
-  Regions regions(map);
+void CheckReach(const WalkGrid& grid, const std::vector<StartPoint>& starts,
+                FindingList& findings) {
+  Regions regions(grid, Regions::Through::AnyWalkable);
   std::vector<std::size_t> regionOf;
   regionOf.reserve(starts.size());
   for (const StartPoint& start : starts) {
-    regionOf.push_back(regions.Of(start.cell));
+    regionOf.push_back(regions.Of(grid.IndexOf(start.cell)));
   }
   // Which players start in each region, one bit a player.
   std::vector<std::uint8_t> players(regions.Count(), 0);
@@ -122,8 +38,8 @@ void CheckReach(const TMap& map, const std::vector<StartPoint>& starts, FindingL
 
 }  // namespace
 
-void CheckStartPoints(const TMap& map, FindingList& findings) {
-  const std::vector<StartPoint> starts = FindStartPoints(map);
+void CheckStartPoints(const TMap& map, const WalkGrid& grid, FindingList& findings) {
+  const std::vector<StartPoint>& starts = grid.StartPoints();
   if (starts.empty()) {
     findings.Add(TFindingSeverity::Error, std::nullopt, kNoStartPoints,
                  QStringLiteral("kein Spieler hat einen Startpunkt"),
@@ -161,7 +77,7 @@ void CheckStartPoints(const TMap& map, FindingList& findings) {
   }
   // With one player alone there is no other start point to reach; the missing ones are reported.
   if (playersWithStart > 1) {
-    CheckReach(map, starts, findings);
+    CheckReach(grid, starts, findings);
   }
 }
 

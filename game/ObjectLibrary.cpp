@@ -2,6 +2,7 @@
 
 #include "models3ds/FusewickLoad3DS.h"
 #include "platform/Directory.h"
+#include "platform/ErrorReport.h"
 #include "platform/GameFolder.h"
 
 namespace {
@@ -26,10 +27,16 @@ class ModelSlot {
   size_t mNamesBefore;
 };
 
-// Registered under the Windows-1252 name that maps store; opened under the name on disk.
+// Registered under the Windows-1252 name that maps store; opened under the name on disk. A file
+// the reader refuses costs only itself: a failed first build registers nothing, a failed shadow
+// build leaves the model without its shadow.
 void LoadModelFile(const platform::ListedFile& file) {
   ModelSlot slot;
-  LoadModel(slot.Model(), file.Path, file.Name);
+  try {
+    LoadModel(slot.Model(), file.Path, file.Name);
+  } catch (...) {
+    platform::ReportSkippedFile(file.Path, std::current_exception());
+  }
 }
 
 }  // namespace

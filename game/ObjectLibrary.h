@@ -11,8 +11,8 @@
 // Loads every entry matching "*.3ds" of `folder` (relative to the program's folder, "\" or "/"
 // between names; an absolute path is taken as it is) in the platform's listing order. An empty
 // or missing folder loads nothing; one that cannot be read, and files whose names Windows-1252
-// cannot hold, are skipped with a message. Needs the main context current. A reader error ends the
-// load and reaches the caller; the models loaded before it stay.
+// cannot hold, are skipped with a message. Needs the main context current. A file whose reader
+// raises is skipped with "File skipped - FILE: REASON" and the load goes on with the next file.
 void LoadObjectFolder(const std::string& folder);
 
 // Loads the models of the object folder ("3ds/objekte") of every one of `folders`, each name once:

@@ -54,10 +54,10 @@ class TSceneAssetLoad {
   explicit TSceneAssetLoad(const std::vector<std::string>& folders);
 
   // Registers the textures in TextureManager and loads the models into the object library: a
-  // later folder's texture or model wins over one of the same name. A
-  // sub-folder that is missing is skipped; one that exists but cannot be read is skipped with a
-  // message; reader errors raise. Needs a current context. Returns false when none of the
-  // folders exists.
+  // later folder's texture or model wins over one of the same name. A sub-folder that is missing
+  // is skipped; one that exists but cannot be read is skipped with a message; a file whose reader
+  // raises is skipped with a message that names it, and the next file loads. Needs a current
+  // context. Returns false when none of the folders exists.
   bool Finish(bool compressTextures);
 
  private:

@@ -87,13 +87,18 @@ inline constexpr uint16_t kKfLast = 0xB007;
 
 namespace messages3ds {
 
-// The reader's three error messages; the line break is a carriage return.
+// The reader's three error messages (the line break is a carriage return), and the model build's.
 inline constexpr const char* kInvalidChunk =
     "An invalid Chunk structure was encountered while reading\r"
     "the database. Usually caused by a corrupt database or file.";
 inline constexpr const char* kWrongObjectType =
     "The Name passed to the functions exists but is not the type of object asked for.\r"
     "For example asking for a mesh object with the GetCameraByName3DS function.";
+// Not a fault of the file: the faces' 16-bit corners cannot address more vertices, and a face that
+// shares no smoothing group with its neighbours gets three of its own.
+inline constexpr const char* kMeshTooLarge =
+    "The mesh \"%1\" needs more than 65536 vertices once its faces are split: a mesh holds at "
+    "most 65536, that is 21845 faces that share no smoothing group.";
 inline constexpr const char* kWrongDatabase =
     "The database passed as an argument is the wrong kind of\r"
     "database for this function.";

@@ -115,7 +115,8 @@ class VertexSplitter {
   uint16_t Split(int32_t v, const TAffineVector& normal) {
     const int32_t n = static_cast<int32_t>(mObject.Vertices.size());
     if (n >= kMaxSplitVertices) {
-      ShowError3DS(messages3ds::kInvalidChunk);
+      ShowError3DS(QString::fromLatin1(messages3ds::kMeshTooLarge)
+                       .arg(platform::FromWindows1252(mObject.Name)));
     }
     mObject.Vertices.push_back(mObject.Vertices[static_cast<size_t>(v)]);
     if (!mObject.TexCoords.empty()) {

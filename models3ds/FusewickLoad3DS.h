@@ -116,7 +116,7 @@ uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha,
 
 void BuildMaterialTable(TMaterialList& Materials);
 // None for a mesh of fewer than 3 vertices. Rewrites the mesh's face corners. Raises E3DSError
-// (invalid structure) when the split vertices could not be addressed by 16-bit corners.
+// (messages3ds::kMeshTooLarge) when the split vertices could not be addressed by 16-bit corners.
 std::unique_ptr<TMeshObject> BuildMeshObject(int Release, TMesh3DS& Mesh);
 
 // The release level a model is built for (1, 2 or 3) from the file's two version levels.

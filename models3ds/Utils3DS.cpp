@@ -102,9 +102,11 @@ OwnDataRule OwnDataOf(uint16_t id) {
 
 EStreamReadError::EStreamReadError() : Exception(QString::fromUtf8("Stream-Lesefehler")) {}
 
-void ShowError3DS(const char* message) {
+void ShowError3DS(const char* message) { ShowError3DS(QString::fromLatin1(message)); }
+
+void ShowError3DS(const QString& message) {
   platform::MessageBeep();
-  throw E3DSError(QString::fromLatin1(message));
+  throw E3DSError(message);
 }
 
 void TChunkData3DS::Refuse() { InvalidChunk(); }

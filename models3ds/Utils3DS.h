@@ -24,6 +24,7 @@ class EStreamReadError : public platform::Exception {
 
 // Plays the error sound and raises E3DSError with one of the messages of Const3DS.h.
 [[noreturn]] void ShowError3DS(const char* message);
+[[noreturn]] void ShowError3DS(const QString& message);
 
 // Index of a node in a TChunkTree3DS; kNoChunk for none.
 using ChunkIndex = int32_t;

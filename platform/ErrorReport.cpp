@@ -32,4 +32,10 @@ QString ReportException(const std::exception_ptr& error) {
   return message;
 }
 
+void ReportSkippedFile(const std::string& path, const std::exception_ptr& error) {
+  ShowMessage(QStringLiteral("File skipped - %1: %2")
+                  .arg(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())),
+                       ExceptionMessage(error)));
+}
+
 }  // namespace platform

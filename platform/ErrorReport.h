@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <string>
 
 namespace platform {
 
@@ -13,6 +14,10 @@ QString ReportException(const std::exception_ptr& error);
 
 // Message text of an exception as the report shows it.
 QString ExceptionMessage(const std::exception_ptr& error);
+
+// The report of an error that costs only the file it concerns, one asset of a folder: "File
+// skipped - FILE: REASON" in a plain box; the caller goes on with the next file.
+void ReportSkippedFile(const std::string& path, const std::exception_ptr& error);
 
 // Caption of the report's box (the program's title); empty until a program sets it.
 void SetErrorReportCaption(const QString& caption);

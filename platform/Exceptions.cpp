@@ -10,8 +10,8 @@ namespace platform {
 Exception::Exception(QString message)
     : mMessage(std::move(message)), mUtf8(mMessage.toUtf8().toStdString()) {}
 
-EInOutError::EInOutError(int errorCode, QString message)
-    : Exception(std::move(message)), mErrorCode(errorCode) {}
+EInOutError::EInOutError(int errorCode, QString message, QString reason)
+    : Exception(std::move(message)), mErrorCode(errorCode), mReason(std::move(reason)) {}
 
 ERangeError::ERangeError() : Exception(QString::fromUtf8(messages::kRangeError)) {}
 
@@ -59,10 +59,10 @@ EInOutError InOutErrorFromErrno(int errnoValue) {
 
 EInOutError FileError(int errnoValue, const std::string& path) {
   const EInOutError reason = InOutErrorFromErrno(errnoValue);
-  return EInOutError(
-      reason.ErrorCode(),
-      QString::fromUtf8(messages::kFileErrorFmt)
-          .arg(reason.Message(), QFile::decodeName(QByteArray::fromStdString(path))));
+  return EInOutError(reason.ErrorCode(),
+                     QString::fromUtf8(messages::kFileErrorFmt)
+                         .arg(reason.Message(), QFile::decodeName(QByteArray::fromStdString(path))),
+                     reason.Message());
 }
 
 }  // namespace platform

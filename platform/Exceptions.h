@@ -24,11 +24,14 @@ class Exception : public std::exception {
 // File errors of the platform's file routines ("Datei nicht gefunden", ...).
 class EInOutError : public Exception {
  public:
-  EInOutError(int errorCode, QString message);
+  EInOutError(int errorCode, QString message, QString reason = {});
   int ErrorCode() const noexcept { return mErrorCode; }
+  // The platform's reason alone, without the file a FileError names ("Zugriff verweigert").
+  const QString& Reason() const noexcept { return mReason.isEmpty() ? Message() : mReason; }
 
  private:
   int mErrorCode;
+  QString mReason;
 };
 
 // Text that does not convert to a number or a boolean.

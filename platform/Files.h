@@ -19,10 +19,11 @@ int TryReadFile(const std::string& path, std::string& bytes, std::size_t maxByte
 std::string ReadFile(const std::string& path, std::size_t maxBytes);
 
 // Creates or replaces the file at `path` with `bytes`. The file holds its old or its new bytes at
-// every moment, and no temporary file is left, not even by a process killed half-way:
-// - the bytes go to an unnamed file in the target's folder (a hidden file named after the target
-//   where the file system has no unnamed files), which is flushed and then renamed over the
-//   target; a hidden file left by an earlier save that was killed is removed first;
+// every moment, and no temporary file outlives its process, not even one killed half-way:
+// - the bytes go to an unnamed file in the target's folder, which is flushed, given a hidden name
+//   that tells which process made it (named so from the start where the file system has no
+//   unnamed files) and renamed over the target; first, what saves of processes that no longer
+//   run left in the folder is removed (RemoveLeftOverSaves);
 // - a file the user may not write (read-only, another user's) is refused with the access error,
 //   as is a target that is no regular file; the file is left as it was;
 // - a symbolic link is followed and the file it points to replaced; a dangling or looping link
@@ -31,5 +32,13 @@ std::string ReadFile(const std::string& path, std::size_t maxBytes);
 // - a hard-linked target is replaced under this name only: its other names keep the old bytes.
 // Raises FileError ("Pfad nicht gefunden" for a missing folder, "Disk voll", ...).
 void ReplaceFile(const std::string& path, std::string_view bytes);
+
+// Removes from `folder` the new files of saves killed between naming and renaming them. Only
+// files of processes of this machine that no longer run are removed; what cannot be, stays.
+void RemoveLeftOverSaves(const std::string& folder);
+
+// Called by ReplaceFile between naming its new file and renaming it over the target, where a
+// killed save leaves its file; tests stop a process there. None by default.
+void SetBeforeRenameHook(void (*hook)());
 
 }  // namespace platform

@@ -1,13 +1,13 @@
 // Replacing a file: an unnamed file in the target's folder, flushed, then renamed over it.
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
+#include "platform/SaveNames.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 
 #include <memory>
@@ -65,22 +65,6 @@ void CheckReplaceable(const Target& target, const std::string& path) {
   }
 }
 
-// The hidden name a save uses on its way to the target: short, so that a target name of the
-// longest length still has one, and the same for every save of the target, so that a save
-// killed between naming and renaming leaves nothing that the next save does not remove.
-std::string HiddenName(const std::string& name) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (const char c : name) {
-    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  }
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hidden = ".vort-save-";
-  for (int shift = 60; shift >= 0; shift -= 4) {
-    hidden += kDigits[(hash >> shift) & 0xF];
-  }
-  return hidden + ".tmp";
-}
-
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -105,21 +89,30 @@ class Descriptor {
   int mFd;
 };
 
-// The file being written. Unnamed until Link gives it the hidden name; removed again unless the
-// save got as far as renaming it.
+void (*gBeforeRename)() = nullptr;
+
+// The file being written. Unnamed until Link gives it a hidden name of its own; removed again
+// unless the save got as far as renaming it.
 class PendingFile {
  public:
-  PendingFile(int folder, std::string hiddenName, mode_t mode, const std::string& path)
-      : mFolder(folder), mHidden(std::move(hiddenName)) {
-    // What an earlier save killed half-way left behind.
-    ::unlinkat(mFolder, mHidden.c_str(), 0);
+  PendingFile(int folder, const std::string& target, mode_t mode, const std::string& path)
+      : mFolder(folder) {
+    // What saves killed half-way left behind, this target's under the name saves gave it before.
+    savenames::RemoveLeftOvers(mFolder);
+    ::unlinkat(mFolder, savenames::EarlierSaveName(target).c_str(), 0);
     mFile = std::make_unique<Descriptor>(
         ::openat(mFolder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (mFile->Get() < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
       // No unnamed files on this file system: a named one from the start.
-      mFile = std::make_unique<Descriptor>(::openat(
-          mFolder, mHidden.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, mode));
-      mNamed = mFile->Get() >= 0;
+      for (int attempt = 0; attempt < kNameAttempts && !mNamed; ++attempt) {
+        mHidden = savenames::NewSaveName();
+        mFile = std::make_unique<Descriptor>(::openat(
+            mFolder, mHidden.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, mode));
+        mNamed = mFile->Get() >= 0;
+        if (!mNamed && errno != EEXIST) {
+          break;
+        }
+      }
     }
     if (mFile->Get() < 0) {
       throw FileError(errno, path);
@@ -141,7 +134,9 @@ class PendingFile {
       return 0;
     }
     const std::string self = "/proc/self/fd/" + std::to_string(mFile->Get());
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+      // A name taken already is another process's that ran under the same number.
+      mHidden = savenames::NewSaveName();
       if (::linkat(AT_FDCWD, self.c_str(), mFolder, mHidden.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         mNamed = true;
         return 0;
@@ -149,13 +144,14 @@ class PendingFile {
       if (errno != EEXIST) {
         break;
       }
-      // Another save of the same file between its own naming and renaming.
-      ::unlinkat(mFolder, mHidden.c_str(), 0);
     }
     return errno;
   }
 
   int RenameTo(const std::string& name) {
+    if (gBeforeRename != nullptr) {
+      gBeforeRename();
+    }
     if (::renameat(mFolder, mHidden.c_str(), mFolder, name.c_str()) != 0) {
       return errno;
     }
@@ -164,6 +160,8 @@ class PendingFile {
   }
 
  private:
+  static constexpr int kNameAttempts = 8;
+
   int mFolder;
   std::string mHidden;
   std::unique_ptr<Descriptor> mFile;
@@ -209,7 +207,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   if (target.name.size() > NAME_MAX) {
     throw FileError(ENAMETOOLONG, path);
   }
-  PendingFile pending(folder.Get(), HiddenName(target.name), NewFileMode(), path);
+  PendingFile pending(folder.Get(), target.name, NewFileMode(), path);
   const auto check = [&path](int error) {
     if (error != 0) {
       throw FileError(error, path);
@@ -224,5 +222,14 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   // undo the save.
   static_cast<void>(::fsync(folder.Get()));
 }
+
+void RemoveLeftOverSaves(const std::string& folder) {
+  const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.Get() >= 0) {
+    savenames::RemoveLeftOvers(opened.Get());
+  }
+}
+
+void SetBeforeRenameHook(void (*hook)()) { gBeforeRename = hook; }
 
 }  // namespace platform

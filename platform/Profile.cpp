@@ -16,13 +16,11 @@ namespace {
 
 enum class ReadResult { Read, Missing, Failed };
 
+// A line ends at a CR or an LF, as the profile functions read the text.
 bool HasOverlongLine(std::string_view text) {
   size_t start = 0;
   while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) {
-      end = text.size();
-    }
+    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
     if (end - start > limits::kMaxTextLineBytes) {
       return true;
     }
@@ -32,26 +30,45 @@ bool HasOverlongLine(std::string_view text) {
 }
 
 // A file that is there but cannot be taken (a folder, a FIFO, too large, a line no settings file
-// has) counts as unreadable: its values read as the defaults and it is never replaced.
-ReadResult ReadFileText(const std::string& path, std::string& text) {
+// has) counts as unreadable: its values read as the defaults and it is never replaced. `reason`
+// then says why, in the platform's words.
+ReadResult ReadFileText(const std::string& path, std::string& text, QString& reason) {
   const int error = TryReadFile(path, text, limits::kMaxSettingsFileBytes);
   if (error == ENOENT || error == ENOTDIR) {
     text.clear();
     return ReadResult::Missing;
   }
-  return error == 0 && !HasOverlongLine(text) ? ReadResult::Read : ReadResult::Failed;
+  if (error != 0) {
+    reason = InOutErrorFromErrno(error).Message();
+    return ReadResult::Failed;
+  }
+  if (HasOverlongLine(text)) {
+    reason = QString::fromUtf8(messages::kLineTooLong);
+    return ReadResult::Failed;
+  }
+  return ReadResult::Read;
+}
+
+QString ShownName(const std::string& file) {
+  return QFile::decodeName(QByteArray::fromStdString(file));
 }
 
 }  // namespace
 
-EIniFileException::EIniFileException(const std::string& file)
-    : Exception(QString::fromUtf8(messages::kIniFileWriteError)
-                    .arg(QFile::decodeName(QByteArray::fromStdString(file)))) {}
+EIniFileException::EIniFileException(const std::string& file, const QString& reason)
+    : Exception(reason.isEmpty()
+                    ? QString::fromUtf8(messages::kIniFileWriteError).arg(ShownName(file))
+                    : QString::fromUtf8(messages::kIniFileWriteReasonError)
+                          .arg(ShownName(file), reason)) {}
 
-std::vector<std::optional<std::string>> IniFile::ReadValues(
-    std::span<const ProfileKey> keys) const {
+std::vector<std::optional<std::string>> IniFile::ReadValues(std::span<const ProfileKey> keys,
+                                                            QString* unreadable) const {
   std::string text;
-  if (ReadFileText(mFileName, text) != ReadResult::Read) {
+  QString reason;
+  if (ReadFileText(mFileName, text, reason) != ReadResult::Read) {
+    if (unreadable != nullptr) {
+      *unreadable = reason;
+    }
     return std::vector<std::optional<std::string>>(keys.size());
   }
   return FindProfileValues(text, keys);
@@ -64,12 +81,15 @@ void IniFile::WriteValues(std::span<const ProfileWrite> writes) const {
   const std::span<const ProfileWrite> done(writes.begin(), refused);
   if (!done.empty()) {
     std::string text;
+    QString reason;
     // A file that exists but cannot be read is never replaced: its other lines would be lost.
-    if (ReadFileText(mFileName, text) == ReadResult::Failed) {
-      throw EIniFileException(mFileName);
+    if (ReadFileText(mFileName, text, reason) == ReadResult::Failed) {
+      throw EIniFileException(mFileName, reason);
     }
     try {
       ReplaceFile(mFileName, SetProfileValues(text, done));
+    } catch (const EInOutError& error) {
+      throw EIniFileException(mFileName, error.Reason());
     } catch (const Exception&) {
       throw EIniFileException(mFileName);
     }

@@ -11,15 +11,17 @@
 
 namespace platform {
 
-// A profile write that failed. The message names the file.
+// A profile write that failed. The message names the file and, where it is known, the reason
+// ("Schreiben in Vortblast3D.ini nicht möglich: Zeile zu lang").
 class EIniFileException : public Exception {
  public:
-  explicit EIniFileException(const std::string& file);
+  explicit EIniFileException(const std::string& file, const QString& reason = {});
 };
 
 namespace messages {
 inline constexpr const char* kIniFileWriteError = "Schreiben in %1 nicht möglich";
-}
+inline constexpr const char* kIniFileWriteReasonError = "Schreiben in %1 nicht möglich: %2";
+}  // namespace messages
 
 // The private-profile functions over the text of an INI file (Windows-1252 bytes).
 // Section and key names are compared without regard to case; blanks around names and values
@@ -73,8 +75,12 @@ class IniFile {
 
   const std::string& FileName() const { return mFileName; }
 
-  // The value of each key, nothing where a key or the file is missing or cannot be read.
-  std::vector<std::optional<std::string>> ReadValues(std::span<const ProfileKey> keys) const;
+  // The value of each key, nothing where a key or the file is missing or cannot be read. A line
+  // ends at CR LF, LF or a lone CR. When the file is there but cannot be read (too large, a line
+  // too long, no regular file, no permission), `unreadable` receives why, in the platform's words;
+  // such a file is never written over. It is left empty otherwise.
+  std::vector<std::optional<std::string>> ReadValues(std::span<const ProfileKey> keys,
+                                                     QString* unreadable = nullptr) const;
   // Writes the keys in turn, as WriteString would one by one, replacing the file once. At the
   // first write that would not read back it raises EIniFileException with the writes before it
   // done and the ones after it not.

@@ -47,7 +47,8 @@ struct Line {
   std::string_view value;
 };
 
-// Splits the text at LF; a CR before the LF belongs to the line ending.
+// Splits the text into lines as the platform's profile functions do: a line ends at CR LF, at LF
+// or at a lone CR.
 class LineReader {
  public:
   explicit LineReader(std::string_view text) : mText(text) {}
@@ -56,14 +57,11 @@ class LineReader {
     if (mPos >= mText.size()) {
       return false;
     }
-    const size_t lf = mText.find('\n', mPos);
-    size_t end = lf == std::string_view::npos ? mText.size() : lf;
-    line.terminated = lf != std::string_view::npos;
-    line.next = line.terminated ? lf + 1 : mText.size();
-    // A CR before the LF, or ending the text, belongs to the line ending.
-    if (end > mPos && mText[end - 1] == '\r') {
-      --end;
-    }
+    const size_t end = std::min(mText.find_first_of("\r\n", mPos), mText.size());
+    const size_t endBytes = mText.substr(end, 2) == kLineEnd ? 2 : end < mText.size() ? 1 : 0;
+    line.next = end + endBytes;
+    // A lone CR that ends the text still takes the LF that a line written after it adds.
+    line.terminated = line.next < mText.size() || mText.back() == '\n';
     Classify(Trim(mText.substr(mPos, end - mPos)), line);
     mPos = line.next;
     return true;
@@ -135,7 +133,8 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
   return where;
 }
 
-// What an unterminated last line needs so that a new line can follow it.
+// What the last line needs so that a new line can follow it: a line end, or the LF that makes a
+// lone CR the CR LF of the lines written.
 std::string_view LineEndFor(std::string_view before) {
   return !before.empty() && before.back() == '\r' ? std::string_view("\n") : kLineEnd;
 }

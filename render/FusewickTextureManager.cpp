@@ -6,6 +6,7 @@
 #include "render/Textures.h"
 
 #include "platform/Directory.h"
+#include "platform/ErrorReport.h"
 
 namespace render {
 
@@ -32,21 +33,25 @@ void TTextureManager::AddTextureFolder(const std::string& folder, std::string_vi
 void TTextureManager::AddDecoded(TDecodedTextures& textures, bool compress) {
   const bool useCompression = compress && ExtensionSupported("GL_ARB_texture_compression");
   for (std::size_t i = 0; i < textures.Files().size(); ++i) {
-    const std::string& name = textures.Files()[i].name;
-    TDecodedTextures::Result result;
+    const TextureFile& file = textures.Files()[i];
+    bool registered = false;
     try {
-      result = textures.Take(i);
+      const TDecodedTextures::Result result = textures.Take(i);
+      if (!result.exists) {
+        continue;
+      }
+      NewEntry(file.name);
+      registered = true;
+      if (result.outcome) {
+        ShowOrBuild(*result.outcome, mTextureIds.back(), GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR,
+                    useCompression);
+      }
     } catch (...) {
-      NewEntry(name);  // as Register leaves a file whose reader raised
-      throw;
-    }
-    if (!result.exists) {
-      continue;
-    }
-    NewEntry(name);
-    if (result.outcome) {
-      ShowOrBuild(*result.outcome, mTextureIds.back(), GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR,
-                  useCompression);
+      // As after a reader's message, the name stays registered without a texture.
+      if (!registered) {
+        NewEntry(file.name);
+      }
+      platform::ReportSkippedFile(file.path, std::current_exception());
     }
   }
 }
@@ -69,9 +74,13 @@ void TTextureManager::Register(const std::string& path, std::string_view shownNa
   }
   const bool useCompression = compress && ExtensionSupported("GL_ARB_texture_compression");
   NewEntry(name);
-  GLuint texture = 0;
-  LoadTextureFile(path, texture, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, useCompression, shownName);
-  mTextureIds.back() = texture;
+  try {
+    LoadTextureFile(path, mTextureIds.back(), GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, useCompression,
+                    shownName);
+  } catch (...) {
+    // As after a reader's message, the name stays registered without a texture.
+    platform::ReportSkippedFile(path, std::current_exception());
+  }
 }
 
 const TTextureNameIndex& TTextureManager::Index() const {

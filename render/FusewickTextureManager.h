@@ -37,7 +37,9 @@ class TTextureManager {
   // are skipped with a message.
   void AddTextureFolder(const std::string& folder, std::string_view mask, bool compress);
   // Registers one file under `name`. A missing file registers nothing and shows nothing; a file
-  // the readers cannot make a texture of is registered with texture 0 after the reader's message.
+  // the readers cannot make a texture of is registered with texture 0 after the reader's message,
+  // or, when its reader raised, after "File skipped - FILE: REASON" (platform/ErrorReport.h).
+  // Either way the next file loads: one bad file costs only itself.
   void AddTexture(const std::string& fileName, const std::string& name, bool compress);
   // Registers the files of `textures` in their order as AddTexture would, each as soon as its
   // worker has decoded it.

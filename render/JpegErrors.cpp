@@ -41,4 +41,9 @@ void LimitJpegScans(jpeg_decompress_struct& info, jpeg_progress_mgr& monitor) {
   info.progress = &monitor;
 }
 
+bool JpegDataCanHoldFrame(std::size_t scanBytes, std::uint32_t width, std::uint32_t height) {
+  return std::uint64_t{scanBytes} * platform::limits::kMaxJpegPixelsPerScanByte >=
+         std::uint64_t{width} * height;
+}
+
 }  // namespace render

@@ -5,6 +5,8 @@
 // a destructor; that function returns the failure and C++ code raises it from there.
 
 #include <csetjmp>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -25,5 +27,10 @@ void InstallJpegErrors(jpeg_common_struct& info, JpegErrorManager& manager);
 // limits::kMaxJpegScans, through the library's progress monitor, as its own command-line tools
 // bound them. Needs InstallJpegErrors first; `monitor` must live as long as `info`.
 void LimitJpegScans(jpeg_decompress_struct& info, jpeg_progress_mgr& monitor);
+
+// Whether `scanBytes` of data after the header can hold the scans of a width x height picture
+// (limits::kMaxJpegPixelsPerScanByte). A file cut near its end still can: the decoder fills in
+// what is missing, as it always has.
+bool JpegDataCanHoldFrame(std::size_t scanBytes, std::uint32_t width, std::uint32_t height);
 
 }  // namespace render

@@ -24,6 +24,7 @@ TDecodedTextures::TDecodedTextures(std::vector<TextureFile> files, unsigned work
     mResults.push_back(promise.get_future());
   }
   const std::size_t count = std::min<std::size_t>(std::max(workers, 1u), mFiles.size());
+  mHeldLimit = std::max<std::size_t>(count, 1);
   for (std::size_t i = 0; i < count; ++i) {
     mWorkers.emplace_back([this] { Work(); });
   }
@@ -31,28 +32,64 @@ TDecodedTextures::TDecodedTextures(std::vector<TextureFile> files, unsigned work
 
 TDecodedTextures::~TDecodedTextures() {
   // Files not started yet are left unread.
-  mNext = mFiles.size();
+  {
+    const std::lock_guard lock(mLock);
+    mStopping = true;
+  }
+  mRoom.notify_all();
   mWorkers.clear();
 }
 
+std::optional<std::size_t> TDecodedTextures::NextFile() {
+  std::unique_lock lock(mLock);
+  // A Take waiting for a file no worker has begun lets one begin, so that taking out of order
+  // cannot wait for ever.
+  mRoom.wait(lock, [this] { return mStopping || mHeld < mHeldLimit || mNext < mWanted; });
+  if (mStopping || mNext >= mFiles.size()) {
+    return std::nullopt;
+  }
+  ++mHeld;
+  return mNext++;
+}
+
+void TDecodedTextures::Taken() {
+  {
+    const std::lock_guard lock(mLock);
+    --mHeld;
+  }
+  mRoom.notify_one();
+}
+
 void TDecodedTextures::Work() {
-  for (std::size_t i = mNext++; i < mFiles.size(); i = mNext++) {
-    const TextureFile& file = mFiles[i];
+  while (const std::optional<std::size_t> next = NextFile()) {
+    const TextureFile& file = mFiles[*next];
     try {
       Result result;
       result.exists = platform::FileExists(file.path);
       if (result.exists) {
         result.outcome = ReadTextureFile(file.path, file.shownName);
       }
-      mPromises[i].set_value(std::move(result));
+      mPromises[*next].set_value(std::move(result));
     } catch (...) {
-      mPromises[i].set_exception(std::current_exception());
+      mPromises[*next].set_exception(std::current_exception());
     }
   }
 }
 
 TDecodedTextures::Result TDecodedTextures::Take(std::size_t index) {
-  return mResults.at(index).get();
+  std::future<Result>& result = mResults.at(index);
+  if (!result.valid()) {
+    throw std::future_error(std::future_errc::future_already_retrieved);
+  }
+  {
+    const std::lock_guard lock(mLock);
+    mWanted = std::max(mWanted, index + 1);
+  }
+  mRoom.notify_all();
+  result.wait();
+  // The caller holds the picture now; the worker that made it may begin its next file.
+  Taken();
+  return result.get();
 }
 
 }  // namespace render

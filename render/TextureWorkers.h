@@ -2,7 +2,9 @@
 
 // Texture files read and decoded on worker threads while the GL thread does other work; the
 // registry then uploads them in the order given (TTextureManager::AddDecoded), so texture ids are
-// what loading one by one gives.
+// what loading one by one gives. Each worker holds one decoded picture at a time: it starts its
+// next file once the last one it decoded has been taken, so that what start-up holds is a few
+// pictures, not every texture of the game at once.
 //
 //   TDecodedTextures textures(ListTextureFolder("textures", "*.jpg"));  // no context needed
 //   ...                                                                 // the window comes up
@@ -10,10 +12,11 @@
 
 #include "render/Textures.h"
 
-#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +47,8 @@ class TDecodedTextures {
     std::optional<DecodeOutcome> outcome;
   };
 
-  // Starts reading; at most `workers` threads (at least one).
+  // Starts reading; at most `workers` threads (at least one), and as many decoded files not yet
+  // taken.
   explicit TDecodedTextures(std::vector<TextureFile> files,
                             unsigned workers = std::thread::hardware_concurrency());
   // Waits for the workers.
@@ -58,11 +62,20 @@ class TDecodedTextures {
 
  private:
   void Work();
+  // The next file to decode, once a worker may hold one more; none when the work is over.
+  std::optional<std::size_t> NextFile();
+  void Taken();
 
   std::vector<TextureFile> mFiles;
   std::vector<std::promise<Result>> mPromises;
   std::vector<std::future<Result>> mResults;
-  std::atomic<std::size_t> mNext{0};
+  std::mutex mLock;
+  std::condition_variable mRoom;
+  std::size_t mNext = 0;       // first file no worker has begun
+  std::size_t mHeld = 0;       // decoded or being decoded, not taken yet
+  std::size_t mHeldLimit = 1;  // one a worker
+  std::size_t mWanted = 0;     // one past the highest file a Take waits for
+  bool mStopping = false;
   std::vector<std::jthread> mWorkers;
 };
 

@@ -18,17 +18,16 @@ enum class ReadResult { Ok, CannotOpen };
 
 // Reads the whole file; `error` receives errno when it cannot be opened or read. A file too large
 // to hold an image within the pixel limit is refused with EOutOfMemory.
-ReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, int& error) {
-  std::string read;
-  error = platform::TryReadFile(path, read, platform::limits::kMaxTextureFileBytes);
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes, int& error) {
+  error = platform::TryReadFile(path, bytes, platform::limits::kMaxTextureFileBytes);
   if (error == EFBIG) {
     throw platform::EOutOfMemory();
   }
-  if (error != 0) {
-    return ReadResult::CannotOpen;
-  }
-  bytes.assign(read.begin(), read.end());
-  return ReadResult::Ok;
+  return error == 0 ? ReadResult::Ok : ReadResult::CannotOpen;
+}
+
+Bytes AsBytes(const std::string& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
@@ -62,19 +61,19 @@ TextureFileKind TextureFileKindOf(std::string_view fileName) {
 
 DecodeOutcome ReadTextureFileAs(TextureFileKind kind, const std::string& path,
                                 std::string_view shownName) {
-  std::vector<std::uint8_t> bytes;
+  std::string bytes;
   int error = 0;
   switch (kind) {
     case TextureFileKind::Bmp:
       if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
         return Message(QStringLiteral("Error opening %1").arg(Shown(shownName)), "BMP Unit");
       }
-      return DecodeBmp(bytes, shownName);
+      return DecodeBmp(AsBytes(bytes), shownName);
     case TextureFileKind::Jpeg:
       if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
         return Message(QStringLiteral("Couldn't load JPG - %1").arg(Quoted(shownName)), "BMP Unit");
       }
-      return DecodeJpeg(bytes, shownName);
+      return DecodeJpeg(AsBytes(bytes), shownName);
     case TextureFileKind::Tga:
       if (!platform::FileExists(path)) {
         return Message(QStringLiteral("File not found  - %1").arg(Shown(shownName)), "TGA Texture");
@@ -82,7 +81,7 @@ DecodeOutcome ReadTextureFileAs(TextureFileKind kind, const std::string& path,
       if (ReadWholeFile(path, bytes, error) != ReadResult::Ok) {
         throw platform::FileError(error, path);
       }
-      return DecodeTga(bytes, shownName);
+      return DecodeTga(AsBytes(bytes), shownName);
     case TextureFileKind::NotRead:
       break;
   }

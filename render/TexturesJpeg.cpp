@@ -29,20 +29,24 @@ bool ReadHeader(JpegState& state, const std::uint8_t* data, std::size_t size) {
   return jpeg_read_header(&state.info, TRUE) == JPEG_HEADER_OK;
 }
 
-// Decodes at full size into 8-bit RGB rows from the top, `rgb` holding width x height x 3 bytes.
-bool Decompress(JpegState& state, std::uint8_t* rgb) {
+// Decodes at full size into `image`'s RGBA rows, alpha 255, turned bottom-up: texture row y takes
+// image row height - 1 - y. Nothing else is allocated for the picture.
+bool Decompress(JpegState& state, PixelBuffer& image) {
   if (setjmp(state.errors.jump) != 0) {
     return false;
   }
-  state.info.out_color_space = JCS_RGB;
+  state.info.out_color_space = JCS_EXT_RGBA;
   state.info.scale_num = 1;
   state.info.scale_denom = 1;
   state.info.dct_method = JDCT_ISLOW;
   state.info.do_fancy_upsampling = TRUE;
   jpeg_start_decompress(&state.info);
-  const std::size_t rowBytes = std::size_t{state.info.output_width} * 3;
+  if (state.info.output_width != image.width || state.info.output_height != image.height) {
+    return false;
+  }
   while (state.info.output_scanline < state.info.output_height) {
-    JSAMPROW row = rgb + std::size_t{state.info.output_scanline} * rowBytes;
+    const std::size_t y = image.height - 1u - state.info.output_scanline;
+    JSAMPROW row = image.pixels.data() + y * image.RowBytes();
     jpeg_read_scanlines(&state.info, &row, 1);
   }
   jpeg_finish_decompress(&state.info);
@@ -79,12 +83,14 @@ DecodeOutcome DecodeJpeg(Bytes file, std::string_view shownName, std::size_t max
   if (width > 0xFFFF || height > 0xFFFF) {
     throw platform::EOutOfMemory();
   }
-  std::vector<std::uint8_t> rgb(std::size_t{width} * height * 3);
-  if (!Decompress(state, rgb.data())) {
-    throw EJpegError(QStringLiteral("JPEG error: %1").arg(QString::fromUtf8(state.errors.message)));
-  }
-  if (state.info.output_width != width || state.info.output_height != height) {
-    throw EJpegError(QStringLiteral("JPEG error: unexpected output size"));
+  // Data that ends far before the picture would decode to a grey frame that costs memory out of
+  // all proportion to the file; the bytes after the header show it before anything is allocated.
+  const std::size_t scanBytes = state.info.src->bytes_in_buffer;
+  if (!JpegDataCanHoldFrame(scanBytes, width, height)) {
+    throw EJpegError(QStringLiteral("JPEG error: %1 bytes of scan data cannot hold %2 x %3 pixels")
+                         .arg(scanBytes)
+                         .arg(width)
+                         .arg(height));
   }
 
   PixelBuffer image;
@@ -92,16 +98,10 @@ DecodeOutcome DecodeJpeg(Bytes file, std::string_view shownName, std::size_t max
   image.height = static_cast<std::uint16_t>(height);
   image.format = GL_RGBA;
   image.pixels.resize(std::size_t{width} * height * 4);
-  for (std::size_t y = 0; y < height; ++y) {
-    // Texture row y is image row height - 1 - y: the picture is turned bottom-up.
-    const std::uint8_t* source = rgb.data() + (height - 1 - y) * width * 3;
-    std::uint8_t* target = image.pixels.data() + y * width * 4;
-    for (std::size_t x = 0; x < width; ++x) {
-      target[x * 4] = source[x * 3];
-      target[x * 4 + 1] = source[x * 3 + 1];
-      target[x * 4 + 2] = source[x * 3 + 2];
-      target[x * 4 + 3] = 255;
-    }
+  if (!Decompress(state, image)) {
+    const char* reason =
+        state.errors.message[0] != '\0' ? state.errors.message : "unexpected output size";
+    throw EJpegError(QStringLiteral("JPEG error: %1").arg(QString::fromUtf8(reason)));
   }
   return image;
 }

@@ -51,5 +51,17 @@ END {
     row("plain frame: before / after " n, "BM_DrawFrame/" n "/0/0/1", "BM_DrawFrame/" n "/0/0/0", "")
   }
   row("LoadMap 512 / line scan 512", "LoadMap512", "ReadLinesFloor512", "<= 1.5")
+  row("map diff 1024 (1 % changed) / reading both maps", "Diff1024", "ReadTwoMapsFloor1024", "<= 3")
+  row("map merge 1024 (1 % a side) / reading the three maps", "Merge1024", "ReadThreeMapsFloor1024", "<= 3")
+  # The fairness targets are times (5 ms at 128, 50 ms at 512), stated against one read of every
+  # cell; the map check includes the analysis.
+  row("fairness 128, 4 players / read every cell 128", "Fairness/128/0", "ReadCellsFloor/128", "")
+  row("fairness 512, 4 players / read every cell 512", "Fairness/512/0", "ReadCellsFloor/512", "")
+  row("fairness 512 four-way / read every cell 512", "Fairness/512/1", "ReadCellsFloor/512", "")
+  row("map check 512 / read every cell 512", "CheckPlayableMap512", "ReadCellsFloor512", "")
   row("texture folder: one by one / on workers", "RegistryFolder", "RegistryFolderOnWorkers", "")
+  row("map generate 2048 / map upgrade 2048 (read, write)", "Generate2048", "Upgrade2048", "<= 2")
+  # The scatter's target is a time (100 ms at 512, its undo step included once the editor has it).
+  row("scatter 512 four-way / read every cell 512", "Scatter512/1", "ScatterReadCellsFloor512", "")
+  row("scatter 512 no symmetry / read every cell 512", "Scatter512/0", "ScatterReadCellsFloor512", "")
 }

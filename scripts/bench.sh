@@ -18,7 +18,9 @@ results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 for program in "$build"/bin/bench_*; do
   echo "== $(basename "$program")" >&2
-  VORT_ASSET_DIR="$PWD/$build/bin" "$program" --benchmark_format=csv \
+  # On a display of its own: the editor window's benchmark needs one, the others ignore it.
+  VORT_ASSET_DIR="$PWD/$build/bin" xvfb-run -a -s "-screen 0 1280x800x24" "$program" \
+    --benchmark_format=csv \
     --benchmark_repetitions="${VORT_BENCH_REPETITIONS:-3}" --benchmark_report_aggregates_only=true \
     >"$results/$(basename "$program").csv"
 done

@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, ASan + UBSan) and runs one of them.
 #   scripts/fuzz.sh fuzz_<name> [seconds] [seed folder]
-# The run starts from the target's seeds in tests/fuzz/seeds/ (made by the asset generator and the
-# texture tests). An input that takes more than 5 seconds or 1 GB counts as a finding: slowness is
-# a fault as much as a crash.
+# The run starts from the target's seeds in tests/fuzz/seeds/ (scripts/fuzz-seeds.sh writes them).
+# An input that takes more than 5 seconds or 1 GB counts as a finding: slowness is a fault as much
+# as a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-deps.sh
-for package in clang libclang-rt-14-dev; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "$package"
-  fi
-done
+scripts/setup-deps.sh --fuzz
 
 target="${1:?usage: scripts/fuzz.sh fuzz_<name> [seconds] [seed folder]}"
 seconds="${2:-60}"

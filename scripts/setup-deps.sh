@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Idempotent: installs only what is missing.
+#   scripts/setup-deps.sh [--fuzz]
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,10 @@ packages=(
   # and xdotool to watch the installed editor's window.
   dpkg-dev desktop-file-utils appstream shared-mime-info xdotool
 )
+# --fuzz: also clang with its libFuzzer runtime, for the fuzz preset.
+if [ "${1:-}" = --fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

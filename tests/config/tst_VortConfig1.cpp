@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -232,28 +233,70 @@ TEST_F(DialogTest, ListsKeepTheirSelectionAgainstCtrlClickAndCtrlSpace) {
   EXPECT_EQ(Value("displaymode", "sizex"), "640");
 }
 
-TEST_F(DialogTest, OkWritesKeyNamesThatHeldALoneCarriageReturn) {
+// Lines that end in a lone CR are lines, as the game's platform reads them: every setting shows,
+// and OK replaces each key where it stands instead of adding a default copy.
+TEST_F(DialogTest, ASettingsFileWithLinesEndingInALoneCarriageReturnKeepsItsValues) {
   testsupport::WriteFileBytes(mPath,
-                              "[player1]\nleft=37\nname_left=Le\rft\n[player4]\n"
-                              "name_drop=Sp\rac\re\n");
+                              "[general]\rlanguage=ENG\rshadows=1\r[player1]\rleft=37\r"
+                              "name_left=Left\r[displaymode]\rzdepth=16\r");
   const auto form = Open();
-  EXPECT_EQ(form->LeftKey->text(), u"Left");
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
   EXPECT_TRUE(mMessages.Shown().empty());
+  EXPECT_TRUE(form->LanguageItems->button(1)->isChecked());
+  EXPECT_TRUE(form->UseShadows->isChecked());
+  EXPECT_EQ(form->LeftKey->text(), u"Left");
+  EXPECT_EQ(form->ZDepthList->selectedItems().value(0), form->ZDepthList->item(0));
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
   EXPECT_FALSE(form->isVisible());
+  const std::string text = testsupport::ReadFileBytes(mPath);
+  EXPECT_TRUE(text.starts_with("[general]\rlanguage=ENG\r\nshadows=1\r\n")) << text;
+  for (const char* key : {"language=", "shadows=", "zdepth=", "[general]", "[player1]"}) {
+    EXPECT_EQ(text.find(key), text.rfind(key)) << key << " written twice";
+  }
+  EXPECT_EQ(Value("player1", "left"), "37");
   EXPECT_EQ(Value("player1", "name_left"), "Left");
-  EXPECT_EQ(Value("player4", "name_drop"), "Space");
-  EXPECT_EQ(Value("displaymode", "frequency"), "60");  // the write went on to the last key
 }
 
-TEST_F(DialogTest, FailedWriteIsReportedAndTheDialogStaysOpen) {
-  std::filesystem::create_directory(mPath);  // a folder where the file should be
-  const auto form = Open();
-  QTest::mouseClick(form->Button1, Qt::LeftButton);
-  ASSERT_EQ(mMessages.Shown().size(), 1u);
-  EXPECT_EQ(mMessages.Shown()[0].text,
-            QString::fromStdString("Schreiben in " + mPath + " nicht möglich"));
-  EXPECT_TRUE(form->isVisible());
+// A file that is there but cannot be read is named when the dialog opens, and OK's failure says
+// why; the file keeps every byte.
+TEST_F(DialogTest, ASettingsFileThatCannotBeReadIsNamedAndNotWrittenOver) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  } cases[] = {
+      {"a line too long",
+       [](const std::string& path) {
+         testsupport::WriteFileBytes(
+             path, "[general]\nlanguage=ENG\n; " + std::string(std::size_t{70} << 10, 'x') + "\n");
+       },
+       "Zeile zu lang"},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+       "Zugriff verweigert"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const testsupport::TempDir dir;
+    mPath = dir.File("Vortblast3D.ini");
+    c.make(mPath);
+    const bool folder = std::filesystem::is_directory(mPath);
+    const std::string before = folder ? std::string() : testsupport::ReadFileBytes(mPath);
+    mMessages.Clear();
+    const auto form = Open();
+    ASSERT_EQ(mMessages.Shown().size(), 1u);
+    EXPECT_EQ(mMessages.Shown()[0].text,
+              QString::fromStdString(mPath + " cannot be read: " + c.reason) +
+                  QStringLiteral(" \u2014 OK will not write over it"));
+    EXPECT_TRUE(form->LanguageItems->button(0)->isChecked());  // the default
+
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_EQ(mMessages.Shown().size(), 2u);
+    EXPECT_EQ(mMessages.Shown()[1].text,
+              QString::fromStdString("Schreiben in " + mPath + " nicht möglich: " + c.reason));
+    EXPECT_TRUE(form->isVisible());
+    if (!folder) {
+      EXPECT_EQ(testsupport::ReadFileBytes(mPath), before);
+    }
+  }
 }
 
 TEST(VortConfigProgram, StartsAndWritesNothingUntilOk) {

@@ -1,12 +1,14 @@
 // Start-up of the main window: the start state, the command line and start-up with missing assets.
 
 #include "tests/editor/EditorTestSupport.h"
+#include "tests/support/BadAssets.h"
 #include "tests/support/TestSupport.h"
 
 #include "editor/VortEdit_Splash.h"
 #include "editor/VortEdit_Thumbnail.h"
 #include "editor/VortEdit_Tools.h"
 #include "game/FusewickGlobal.h"
+#include "models3ds/FusewickLoad3DS.h"
 #include "platform/Directory.h"
 #include "render/FusewickTextureManager.h"
 
@@ -346,6 +348,40 @@ TEST(VortEditStart, AnAssetFolderThatCannotBeReadIsSkippedWithOneMessage) {
     EXPECT_EQ(Access::Language(*editor), QStringLiteral("GER"));
     EXPECT_TRUE(editortest::WaitFrames(*editor, 3));
   }
+}
+
+// Files whose readers raise, listed before the good ones: each is named with its reason, and the
+// start goes on with the next file, so every good texture and model loads.
+TEST(VortEditStart, BadAssetsCostOnlyThemselves) {
+  testsupport::TempDir program;
+  ASSERT_NO_FATAL_FAILURE(MakeProgramFolder(program, "floor.jpg", "box.3ds"));
+  const testsupport::BadAsset bad[] = {
+      testsupport::JpegOfTooManyScans("textures/a_scans.jpg"),
+      testsupport::JpegWithoutItsData("textures/b_nodata.jpg"),
+      testsupport::TruncatedModel("3ds/objekte/a_short.3ds"),
+  };
+  QStringList expected;
+  for (const testsupport::BadAsset& asset : bad) {
+    testsupport::WriteFileBytes(program.File(asset.name), asset.bytes);
+    expected << QString::fromStdString("File skipped - " + program.File(asset.name) + ": " +
+                                       asset.reason);
+  }
+  testsupport::MessageRecorder messages;
+  auto editor = OpenEditor(program.Path());
+  QStringList shown;
+  for (const platform::MessageRequest& message : messages.Shown()) {
+    EXPECT_NE(message.icon, platform::MessageIcon::Error) << message.text.toStdString();
+    shown << message.text;
+  }
+  EXPECT_EQ(shown, expected);
+
+  EXPECT_EQ(Captions(*editor->TextureListView),
+            (std::vector<std::string>{"a_scans", "b_nodata", "floor", "plain"}));
+  EXPECT_NE(render::TextureManager->TextureOf("floor").value_or(0), 0u);
+  EXPECT_NE(render::TextureManager->TextureOf("plain").value_or(0), 0u);
+  EXPECT_EQ(ModelNames, (std::vector<std::string>{"box.3ds"}));
+  EXPECT_EQ(Map.Fields.size(), 21u);
+  EXPECT_TRUE(editortest::WaitFrames(*editor, 3));
 }
 
 TEST(VortEditStart, AFailedStartStepIsReportedAndTheEditorStillWorks) {

@@ -101,16 +101,18 @@ TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
   EXPECT_EQ(Rows(),
             (QStringList{u"Fehler | 0, 5 | der äußere Ring ist offen: Spieler können hier die "
                          u"Karte verlassen"_s,
-                         u"Warnung |  | Spieler 4 hat keinen Startpunkt"_s}))
+                         u"Warnung |  | Spieler 4 hat keinen Startpunkt"_s,
+                         u"Warnung |  | die Gebiete sind ungleich groß (Zellen): Spieler 3 hat "
+                         u"126, Spieler 1 nur 81"_s}))
       << Rows().join(u"\n"_s).toStdString();
-  EXPECT_EQ(Summary(), u"1 Fehler, 1 Warnung"_s);
+  EXPECT_EQ(Summary(), u"1 Fehler, 2 Warnungen"_s);
 
   e.English1->trigger();
   EXPECT_EQ(item->text(), u"&Check map"_s);
   EXPECT_EQ(panel.windowTitle(), u"Check map"_s);
   EXPECT_EQ(panel.FindingView->model()->headerData(2, Qt::Horizontal).toString(), u"Message"_s);
   EXPECT_EQ(Rows().value(1), u"Warning |  | player 4 has no start point"_s);
-  EXPECT_EQ(Summary(), u"1 error, 1 warning"_s);
+  EXPECT_EQ(Summary(), u"1 error, 2 warnings"_s);
 
   Key(Qt::Key_Z, Qt::ControlModifier);
   Settle();
@@ -126,7 +128,7 @@ TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
   Settle();
   EXPECT_EQ(Rows(), QStringList());
   item->trigger();
-  EXPECT_EQ(Rows().size(), 1);
+  EXPECT_EQ(Rows().size(), 2) << "player 1 has no start point; player 3's corner is the smallest";
 }
 
 TEST_F(VortEditMapCheck, DoubleClickTakesTheViewToTheCellAndMarksItUntilUndoFixesIt) {

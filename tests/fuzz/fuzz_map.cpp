@@ -12,18 +12,19 @@
 
 namespace {
 
-// Large grids run the same reading code as small ones, only slower: the search skips files whose
-// size line asks for more than a few cells a side (the unit tests cover the size limits).
-constexpr std::int32_t kLargestFuzzedSize = 64;
-
-bool AsksForLargeGrid(const std::string& bytes) {
+// Past its end a map file reads as empty cells, so a few bytes whose size line asks for a large
+// grid would load, check and write it whole: a run's cost would follow that line, not the input.
+// A grid of more cells than the input has bytes is skipped (a cell takes three or four lines; the
+// unit tests cover the size limits).
+bool AsksForMoreCellsThanItHasBytes(const std::string& bytes) {
   try {
     platform::TextFile file(bytes);
     const std::string version = file.ReadLine();
     if (version == "1.3" || version == "1.4") {
       file.ReadLine();
     }
-    return file.ReadInteger() > kLargestFuzzedSize;
+    const std::int64_t side = file.ReadInteger();
+    return side * side > static_cast<std::int64_t>(bytes.size());
   } catch (const platform::Exception&) {
     return false;
   }
@@ -33,7 +34,7 @@ bool AsksForLargeGrid(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  if (AsksForLargeGrid(bytes)) {
+  if (AsksForMoreCellsThanItHasBytes(bytes)) {
     return 0;
   }
   TMap map;
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   static const TAssetPack pack(TAssetNames{{"wall", "floor", "sky"}, {"Tree.3ds"}});
   // Per code at most the shown cells and one summary, and a handful about the whole map.
-  constexpr std::size_t kCodes = 16;
+  constexpr std::size_t kCodes = 21;
   if (CheckMap(map, pack).size() > kCodes * (mapcheck::kMaxCellFindingsPerCode + 1) + 8) {
     std::abort();
   }

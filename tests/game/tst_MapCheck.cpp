@@ -1,6 +1,8 @@
+#include "game/Fairness.h"
 #include "game/FusewickMapFile.h"
 #include "game/MapCheck.h"
 #include "platform/Directory.h"
+#include "tests/game/MapCheckTestSupport.h"
 #include "tests/support/MapPicture.h"
 #include "tests/support/TestSupport.h"
 
@@ -17,6 +19,9 @@
 
 namespace {
 
+using mapchecktest::At;
+using mapchecktest::CodesAndCells;
+using mapchecktest::Expected;
 using testsupport::DrawMap;
 
 const TAssetPack& Pack() {
@@ -34,19 +39,6 @@ const std::vector<std::string_view> kArena = {
     "#######",
 };
 
-struct Expected {
-  std::string_view code;
-  std::optional<TMapCell> cell;
-
-  bool operator==(const Expected&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Expected& e) {
-  out << e.code;
-  if (e.cell) out << " at " << e.cell->X << "," << e.cell->Z;
-  return out;
-}
-
 struct CheckCase {
   const char* name;
   std::vector<std::string_view> rows;
@@ -61,20 +53,15 @@ class MapCheckTest : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(MapCheckTest, FindsExactlyWhatSpoilsTheMap) {
   TMap map = DrawMap(GetParam().rows);
   if (GetParam().change) GetParam().change(map);
-  std::vector<Expected> found;
-  for (const TMapFinding& finding : CheckMap(map, Pack())) {
-    found.push_back({finding.Code, finding.Cell});
+  const std::vector<TMapFinding> findings = CheckMap(map, Pack());
+  for (const TMapFinding& finding : findings) {
     EXPECT_FALSE(finding.German.isEmpty() || finding.English.isEmpty()) << finding.Code;
   }
-  EXPECT_EQ(found, GetParam().expected);
+  EXPECT_EQ(CodesAndCells(findings), GetParam().expected);
 }
 
 using namespace mapcheck;
 constexpr auto kNone = std::nullopt;
-
-TFieldType& At(TMap& map, int x, int z) {
-  return map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
-}
 
 const CheckCase kCases[] = {
     {"Clean", kArena, nullptr, {}},
@@ -98,7 +85,8 @@ const CheckCase kCases[] = {
     {"DuplicateStartPoint",
      {"#####", "#1.2#", "#3.4#", "#1..#", "#####"},
      nullptr,
-     {{kDuplicateStartPoint, TMapCell{1, 3}}}},
+     // Players 1 and 2 have one cell each, 3 and 4 two.
+     {{kDuplicateStartPoint, TMapCell{1, 3}}, {kUnfairTerritory, kNone}}},
     {"StartPointNotOnFloor",
      kArena,
      [](TMap& m) { At(m, 5, 1).FieldType = fieldtype::kWater; },
@@ -106,15 +94,22 @@ const CheckCase kCases[] = {
     {"StartPointWalledIn",
      {"#######", "#1...2#", "#.....#", "#...###", "#3..#4#", "#######"},
      nullptr,
-     {{kUnreachableStart, TMapCell{5, 4}}}},
+     {{kUnreachableStart, TMapCell{5, 4}},
+      {kNoEscape, TMapCell{5, 4}},
+      {kUnfairTerritory, kNone},
+      {kUnfairDistance, kNone}}},
     {"WaterAndEmptyCellsBarTheWay",
      {"#######", "#1.~.2#", "#..~..#", "#..___#", "#3.#.4#", "#######"},
      nullptr,
-     {{kUnreachableStart, TMapCell{5, 1}}, {kUnreachableStart, TMapCell{5, 4}}}},
+     {{kUnreachableStart, TMapCell{5, 1}},
+      {kUnreachableStart, TMapCell{5, 4}},
+      {kNoEscape, TMapCell{5, 4}},
+      {kUnfairTerritory, kNone}}},
     {"BombableBlocksOpenTheWay",
      {"#######", "#1.+.2#", "#..+..#", "#..+++#", "#3.#.4#", "#######"},
      nullptr,
-     {}},
+     // Player 4's two floor cells burn at once; the nearest opponent costs 7 against 3.
+     {{kNoEscape, TMapCell{5, 4}}, {kUnfairDistance, kNone}}},
     {"FloorAndWaterOnTheEdge",
      kArena,
      [](TMap& m) {
@@ -126,7 +121,8 @@ const CheckCase kCases[] = {
     {"BombableBlockOnTheEdge",
      kArena,
      [](TMap& m) { At(m, 6, 2).FieldType = fieldtype::kBombable; },
-     {{kBombableEdge, TMapCell{6, 2}}}},
+     // The block is player 2's fourth cell; the others have three.
+     {{kBombableEdge, TMapCell{6, 2}}, {kUnfairTerritory, kNone}}},
     {"MissingTexturesAndObjects",
      kArena,
      [](TMap& m) {
@@ -174,7 +170,8 @@ const CheckCase kCases[] = {
      {{kOpenEdge, TMapCell{0, 0}},
       {kMissingStartPoint, kNone},
       {kMissingStartPoint, kNone},
-      {kMissingStartPoint, kNone}}},
+      {kMissingStartPoint, kNone},
+      {kNoEscape, TMapCell{0, 0}}}},
     {"RaggedGrid",  // not from a file, but the check must stay inside it
      kArena,
      [](TMap& m) { m.Fields[3].resize(2); },
@@ -198,7 +195,8 @@ TEST(MapCheckMessages, NameThePlayerTheAssetAndTheCellsInBothLanguages) {
   At(map, 1, 2).Texture = "L\xe4va";
   At(map, 2, 2).Texture = "L\xe4va";
   const std::vector<TMapFinding> findings = CheckMap(map, Pack());
-  ASSERT_EQ(findings.size(), 2u);
+  ASSERT_GE(findings.size(), 2u);  // the errors first, then what the walled-in player costs
+  EXPECT_EQ(findings[1].Severity, TFindingSeverity::Error);
   EXPECT_EQ(findings[0].English, QStringLiteral("player 4 cannot reach any other start point"));
   EXPECT_EQ(findings[0].German,
             QStringLiteral("Spieler 4 kann keinen anderen Startpunkt erreichen"));

@@ -66,14 +66,30 @@ TEST_F(ObjectLibrary, EmptyOrMissingFolderLoadsNothing) {
   EXPECT_TRUE(ModelNames.empty());
 }
 
-TEST_F(ObjectLibrary, ReaderErrorEndsTheLoadWithTheListsParallel) {
+// A bad model costs only itself: it is named with the reader's reason, once, and the models after
+// it load; the lists stay parallel.
+TEST_F(ObjectLibrary, AModelTheReaderRefusesIsSkippedWithItsNameAndReason) {
   WriteModel("a.3ds");
   testsupport::WriteFileBytes(mDir.File("b.3ds"), Chunk3DS(chunk3ds::kMain3DS).Raw("xyz").Bytes());
   WriteModel("c.3ds");
-  testsupport::MessageRecorder quiet;
-  EXPECT_THROW(LoadObjectFolder(mDir.Path()), E3DSError);
-  EXPECT_EQ(ModelNames, (std::vector<std::string>{"a.3ds"}));
-  EXPECT_EQ(Models.size(), 1u);
+  testsupport::WriteFileBytes(mDir.File("d.3ds"), "MM\x10");
+  WriteModel("e.3ds");
+  testsupport::MessageRecorder messages;
+  LoadObjectFolder(mDir.Path());
+  EXPECT_EQ(ModelNames, (std::vector<std::string>{"a.3ds", "c.3ds", "e.3ds"}));
+  ASSERT_EQ(Models.size(), 3u);
+  EXPECT_EQ(DrawnList("e"), Models[2].DisplayList);
+  std::vector<QString> shown;
+  for (const platform::MessageRequest& message : messages.Shown()) {
+    shown.push_back(message.text);
+  }
+  EXPECT_EQ(shown, (std::vector<QString>{
+                       QStringLiteral("File skipped - %1: %2")
+                           .arg(QString::fromStdString(mDir.File("b.3ds")),
+                                QString::fromLatin1(messages3ds::kInvalidChunk)),
+                       QStringLiteral("File skipped - %1: Stream-Lesefehler")
+                           .arg(QString::fromStdString(mDir.File("d.3ds"))),
+                   }));
 }
 
 }  // namespace

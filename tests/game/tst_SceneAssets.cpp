@@ -9,6 +9,7 @@
 #include "render/FusewickTextureManager.h"
 #include "render/ImageWriters.h"
 #include "tests/game/SceneTestSupport.h"
+#include "tests/support/BadAssets.h"
 #include "tests/support/OpenGLRecorder.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,42 @@ TEST_F(SceneAssets, FoldersThatCannotBeReadAreSkippedWithOneMessageEach) {
                                 .arg(QString::fromStdString(objects)),
                             QStringLiteral("Folder skipped - %1: Zugriff verweigert")
                                 .arg(QString::fromStdString(models)),
+                        }));
+}
+
+// A file whose reader raises costs only itself: it is named with the reader's reason, and every
+// file after it loads, in its order.
+TEST_F(SceneAssets, ABadTextureOrModelIsNamedAndTheFilesAfterItLoad) {
+  const testsupport::BadAsset bad[] = {
+      testsupport::JpegOfTooManyScans("textures/a_scans.jpg"),
+      testsupport::JpegWithoutItsData("textures/b_nodata.jpg"),
+      testsupport::TruncatedModel("3ds/objekte/a_short.3ds"),
+  };
+  for (const testsupport::BadAsset& asset : bad) {
+    Write(asset.name, asset.bytes);
+  }
+  WriteTexture("textures/floor.jpg");
+  Write("textures/objekte/c_short.tga", "TGA");
+  WriteTexture("textures/objekte/thing.jpg");
+  WriteModel("3ds/objekte/box.3ds");
+  ASSERT_TRUE(LoadSceneAssets({mDir.Path()}, false));
+
+  EXPECT_EQ(render::TextureManager->Names(),
+            (std::vector<std::string>{"a_scans", "b_nodata", "floor", "c_short", "thing"}));
+  std::vector<bool> built;
+  for (const GLuint id : render::TextureManager->TextureIds()) {
+    built.push_back(id != 0);
+  }
+  EXPECT_EQ(built, (std::vector<bool>{false, false, true, false, true}));
+  EXPECT_EQ(ModelNames, (std::vector<std::string>{"box.3ds"}));
+  const auto skipped = [this](const std::string& relative, const std::string& reason) {
+    return QString::fromStdString("File skipped - " + mDir.File(relative) + ": " + reason);
+  };
+  EXPECT_EQ(Messages(), (std::vector<QString>{
+                            skipped(bad[0].name, bad[0].reason),
+                            skipped(bad[1].name, bad[1].reason),
+                            skipped("textures/objekte/c_short.tga", "E/A-Fehler 100"),
+                            skipped(bad[2].name, bad[2].reason),
                         }));
 }
 

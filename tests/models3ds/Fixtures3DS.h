@@ -58,15 +58,19 @@ inline Mesh3DS Cube() {
 }
 
 // Runs `action`, which must fail with E3DSError carrying `message` after one error sound.
-inline void ExpectError3DS(const std::function<void()>& action, const char* message) {
+inline void ExpectError3DS(const std::function<void()>& action, const QString& message) {
   testsupport::MessageRecorder recorder;
   try {
     action();
     ADD_FAILURE() << "no E3DSError raised";
   } catch (const E3DSError& error) {
-    EXPECT_EQ(error.Message(), QString::fromLatin1(message));
+    EXPECT_EQ(error.Message(), message);
     EXPECT_EQ(recorder.Beeps(), 1);
   }
+}
+
+inline void ExpectError3DS(const std::function<void()>& action, const char* message) {
+  ExpectError3DS(action, QString::fromLatin1(message));
 }
 
 }  // namespace fixtures3ds

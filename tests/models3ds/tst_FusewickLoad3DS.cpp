@@ -148,14 +148,19 @@ TEST(BuildMeshObject, RefusesMoreVerticesThan16BitCornersAddress) {
   // Every face of the same three corners gets three vertices of its own.
   const auto faces = [](size_t count) {
     Mesh3DS mesh;
+    mesh.name = "Hull";
     mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     mesh.faces.assign(count, {0, 1, 2});
     return mesh;
   };
   ReadMesh fits(faces(21845));
   EXPECT_EQ(BuildMeshObject(3, fits.Mesh())->VertexCount, 65535);
+  // The file is not broken: the message names the mesh and the limit.
   ReadMesh tooMany(faces(21846));
-  ExpectError3DS([&] { BuildMeshObject(3, tooMany.Mesh()); }, messages3ds::kInvalidChunk);
+  ExpectError3DS([&] { BuildMeshObject(3, tooMany.Mesh()); },
+                 QStringLiteral("The mesh \"Hull\" needs more than 65536 vertices once its faces "
+                                "are split: a mesh holds at most 65536, that is 21845 faces that "
+                                "share no smoothing group."));
 }
 
 TEST(BuildMaterialTable, SortedFirstOfANameWinsAlphaIsTheTransparency) {

@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -268,6 +269,44 @@ TEST(ReplaceFileFailureTest, AFailedOrKilledSaveLeavesTheOldFileAndNothingElse) 
     }
     EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
     EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"a.vmp"});
+  }
+}
+
+// The saves of a process stopped between naming its new file and renaming it: while it runs, no
+// save into the folder and no clean-up takes its file away; once it is gone, the next save into
+// the folder removes what it left, and so does the clean-up the editor runs at its start.
+TEST(ReplaceFileFailureTest, WhatAKilledSaveLeftIsRemovedOnceItsProcessIsGone) {
+  for (const bool byNextSave : {true, false}) {
+    SCOPED_TRACE(byNextSave ? "the next save" : "the clean-up");
+    testsupport::TempDir dir;
+    const std::string path = Old(dir.File("a.vmp"));
+    const pid_t child = fork();
+    if (child == 0) {
+      platform::SetBeforeRenameHook([] { ::raise(SIGSTOP); });
+      platform::ReplaceFile(path, std::string(1 << 20, 'x'));
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status)) << status;
+    const std::set<std::string> names = Names(dir.Path());
+    ASSERT_EQ(names.size(), 2u);
+    const std::string leftOver = *names.begin();  // a hidden name sorts first
+    EXPECT_TRUE(leftOver.starts_with(".vort-save-" + std::to_string(child) + "-")) << leftOver;
+
+    platform::ReplaceFile(dir.File("b.vmp"), "b");
+    platform::RemoveLeftOverSaves(dir.Path());
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"a.vmp", "b.vmp", leftOver}));
+
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (byNextSave) {
+      platform::ReplaceFile(dir.File("b.vmp"), "b2");
+    } else {
+      platform::RemoveLeftOverSaves(dir.Path());
+    }
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"a.vmp", "b.vmp"}));
+    EXPECT_EQ(testsupport::ReadFileBytes(path), "old");
   }
 }
 

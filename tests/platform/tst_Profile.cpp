@@ -1,3 +1,4 @@
+#include "platform/InputLimits.h"
 #include "platform/Profile.h"
 #include "tests/support/TestSupport.h"
 
@@ -7,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 #include <sys/stat.h>
@@ -54,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"value with equals sign", "[a]\nk=x=y\n", "a", "k", "x=y"},
         FindCase{"last line without line end", "[a]\r\nk=7", "a", "k", "7"},
         FindCase{"last line ending in CR alone", "[a]\r\nk=7\r", "a", "k", "7"},
+        // A lone CR ends a line, as the platform's profile functions read it.
+        FindCase{"lines ending in CR alone", "[b]\rk=1\r[a]\rj=2\rk=7\r", "a", "k", "7"},
+        FindCase{"a lone CR within a line", "[a]\rk=7\rj=8", "a", "k", "7"},
+        FindCase{"CR CR LF", "[a]\r\r\nk=7\r\r\n", "a", "k", "7"},
         FindCase{"header without bracket", "[a\nk=7\n", "a", "k", "7"},
         FindCase{"Windows-1252 letters fold", "[\xe4\x62]\n\xc4Z=1\n", "\xc4\x42", "\xe4z", "1"}));
 
@@ -123,6 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"new key after a last line that ends in CR", "[a]\nx=1\r", "a", "k", "5",
                   "[a]\nx=1\r\nk=5\r\n"},
         WriteCase{"new key in an empty section", "[a]\n[b]\n", "A", "k", "5", "[a]\nk=5\r\n[b]\n"},
+        WriteCase{"lines ending in CR alone: the key replaced in place", "[a]\rk=1\r[b]\rj=2\r",
+                  "a", "k", "5", "[a]\rk=5\r\n[b]\rj=2\r"},
+        WriteCase{"lines ending in CR alone: a new key after the section", "[a]\rk=1\r[b]\rj=2\r",
+                  "a", "x", "5", "[a]\rk=1\rx=5\r\n[b]\rj=2\r"},
         WriteCase{"new section at the end", "[a]\nx=1\n", "b", "k", "5",
                   "[a]\nx=1\n[b]\r\nk=5\r\n"},
         WriteCase{"new section after a last line without line end", "[a]\nx=1", "b", "k", "5",
@@ -140,6 +150,7 @@ TEST(ProfileManyKeysTest, OnePassGivesWhatKeyByKeyGives) {
                          "[a]\nx=1\n; note\n\n\n[b]\ny=2\n",
                          "[a]\nx=1",
                          "[a]\nx=1\r",
+                         "[a]\rk=1\r[b]\ry=2\r",
                          "[a]\nk=1",
                          "[b]",
                          "; only a comment",
@@ -215,11 +226,67 @@ TEST_F(IniFileTest, WritesCreateTheFileAndKeepTheRest) {
             1);
 }
 
-TEST_F(IniFileTest, FolderInPlaceOfTheFileReadsAsDefaultsAndRefusesWrites) {
-  std::filesystem::create_directory(mPath);
-  EXPECT_EQ(mIni.ReadString("general", "language", "GER"), "GER");
-  EXPECT_EQ(mIni.ReadInteger("general", "shadows", 4), 4);
-  EXPECT_THROW(mIni.WriteString("general", "language", "ENG"), platform::EIniFileException);
+// A file that is there but cannot be taken reads as the defaults, says why, and is never written
+// over: its other lines would be lost.
+TEST_F(IniFileTest, AFileThatCannotBeReadGivesTheDefaultsAndItsReasonAndIsNotWrittenOver) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  } cases[] = {
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+       "Zugriff verweigert"},
+      {"larger than any settings file",
+       [](const std::string& path) {
+         testsupport::WriteFileBytes(path, "[general]\nshadows=1\n");
+         std::filesystem::resize_file(path, platform::limits::kMaxSettingsFileBytes + 1);
+       },
+       "Datei zu groß"},
+      {"a line longer than any settings file has",
+       [](const std::string& path) {
+         testsupport::WriteFileBytes(
+             path, "[general]\rshadows=1\r" +
+                       std::string(platform::limits::kMaxTextLineBytes + 1, 'x') + "\n");
+       },
+       "Zeile zu lang"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const testsupport::TempDir dir;
+    const std::string path = dir.File("Vortblast3D.ini");
+    c.make(path);
+    const platform::IniFile ini(path);
+    const platform::ProfileKey key{"general", "shadows"};
+    QString unreadable;
+    EXPECT_EQ(ini.ReadValues({&key, 1}, &unreadable)[0], std::nullopt);
+    EXPECT_EQ(unreadable.toStdString(), c.reason);
+    EXPECT_EQ(ini.ReadInteger("general", "shadows", 4), 4);
+    // A write over it would give the name another file, or change this one's size or time.
+    const auto identity = [&path] {
+      struct stat info {};
+      ::stat(path.c_str(), &info);
+      return std::tuple(info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+    };
+    const auto before = identity();
+    try {
+      ini.WriteString("general", "language", "ENG");
+      ADD_FAILURE() << "written";
+    } catch (const platform::EIniFileException& e) {
+      EXPECT_EQ(e.what(), "Schreiben in " + path + " nicht möglich: " + c.reason);
+    }
+    EXPECT_EQ(identity(), before);
+  }
+  // Short lines that end in a lone CR are no long line, however large the file.
+  std::string lines = "[general]\rshadows=1\r";
+  while (lines.size() <= platform::limits::kMaxTextLineBytes) {
+    lines += "; a comment line\r";
+  }
+  testsupport::WriteFileBytes(mPath, lines);
+  QString unreadable;
+  EXPECT_TRUE(mIni.ReadBool("general", "shadows", false));
+  const platform::ProfileKey key{"general", "shadows"};
+  EXPECT_EQ(mIni.ReadValues({&key, 1}, &unreadable)[0], "1");
+  EXPECT_TRUE(unreadable.isEmpty());
 }
 
 TEST_F(IniFileTest, RefusesNamesAndValuesThatWouldNotReadBack) {
@@ -244,7 +311,7 @@ std::string FailedWriteMessage(const std::function<void()>& action) {
   });
 }
 
-TEST_F(IniFileTest, ReadOnlyFolderRaisesAnErrorNamingTheFile) {
+TEST_F(IniFileTest, AFailedWriteRaisesAnErrorNamingTheFileAndTheReason) {
   const std::string folder = mDir.File("locked");
   std::filesystem::create_directory(folder);
   const std::string path = folder + "/Vortblast3D.ini";
@@ -255,13 +322,16 @@ TEST_F(IniFileTest, ReadOnlyFolderRaisesAnErrorNamingTheFile) {
 
   const std::string message = FailedWriteMessage(
       [&path] { platform::IniFile(path).WriteString("general", "language", "GER"); });
-  EXPECT_EQ(message, "Schreiben in " + path + " nicht möglich");
+  EXPECT_EQ(message, "Schreiben in " + path + " nicht möglich: Zugriff verweigert");
   EXPECT_EQ(testsupport::ReadFileBytes(path), "[general]\nlanguage=ENG\n");
 
   const std::string missing = mDir.File("no such folder/Vortblast3D.ini");
   EXPECT_EQ(
       FailedWriteMessage([&missing] { platform::IniFile(missing).WriteBool("a", "k", true); }),
-      "Schreiben in " + missing + " nicht möglich");
+      "Schreiben in " + missing + " nicht möglich: Pfad nicht gefunden");
+  // A value that would not read back is the caller's fault, not the file's: no reason.
+  EXPECT_EQ(FailedWriteMessage([this] { mIni.WriteString("a", "k", "1\n"); }),
+            "Schreiben in " + mPath + " nicht möglich");
 }
 
 }  // namespace

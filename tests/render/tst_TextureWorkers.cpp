@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 namespace {
 
 render::PixelBuffer Image(std::uint16_t width) {
@@ -54,6 +58,26 @@ TEST(TextureWorkers, HandBackEachFilesResultInOrder) {
   }
   // Nothing taken: the workers stop after the files they have begun.
   render::TDecodedTextures untaken(files, 2);
+}
+
+// A worker holds one decoded picture at a time: it begins its next file only once its last one
+// has been taken, however long the taker takes; and a file taken out of order still comes.
+TEST(TextureWorkers, EachWorkerHoldsOnePictureUntilItIsTaken) {
+  testsupport::TempDir dir;
+  std::vector<render::TextureFile> files;
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = "t" + std::to_string(i);
+    render::WriteImageFile(dir.File(name + ".bmp"), render::EncodeBmp24(Image(4)));
+    files.push_back({dir.File(name + ".bmp"), name + ".bmp", name});
+  }
+  render::TDecodedTextures decoded(files, 1);
+  // Time enough for a worker that did not wait to read every file.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  std::filesystem::remove(files[1].path);
+  EXPECT_TRUE(decoded.Take(0).exists);
+  EXPECT_FALSE(decoded.Take(1).exists);
+  EXPECT_TRUE(decoded.Take(3).exists);
+  EXPECT_TRUE(decoded.Take(2).exists);
 }
 
 }  // namespace

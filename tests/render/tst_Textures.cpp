@@ -2,12 +2,12 @@
 #include "render/ImageWriters.h"
 #include "render/Textures.h"
 #include "tests/render/TextureFixtures.h"
+#include "tests/support/BadAssets.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 #include <functional>
 
 using namespace render;
@@ -138,6 +138,18 @@ const MessageCase kMessageCases[] = {
      "Couldn't load \"x.bmp\". Unsupported image size 4 x -2147483648.", "BMP Unit"},
     {"BmpInfoHeaderBeyondFile", [] { return Patched(EncodeBmp24(kSmall), 14, 4000, 4); }, "bmp",
      "Error reading bitmap header", "BMP Unit"},
+    // No texture can be made of a picture without pixels: every reader refuses one.
+    {"TgaZeroSize", [] { return Patched(Tga(kSmall), 12, 0, 4); }, "tga",
+     "Couldn't load \"x.tga\". Unsupported image size 0 x 0.", "TGA File Error"},
+    {"TgaZeroHeight", [] { return Patched(Tga(kSmall), 14, 0, 2); }, "tga",
+     "Couldn't load \"x.tga\". Unsupported image size 4 x 0.", "TGA File Error"},
+    {"JpegZeroSize",
+     [] {
+       std::string jpeg = EncodeJpeg(kSmall);
+       const std::size_t frame = jpeg.find("\xFF\xC0");
+       return Patched(jpeg, frame + 5, 0, 4);
+     },
+     "jpg", "Couldn't load JPG - \"x.jpg\"", "BMP Unit"},
 };
 
 }  // namespace
@@ -232,6 +244,30 @@ TEST(Textures, AJpegWithMoreScansThanAnyNormalFileIsRefused) {
   }
 }
 
+// Data that ends far before its frame is refused before the picture is made (a 8192 x 8192 grey
+// frame from a few hundred bytes); a file cut near its end decodes as far as its data goes.
+TEST(Textures, AJpegFarShorterThanItsFrameIsRefusedAndOneCutNearItsEndDecodes) {
+  const testsupport::BadAsset empty = testsupport::JpegWithoutItsData("x.jpg");
+  try {
+    DecodeJpeg(AsBytes(empty.bytes), "x.jpg");
+    FAIL() << "decoded";
+  } catch (const EJpegError& error) {
+    EXPECT_EQ(error.what(), empty.reason);
+  }
+
+  const std::string whole = EncodeJpeg(MakePicture(256, 256));
+  const PixelBuffer full = Pixels(DecodeJpeg(AsBytes(whole), "x.jpg"));
+  const PixelBuffer cut =
+      Pixels(DecodeJpeg(AsBytes(whole.substr(0, whole.size() * 9 / 10)), "x.jpg"));
+  ASSERT_EQ(cut.width, 256);
+  ASSERT_EQ(cut.height, 256);
+  // The picture's upper half lies in the texture's upper rows.
+  const std::size_t half = full.pixels.size() / 2;
+  EXPECT_TRUE(std::equal(full.pixels.begin() + static_cast<std::ptrdiff_t>(half), full.pixels.end(),
+                         cut.pixels.begin() + static_cast<std::ptrdiff_t>(half)));
+  EXPECT_NE(cut, full);
+}
+
 TEST(Textures, TheSamePictureReadsTheSameFromEveryFormat) {
   const PixelBuffer picture = MakePicture(64, 64);
   EXPECT_EQ(Pixels(DecodeBmp(AsBytes(EncodeBmp24(picture)), "p.bmp")), picture);
@@ -323,32 +359,4 @@ TEST(Textures, TheExtensionChoosesTheReader) {
   testsupport::TempDir dir;
   testsupport::WriteFileBytes(dir.File("wall.jpeg"), EncodeJpeg(MakePicture(8, 8)));
   EXPECT_FALSE(ReadTextureFile(dir.File("wall.jpeg")).has_value());
-}
-
-// Seed corpora for the decoders' fuzz targets: VORT_FUZZ_SEEDS=folder test_render
-// --gtest_filter=Textures.FuzzSeeds writes bmp/, tga/ and jpeg/ there.
-TEST(Textures, FuzzSeeds) {
-  const char* folder = std::getenv("VORT_FUZZ_SEEDS");
-  if (folder == nullptr) {
-    return;
-  }
-  const std::string root(folder);
-  std::filesystem::create_directories(root + "/bmp");
-  std::filesystem::create_directories(root + "/tga");
-  std::filesystem::create_directories(root + "/jpeg");
-  const PixelBuffer rgb = MakePicture(5, 3);
-  const PixelBuffer rgba = MakePicture(4, 3, GL_RGBA);
-  testsupport::WriteFileBytes(root + "/bmp/24.bmp", EncodeBmp24(rgb));
-  testsupport::WriteFileBytes(root + "/bmp/8.bmp", MakeBmp(rgb, Layout(8, false, 40, 16)));
-  testsupport::WriteFileBytes(root + "/bmp/32.bmp", MakeBmp(rgb, Layout(32, true, 124, 0)));
-  testsupport::WriteFileBytes(root + "/tga/24.tga", Tga(rgb));
-  testsupport::WriteFileBytes(root + "/tga/32rle.tga", Tga(rgba, 32, true, true, "id"));
-  testsupport::WriteFileBytes(root + "/tga/24rle.tga", Tga(MakePicture(130, 2), 24, true));
-  testsupport::WriteFileBytes(root + "/jpeg/base.jpg", Jpeg(rgb, 75, false, false));
-  testsupport::WriteFileBytes(root + "/jpeg/grey.jpg", Jpeg(rgb, 50, true, false));
-  testsupport::WriteFileBytes(root + "/jpeg/progressive.jpg",
-                              Jpeg(MakePicture(20, 12), 80, false, true));
-  testsupport::WriteFileBytes(
-      root + "/jpeg/scans.jpg",
-      EncodeJpeg(MakePicture(20, 12), {.progressive = true, .repeatLastScan = 120}));
 }

@@ -4,6 +4,7 @@
 #include "models3ds/Writer3DS.h"
 #include "platform/InputLimits.h"
 #include "render/ImageWriters.h"
+#include "tests/support/BadAssets.h"
 
 #include <cstdio>
 
@@ -44,6 +45,20 @@ std::string ManyScans() {
   return render::EncodeJpeg(picture, {.progressive = true, .repeatLastScan = 20000});
 }
 
+// A run-length TGA whose header says 8192 x 8192 and whose 2 MB of raw packets give a hundredth of
+// that: refused before the picture's 192 MB are allocated.
+std::string ShortRunLength() {
+  std::string tga(18, '\0');
+  tga[2] = 10;
+  tga[13] = tga[15] = '\x20';  // 8192 x 8192
+  tga[16] = 24;
+  const std::string packet = '\x7F' + std::string(std::size_t{128} * 3, '\x55');
+  while (tga.size() < (2 << 20)) {
+    tga += packet;
+  }
+  return tga;
+}
+
 }  // namespace
 
 std::vector<HostileFile> HostileFiles() {
@@ -59,6 +74,8 @@ std::vector<HostileFile> HostileFiles() {
       {"shortkeys.ini", iniDump, LargeSettings("k=v\r\n")},
       {"rewrite.ini", iniRewrite, LargeSettings("\r\n")},
       {"scans.jpg", {"texture", "info"}, ManyScans()},
+      {"nodata.jpg", {"texture", "info"}, JpegWithoutItsData("nodata.jpg").bytes},
+      {"shortrun.tga", {"texture", "info"}, ShortRunLength()},
   };
 }
 

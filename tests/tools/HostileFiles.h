@@ -16,7 +16,8 @@ struct HostileFile {
 
 // The cases: a map that declares 2048 x 2048 cells in a few bytes, a 3DS file with 100000
 // materials in descending name order, 10 MB settings files, a progressive JPEG with thousands of
-// scans, an overlong map line.
+// scans, an overlong map line, a JPEG and a run-length TGA whose data ends far before their
+// 8192 x 8192 pixels.
 std::vector<HostileFile> HostileFiles();
 
 }  // namespace testsupport

@@ -91,12 +91,13 @@ TEST(IniCommandsTest, RewriteWritesBackAsOkDoes) {
   EXPECT_EQ(testsupport::ReadFileBytes(path), expected);
 }
 
-TEST(IniCommandsTest, RewriteThatCannotWriteNamesTheFile) {
+TEST(IniCommandsTest, RewriteThatCannotWriteNamesTheFileAndTheReason) {
   testsupport::TempDir dir;
   const std::string path = dir.File("missing folder/Vortblast3D.ini");
   const IniRun run = VorttoolIni("rewrite", path);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err.toStdString(), "Schreiben in " + path + " nicht möglich\n");
+  EXPECT_EQ(run.err.toStdString(),
+            "Schreiben in " + path + " nicht möglich: Pfad nicht gefunden\n");
 }
 
 }  // namespace

@@ -66,13 +66,17 @@ TEST_F(MapCheckCommand, PrintsOneLineAFindingAndASummary) {
        {QStringLiteral("@/warned.vmp: warning: the map names no author"),
         QStringLiteral("@/broken.vmp:3,3: error: player 4 cannot reach any other start point"),
         QStringLiteral("@/broken.vmp:1,2: error: texture \"lava\" is missing (1 cell)"),
-        QStringLiteral("3 maps checked: 2 errors, 1 warning")}},
+        QStringLiteral("@/broken.vmp:3,3: warning: player 4 has no cell in the start area that is "
+                       "safe from their own first bomb"),
+        QStringLiteral("3 maps checked: 2 errors, 2 warnings")}},
       {{QStringLiteral("--lang"), QStringLiteral("de"), File("broken.vmp")},
        1,
        {QStringLiteral("@/broken.vmp:3,3: Fehler: Spieler 4 kann keinen anderen Startpunkt "
                        "erreichen"),
         QStringLiteral("@/broken.vmp:1,2: Fehler: Textur \"lava\" fehlt (1 Zelle)"),
-        QStringLiteral("1 Karte geprüft: 2 Fehler, 0 Warnungen")}},
+        QStringLiteral("@/broken.vmp:3,3: Warnung: Spieler 4 hat im Startbereich keine Zelle, die "
+                       "vor der eigenen ersten Bombe sicher ist"),
+        QStringLiteral("1 Karte geprüft: 2 Fehler, 1 Warnung")}},
       // A file that cannot be read is reported with the editor's message; the others are checked.
       {{File("bad.vmp"), File("broken.vmp"), File("missing.vmp")},
        2,
@@ -80,16 +84,20 @@ TEST_F(MapCheckCommand, PrintsOneLineAFindingAndASummary) {
             "@/bad.vmp: error: 'ja' ist kein gültiger boolescher Wert: @/bad.vmp, Zeile 4"),
         QStringLiteral("@/broken.vmp:3,3: error: player 4 cannot reach any other start point"),
         QStringLiteral("@/broken.vmp:1,2: error: texture \"lava\" is missing (1 cell)"),
+        QStringLiteral("@/broken.vmp:3,3: warning: player 4 has no cell in the start area that is "
+                       "safe from their own first bomb"),
         QStringLiteral("@/missing.vmp: error: Datei nicht gefunden: @/missing.vmp"),
-        QStringLiteral("1 map checked: 2 errors, 0 warnings, 2 maps unreadable")}},
+        QStringLiteral("1 map checked: 2 errors, 1 warning, 2 maps unreadable")}},
   };
   for (const auto& c : cases) {
     const ToolRun run = Check(c.args);
     const QString out = QString::fromUtf8(run.out);
     EXPECT_EQ(run.exitCode, c.exitCode) << out.toStdString();
-    EXPECT_EQ(out, c.lines.join(QLatin1Char('\n'))
-                           .replace(QLatin1Char('@'), QString::fromStdString(mDir.Path())) +
-                       QLatin1Char('\n'));
+    EXPECT_EQ(out.toStdString(),
+              (c.lines.join(QLatin1Char('\n'))
+                   .replace(QLatin1Char('@'), QString::fromStdString(mDir.Path())) +
+               QLatin1Char('\n'))
+                  .toStdString());
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
   }
 }
@@ -103,9 +111,9 @@ TEST_F(MapCheckCommand, JsonGivesOneObjectAFile) {
   const QJsonObject broken = QJsonDocument::fromJson(lines[0]).object();
   EXPECT_EQ(broken.value(u"file").toString(), File("broken.vmp"));
   EXPECT_EQ(broken.value(u"errors").toInt(), 2);
-  EXPECT_EQ(broken.value(u"warnings").toInt(), 0);
+  EXPECT_EQ(broken.value(u"warnings").toInt(), 1);
   const QJsonArray findings = broken.value(u"findings").toArray();
-  ASSERT_EQ(findings.size(), 2);
+  ASSERT_EQ(findings.size(), 3);
   EXPECT_EQ(findings[0].toObject(),
             (QJsonObject{{QStringLiteral("severity"), QStringLiteral("error")},
                          {QStringLiteral("code"), QStringLiteral("unreachable-start")},

@@ -1,5 +1,6 @@
 // vorttool map render on an asset folder made by the test.
 #include "render/ImageWriters.h"
+#include "tests/support/BadAssets.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/VorttoolRunner.h"
 
@@ -86,6 +87,25 @@ TEST_F(RenderCommand, WritesTheEditorsViewOfTheMap) {
   EXPECT_TRUE(Near(image.pixel(48, 32), 0, 220, 0)) << std::hex << image.pixel(48, 32);
   EXPECT_TRUE(Near(image.pixel(48, 20), 220, 0, 0)) << std::hex << image.pixel(48, 20);
   EXPECT_TRUE(Near(image.pixel(2, 32), 0, 0, 220)) << std::hex << image.pixel(2, 32);
+}
+
+// A texture and a model whose readers raise, before the good ones: each is named with its
+// reason, and the picture is the one the good files give.
+TEST_F(RenderCommand, BadAssetsAreNamedAndCostOnlyThemselves) {
+  std::filesystem::create_directories(mAssets.File("3ds/objekte"));
+  std::string expected;
+  for (const testsupport::BadAsset& asset : {testsupport::JpegOfTooManyScans("textures/a.jpg"),
+                                             testsupport::JpegWithoutItsData("textures/b.jpg"),
+                                             testsupport::TruncatedModel("3ds/objekte/a.3ds")}) {
+    testsupport::WriteFileBytes(mAssets.File(asset.name), asset.bytes);
+    expected += "File skipped - " + mAssets.File(asset.name) + ": " + asset.reason + "\n";
+  }
+  const ToolRun run = Vorttool(Args({QStringLiteral("--size"), QStringLiteral("96x64"),
+                                     QStringLiteral("--distance"), QStringLiteral("6")}));
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.err.toStdString(), expected);
+  const QImage image(File("out.png"));
+  EXPECT_TRUE(Near(image.pixel(48, 32), 0, 220, 0)) << std::hex << image.pixel(48, 32);
 }
 
 TEST_F(RenderCommand, ShadowsAndMirrorChangeThePicture) {

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ platform::GameFolders GameFoldersOfThisRun();
 
 // Writes one compact JSON object and a line end to standard output.
 void PrintJson(const QJsonObject& object);
+
+// A decimal whole number (a minus sign, no plus) from `low` to `high`; none for anything else.
+std::optional<int> ParseWholeNumber(const std::string& text, int low, int high);
 
 // Prints "usage: vorttool <group> <name> <usage>" to standard error and returns 2.
 int UsageError(const Command& command);

@@ -7,6 +7,7 @@
 #include "platform/Directory.h"
 #include "platform/ErrorReport.h"
 #include "tools/vorttool/Command.h"
+#include "tools/vorttool/MapReport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -26,51 +27,33 @@ constexpr int kExitErrors = 1;
 constexpr int kExitUnreadable = 2;
 
 struct CheckOptions {
-  std::vector<std::string> files;
+  MapFileOptions files;
   std::string assets;
-  bool json = false;
-  bool german = false;
 };
 
 std::optional<CheckOptions> ParseOptions(const std::vector<std::string>& args) {
   CheckOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (arg == "--json") {
-      options.json = true;
-    } else if (arg == "--assets" && hasValue) {
-      options.assets = args[++i];
-    } else if (arg == "--lang" && hasValue && (args[i + 1] == "de" || args[i + 1] == "en")) {
-      options.german = args[++i] == "de";
-    } else if (arg.size() > 1 && arg.front() == '-') {
-      return std::nullopt;
-    } else {
-      options.files.push_back(arg);
-    }
-  }
-  if (options.files.empty()) {
+  std::optional<MapFileOptions> files =
+      ParseMapFileOptions(args, [&](const std::string& option, const std::string& value) {
+        if (option != "--assets") return false;
+        options.assets = value;
+        return true;
+      });
+  if (!files) {
     return std::nullopt;
   }
+  options.files = std::move(*files);
   return options;
 }
-
-void PrintLine(const QString& line) { std::printf("%s\n", line.toUtf8().constData()); }
 
 // Counts of one run, and the language its lines are in.
 class Report {
  public:
-  explicit Report(const CheckOptions& options) : mOptions(options) {}
+  explicit Report(const MapFileOptions& options) : mOptions(options) {}
 
   void Unreadable(const std::string& file, const QString& message) {
     ++mUnreadable;
-    if (mOptions.json) {
-      PrintJson({{QStringLiteral("file"), QString::fromLocal8Bit(file.c_str())},
-                 {QStringLiteral("error"), message}});
-    } else {
-      PrintLine(QString::fromLocal8Bit(file.c_str()) + QStringLiteral(": ") +
-                SeverityWord(TFindingSeverity::Error) + QStringLiteral(": ") + message);
-    }
+    PrintUnreadable(file, message, mOptions);
   }
 
   void Checked(const std::string& file, const std::vector<TMapFinding>& findings) {
@@ -81,7 +64,7 @@ class Report {
     mErrors += errors;
     mWarnings += static_cast<qint64>(findings.size()) - errors;
     mMapsWithErrors += errors > 0 ? 1 : 0;
-    const QString name = QString::fromLocal8Bit(file.c_str());
+    const QString name = FileName(file);
     if (mOptions.json) {
       QJsonArray list;
       for (const TMapFinding& finding : findings) {
@@ -94,12 +77,7 @@ class Report {
       return;
     }
     for (const TMapFinding& finding : findings) {
-      const QString place =
-          finding.Cell
-              ? QStringLiteral("%1:%2,%3").arg(name).arg(finding.Cell->X).arg(finding.Cell->Z)
-              : name;
-      PrintLine(place + QStringLiteral(": ") + SeverityWord(finding.Severity) +
-                QStringLiteral(": ") + Message(finding));
+      PrintLine(FindingLine(name, finding, mOptions.german));
     }
   }
 
@@ -107,18 +85,18 @@ class Report {
     if (mOptions.json) {
       return;
     }
-    QString line = mOptions.german
-                       ? QStringLiteral("%1 geprüft: %2 Fehler, %3")
-                             .arg(Count(mChecked, "Karte", "Karten"))
-                             .arg(mErrors)
-                             .arg(Count(mWarnings, "Warnung", "Warnungen"))
-                       : QStringLiteral("%1 checked: %2, %3")
-                             .arg(Count(mChecked, "map", "maps"), Count(mErrors, "error", "errors"),
-                                  Count(mWarnings, "warning", "warnings"));
+    QString line = mOptions.german ? QStringLiteral("%1 geprüft: %2 Fehler, %3")
+                                         .arg(Counted(mChecked, "Karte", "Karten"))
+                                         .arg(mErrors)
+                                         .arg(Counted(mWarnings, "Warnung", "Warnungen"))
+                                   : QStringLiteral("%1 checked: %2, %3")
+                                         .arg(Counted(mChecked, "map", "maps"),
+                                              Counted(mErrors, "error", "errors"),
+                                              Counted(mWarnings, "warning", "warnings"));
     if (mUnreadable > 0) {
       line += mOptions.german
-                  ? QStringLiteral(", %1 nicht lesbar").arg(Count(mUnreadable, "Karte", "Karten"))
-                  : QStringLiteral(", %1 unreadable").arg(Count(mUnreadable, "map", "maps"));
+                  ? QStringLiteral(", %1 nicht lesbar").arg(Counted(mUnreadable, "Karte", "Karten"))
+                  : QStringLiteral(", %1 unreadable").arg(Counted(mUnreadable, "map", "maps"));
     }
     PrintLine(line);
   }
@@ -129,30 +107,9 @@ class Report {
   }
 
  private:
-  static QString Count(qint64 count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-  }
-
-  QString SeverityWord(TFindingSeverity severity) const {
-    const bool error = severity == TFindingSeverity::Error;
-    if (mOptions.german) {
-      return error ? QStringLiteral("Fehler") : QStringLiteral("Warnung");
-    }
-    return error ? QStringLiteral("error") : QStringLiteral("warning");
-  }
-
-  const QString& Message(const TMapFinding& finding) const {
-    return mOptions.german ? finding.German : finding.English;
-  }
-
+  // The map check names the cell by "x" and "z".
   QJsonObject FindingJson(const TMapFinding& finding) const {
-    QJsonObject object{
-        {QStringLiteral("severity"), finding.Severity == TFindingSeverity::Error
-                                         ? QStringLiteral("error")
-                                         : QStringLiteral("warning")},
-        {QStringLiteral("code"),
-         QString::fromLatin1(finding.Code.data(), static_cast<qsizetype>(finding.Code.size()))},
-        {QStringLiteral("message"), Message(finding)}};
+    QJsonObject object = vorttool::FindingJson(finding, mOptions.german);
     if (finding.Cell) {
       object.insert(QStringLiteral("x"), finding.Cell->X);
       object.insert(QStringLiteral("z"), finding.Cell->Z);
@@ -160,7 +117,7 @@ class Report {
     return object;
   }
 
-  const CheckOptions& mOptions;
+  const MapFileOptions& mOptions;
   qint64 mChecked = 0;
   qint64 mUnreadable = 0;
   qint64 mMapsWithErrors = 0;
@@ -187,8 +144,8 @@ int Check(const CheckOptions& options) {
     return kExitUnreadable;
   }
   const TAssetPack assets(std::move(*names));
-  Report report(options);
-  for (const std::string& file : options.files) {
+  Report report(options.files);
+  for (const std::string& file : options.files.files) {
     TMap map;
     try {
       LoadMap(map, file);

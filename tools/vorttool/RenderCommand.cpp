@@ -10,7 +10,6 @@
 #include "platform/ErrorReport.h"
 #include "platform/Exceptions.h"
 #include "platform/GameFolder.h"
-#include "platform/Integers.h"
 #include "platform/MessageBox.h"
 #include "render/GLContext.h"
 #include "render/OpenGL.h"
@@ -53,22 +52,14 @@ int DistanceShowingWholeMap(std::size_t size) {
   return static_cast<int>(std::min(distance, camera::kFarPlane - 12));
 }
 
-std::optional<int> ParseInt(const std::string& text, int low, int high) {
-  const std::optional<std::int32_t> value = platform::ParseInteger(text, {.plusSign = false});
-  if (!value || *value < low || *value > high) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 // "WxH" with both sides from 1 to kMaxImageSide.
 bool ParseSize(const std::string& text, RenderOptions& options) {
   const std::size_t x = text.find('x');
   if (x == std::string::npos) {
     return false;
   }
-  const std::optional<int> w = ParseInt(text.substr(0, x), 1, kMaxImageSide);
-  const std::optional<int> h = ParseInt(text.substr(x + 1), 1, kMaxImageSide);
+  const std::optional<int> w = ParseWholeNumber(text.substr(0, x), 1, kMaxImageSide);
+  const std::optional<int> h = ParseWholeNumber(text.substr(x + 1), 1, kMaxImageSide);
   if (!w || !h) {
     return false;
   }
@@ -98,16 +89,16 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& options) 
       } else if (arg == "--size") {
         if (!ParseSize(value, options)) return fail("--size wants WxH, each from 1 to 8192");
       } else if (arg == "--thumbnail") {
-        const std::optional<int> side = ParseInt(value, 1, kMaxImageSide);
+        const std::optional<int> side = ParseWholeNumber(value, 1, kMaxImageSide);
         if (!side) return fail("--thumbnail wants a side from 1 to 8192");
         options.width = options.height = *side;
         options.fitWholeMap = true;
       } else if (arg == "--tilt") {
-        const std::optional<int> tilt = ParseInt(value, -360, 360);
+        const std::optional<int> tilt = ParseWholeNumber(value, -360, 360);
         if (!tilt) return fail("--tilt wants whole degrees from -360 to 360");
         options.camera.Tilt = *tilt;
       } else if (arg == "--distance") {
-        const std::optional<int> distance = ParseInt(value, 1, 500);
+        const std::optional<int> distance = ParseWholeNumber(value, 1, 500);
         if (!distance) return fail("--distance wants a whole number from 1 to 500");
         options.camera.Distance = *distance;
       } else if (value == "on" || value == "off") {

@@ -4,10 +4,12 @@
 
 #include "platform/ErrorReport.h"
 #include "platform/GameFolder.h"
+#include "platform/Integers.h"
 #include "platform/MessageBox.h"
 
 #include <QJsonDocument>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -60,6 +62,14 @@ void PrintJson(const QJsonObject& object) {
 
 platform::GameFolders GameFoldersOfThisRun() {
   return platform::FindGameFolders(platform::PlacesOfThisProcess(GameDirArgument()));
+}
+
+std::optional<int> ParseWholeNumber(const std::string& text, int low, int high) {
+  const std::optional<std::int32_t> value = platform::ParseInteger(text, {.plusSign = false});
+  if (!value || *value < low || *value > high) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 int UsageError(const Command& command) {

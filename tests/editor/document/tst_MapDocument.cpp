@@ -11,6 +11,7 @@
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 #include "render/FusewickFX.h"
 
 #include <QDateTime>
@@ -19,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -450,6 +455,33 @@ TEST_F(MapDocumentTest, AnUnsavedMapsRecoveryLiesInTheMapsFolder) {
   ASSERT_TRUE(QFile::exists(named));
   TMapDocument::DiscardRecovery(named);
   EXPECT_TRUE(Open().RecoveryToOffer(QString()).isEmpty());
+}
+
+// A save killed between naming its new file and renaming it over the map leaves the whole file
+// beside the maps; the next start of the editor removes it.
+TEST_F(MapDocumentTest, TheStartRemovesWhatASaveKilledHalfWayLeftInTheMapsFolder) {
+  const std::string arena = MapFile("arena.vmp");
+  SaveMap(map, arena);
+  const pid_t child = fork();
+  if (child == 0) {
+    platform::SetBeforeRenameHook([] { _exit(0); });
+    SaveMap(map, arena);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const auto entries = [this] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(MapsFolder())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  ASSERT_EQ(entries().size(), 2u);
+  Open();
+  EXPECT_EQ(entries(), std::vector<std::string>{"arena.vmp"});
 }
 
 TEST_F(MapDocumentTest, AFailingAutosaveIsAnnouncedOnceAndLeavesTheMap) {

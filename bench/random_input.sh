@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# VortEdit's memory under a long session of random input: the editor on an Xvfb display of its
+# own gets random batches of pointer moves, clicks and drags in its window (painting with every
+# tool, brush sizes, the palette and buttons), tool keys, copy/cut/paste, rotate and flip, undo and
+# redo, zoom (wheel and keys), tilt, grid, fit, the context menu and the menus opened and browsed.
+# Every batch ends with Escape, which closes what a click may have opened. The resident size is
+# read from /proc at the start, each minute and at the end; the growth counts from the first
+# minute on, when the start-up's one-time allocations are done.
+#   bench/random_input.sh build/release/bin/VortEdit [seconds, default 600] [seed, default 1]
+set -euo pipefail
+
+# shellcheck source=bench/editorlib.sh
+source "$(dirname "$0")/editorlib.sh"
+on_own_display "$0" "$@"
+
+program=${1:?usage: $0 VortEdit [seconds] [seed]}
+seconds=${2:-600}
+RANDOM=${3:-1}
+scratch=$(mktemp -d)
+start_editor "$program" "$scratch"
+trap 'stop_editor; rm -rf "$scratch"' EXIT
+wait_for_main_window "$scratch"
+sleep 5
+
+window=$(xdotool search --onlyvisible --name 'Karteneditor' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+point() { echo $((X + RANDOM % WIDTH)) $((Y + RANDOM % HEIGHT)); }
+
+keys=(b u k i a 1 3 5 r f g plus minus Prior Next Home Delete ctrl+Home ctrl+z ctrl+y
+  ctrl+shift+z ctrl+c ctrl+x ctrl+v alt+1 alt+2 alt+0)
+menus=(alt+k alt+w alt+s alt+h)
+args=()
+# One random action, appended to the batch.
+action() {
+  local kind=$((RANDOM % 10))
+  case $kind in
+    0 | 1 | 2) # pointer moves
+      for ((i = 0; i < 10; ++i)); do args+=(mousemove $(point) sleep 0.005); done ;;
+    3) args+=(mousemove $(point) click 1) ;;
+    4 | 5) # a drag: paints, or draws a rectangle or a selection
+      args+=(mousemove $(point) mousedown 1)
+      for ((i = 0; i < 6; ++i)); do args+=(mousemove $(point) sleep 0.01); done
+      args+=(mouseup 1) ;;
+    6) args+=(key "${keys[RANDOM % ${#keys[@]}]}") ;;
+    7) args+=(mousemove $(point) click $((4 + RANDOM % 2))) ;; # wheel: zoom
+    8) args+=(key "${menus[RANDOM % ${#menus[@]}]}" key Down key Down key Right key Escape) ;;
+    9) args+=(mousemove $(point) click 3 sleep 0.05 key Down key Escape) ;; # context menu
+  esac
+}
+
+rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$editor_pid/status"; }
+
+start=$(rss_mb)
+actions=0
+begin=$SECONDS
+next_report=60
+first_minute=""
+echo "seconds  actions  RSS MB"
+printf "%7d %8d %7s\n" 0 0 "$start"
+while [ $((SECONDS - begin)) -lt "$seconds" ]; do
+  args=()
+  for ((n = 0; n < 20; ++n)); do action; done
+  args+=(key Escape key Escape)
+  xdotool "${args[@]}" 2>/dev/null || true
+  actions=$((actions + 20))
+  kill -0 "$editor_pid" 2>/dev/null || { echo "VortEdit ended" >&2; tail -5 "$scratch/editor.log" >&2; exit 1; }
+  # A dialog that Escape did not close (a message box) is closed by its window.
+  for other in $(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null); do
+    [ "$other" = "$window" ] || xdotool key --window "$other" Escape 2>/dev/null || true
+  done
+  if [ $((SECONDS - begin)) -ge "$next_report" ]; then
+    now=$(rss_mb)
+    printf "%7d %8d %7s\n" $((SECONDS - begin)) "$actions" "$now"
+    [ -n "$first_minute" ] || first_minute=$now
+    next_report=$((next_report + 60))
+  fi
+done
+end=$(rss_mb)
+printf "%7d %8d %7s\n" $((SECONDS - begin)) "$actions" "$end"
+awk -v a="${first_minute:-$start}" -v b="$end" -v s="$start" \
+  'BEGIN { printf "growth after the first minute: %.1f MB (start %.1f MB, end %.1f MB)\n", b - a, s, b }'
