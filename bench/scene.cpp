@@ -7,6 +7,7 @@
 // The default asset pack beside the program (or VORT_ASSET_DIR) gives the textures and models.
 // Textures are loaded as the editor loads them: uncompressed on a software renderer, compressed
 // elsewhere; VORT_BENCH_TEXTURES=compressed or =uncompressed chooses.
+#include "editor/ViewFit.h"
 #include "game/Camera.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
@@ -113,13 +114,16 @@ enum FrameKind : int { kPlain = 0, kShadows = 1, kMirror = 2 };
 // BM_Fragments only: the textured floor instead of a frame.
 constexpr int kTexturedFloor = 3;
 
-// The default camera, or one far and high enough to show the whole map (the editor's own camera
-// stops at distance 100, which shows all of a 64-cell map).
-enum ViewKind : int { kDefaultView = 0, kFullView = 1 };
+// The default camera; one far and high enough to show the whole map from straight above; or the
+// widest view the editor allows: its fit of the whole map, which stops at its farthest distance.
+enum ViewKind : int { kDefaultView = 0, kFullView = 1, kWidestView = 2 };
 
 TViewCamera CameraFor(ViewKind view, std::int32_t n) {
   if (view == kDefaultView) {
     return kCamera;
+  }
+  if (view == kWidestView) {
+    return viewfit::FitMap(kCamera, n, kWidth, kHeight);
   }
   return TViewCamera{static_cast<int>(std::ceil(1.3 * n)), 90, 0, 0};
 }
@@ -148,7 +152,9 @@ void BM_DrawFrame(benchmark::State& state) {
   state.SetLabel(std::string(kind == kPlain     ? "plain"
                              : kind == kShadows ? "shadows"
                                                 : "mirror") +
-                 (view == kFullView ? " full view" : "") +
+                 (view == kFullView     ? " full view"
+                  : view == kWidestView ? " widest view"
+                                        : "") +
                  (mode == kCellByCell ? " cell by cell" : ""));
 }
 
@@ -346,6 +352,8 @@ void Frames(benchmark::internal::Benchmark* b) {
       b->Args({n, kMirror, kDefaultView, mode})->Args({n, kPlain, kFullView, mode});
     }
   }
+  // The widest view on the largest map the sample maps come near, against the full view of 256.
+  b->Args({1024, kPlain, kWidestView, kBatched});
 }
 
 void Floors(benchmark::internal::Benchmark* b) {

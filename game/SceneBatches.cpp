@@ -168,6 +168,11 @@ std::pair<std::array<double, 3>, std::array<double, 3>> TPassBatches::Bounds(
   return {{x0 - overhang, mReach.low, z0 - overhang}, {x1 + overhang, mReach.high, z1 + overhang}};
 }
 
+bool TPassBatches::MayShow(std::int32_t x, std::int32_t z) const {
+  const auto [low, high] = Bounds(x, z, x + 1, z + 1);
+  return mVolume.MayShow(low, high);
+}
+
 bool TPassBatches::Clipped(std::int32_t x, std::int32_t z) const {
   if (Store().inside[ChunkIndex(x / kChunkSide, z / kChunkSide)]) {
     return false;
@@ -219,10 +224,13 @@ void TPassBatches::DrawCellByCell() {
         continue;
       }
       const std::vector<TCellContent>& cells = store.cells.Cells(chunkX, chunkZ);
+      const bool inside = store.inside[ChunkIndex(chunkX, chunkZ)];
       const std::int32_t zLow = chunkZ * kChunkSide;
       for (std::int32_t z = std::min(mSize, zLow + kChunkSide) - 1; z >= zLow; --z) {
         const TCellContent& cell = cells[ChunkSlot(x, z)];
-        if (cell.present) {
+        // A cell of a chunk the view cuts may lie wholly outside it: it would give no pixel, but
+        // be drawn alone.
+        if (cell.present && (inside || MayShow(x, z))) {
           const bool clipped = Clipped(x, z);
           DrawAlone(clipped, [&] { DrawCell(x, z, cell, clipped); });
         }

@@ -51,6 +51,8 @@ class TPassBatches {
   std::pair<std::array<double, 3>, std::array<double, 3>> Bounds(std::int32_t x0, std::int32_t z0,
                                                                  std::int32_t x1,
                                                                  std::int32_t z1) const;
+  // Whether something of cell (x, z) may show.
+  bool MayShow(std::int32_t x, std::int32_t z) const;
   // Whether the library may clip something of cell (x, z).
   bool Clipped(std::int32_t x, std::int32_t z) const;
   // Runs `draw`; with `drawnAlone`, what it adds is drawn at once, each quad group a draw of its
