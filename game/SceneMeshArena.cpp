@@ -127,6 +127,21 @@ void TMeshArena::DrawRanges(GLenum mode, const std::vector<GLint>& firsts,
   }
 }
 
+void TMeshArena::Pick(std::size_t slot) {
+  if (mSlots[slot].size > 0) {
+    mPickedFirsts.push_back(First(slot));
+    mPickedCounts.push_back(Count(slot));
+  }
+}
+
+void TMeshArena::DrawPicked(GLenum mode) {
+  Bind();
+  DrawRanges(mode, mPickedFirsts, mPickedCounts);
+  Unbind();
+  mPickedFirsts.clear();
+  mPickedCounts.clear();
+}
+
 void TMeshArena::Unbind() {
   if (mBuffers) {
     GL().glBindBuffer(GL_ARRAY_BUFFER, 0);

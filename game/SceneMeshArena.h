@@ -31,6 +31,12 @@ class TMeshArena {
   static void DrawRanges(GLenum mode, const std::vector<GLint>& firsts,
                          const std::vector<GLsizei>& counts);
 
+  // Slots gathered for one draw of the whole store: Pick adds a slot (an empty one adds nothing),
+  // DrawPicked binds the store, draws them, unbinds it and starts the gathering again.
+  void Pick(std::size_t slot);
+  bool Picked() const { return !mPickedFirsts.empty(); }
+  void DrawPicked(GLenum mode);
+
   // Vertices sent to the GL side so far, for the tests of what an edit costs.
   std::size_t UploadedVertices() const { return mUploaded; }
 
@@ -54,6 +60,8 @@ class TMeshArena {
   std::uint64_t mShareGroup = 0;
   std::size_t mBufferVertices = 0;
   std::size_t mUploaded = 0;
+  std::vector<GLint> mPickedFirsts;
+  std::vector<GLsizei> mPickedCounts;
 };
 
 }  // namespace scene::detail

@@ -56,8 +56,6 @@ void TObjectShadows::Draw(const TCellCache& cells, std::int32_t size,
     mShadows.assign(count, TChunkShadows{});
     mArena.Reset(count);
   }
-  mFirsts.clear();
-  mCounts.clear();
   for (const TChunkPlace& place : chunks) {
     const std::size_t index =
         (static_cast<std::size_t>(place.chunkX) * static_cast<std::size_t>(mChunks)) +
@@ -87,17 +85,13 @@ void TObjectShadows::Draw(const TCellCache& cells, std::int32_t size,
     }
     const geometry::TRect2& b = shadows.bounds;
     if (shadows.any && volume.MayShow({b.x0, 0, b.z0}, {b.x1, 0, b.z1})) {
-      mFirsts.push_back(mArena.First(index));
-      mCounts.push_back(mArena.Count(index));
+      mArena.Pick(index);
     }
   }
-  if (mFirsts.empty()) {
-    return;
+  if (mArena.Picked()) {
+    ShadowState().Apply(state);
+    mArena.DrawPicked(GL_TRIANGLES);
   }
-  ShadowState().Apply(state);
-  mArena.Bind();
-  TMeshArena::DrawRanges(GL_TRIANGLES, mFirsts, mCounts);
-  mArena.Unbind();
 }
 
 }  // namespace scene::detail

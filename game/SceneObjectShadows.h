@@ -39,8 +39,6 @@ class TObjectShadows {
   std::int32_t mChunks = 0;
   std::vector<TChunkShadows> mShadows;  // by chunk
   TMeshArena mArena;
-  std::vector<GLint> mFirsts;
-  std::vector<GLsizei> mCounts;
 };
 
 }  // namespace scene::detail

@@ -170,8 +170,6 @@ void TShadowRegions::Draw(TCellCache& cells, const TUpdate& update, std::int32_t
   if (size != mSize || cells.Generation() != mGeneration) {
     Reset(size, cells);
   }
-  mFirsts.clear();
-  mCounts.clear();
   for (std::int32_t i = 0; i < mCount; ++i) {
     for (std::int32_t k = 0; k < mCount; ++k) {
       const std::int32_t rx = mLow + i;
@@ -197,19 +195,13 @@ void TShadowRegions::Draw(TCellCache& cells, const TUpdate& update, std::int32_t
         Build(cells, index, rx, rz, casters, underBlocks);
         region = wanted;
       }
-      if (mArena.Count(index) > 0) {
-        mFirsts.push_back(mArena.First(index));
-        mCounts.push_back(mArena.Count(index));
-      }
+      mArena.Pick(index);
     }
   }
-  if (mFirsts.empty()) {
-    return;
+  if (mArena.Picked()) {
+    ShadowState().Apply(state);
+    mArena.DrawPicked(GL_TRIANGLES);
   }
-  ShadowState().Apply(state);
-  mArena.Bind();
-  TMeshArena::DrawRanges(GL_TRIANGLES, mFirsts, mCounts);
-  mArena.Unbind();
 }
 
 }  // namespace scene::detail

@@ -62,8 +62,6 @@ class TShadowRegions {
   std::vector<TCaster> mCasters;  // by chunk
   TMeshArena mArena;
   std::size_t mBuilds = 0;
-  std::vector<GLint> mFirsts;
-  std::vector<GLsizei> mCounts;
 };
 
 }  // namespace scene::detail
