@@ -341,6 +341,7 @@ TEST(FairnessSymmetry, TextsNameTheImageAndWhatDiffers) {
   At(map, 3, 1).Special = special::kNone;
   const std::vector<TMapFinding> mirror = breaksOf(map, TSymmetry::MirrorLeftRight);
   std::vector<const TMapFinding*> breaks;
+  breaks.reserve(mirror.size());
   for (const TMapFinding& finding : mirror) breaks.push_back(&finding);
   // Player 1's start point and the two cells beside the axis, in file order.
   ASSERT_EQ(breaks.size(), 3u);
