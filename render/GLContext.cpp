@@ -190,6 +190,11 @@ void DeleteGLContext(std::unique_ptr<GLContext>& rc) {
   rc.reset();
 }
 
+std::string ExtensionString() {
+  const GLubyte* list = GL().glGetString(GL_EXTENSIONS);
+  return list == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(list));
+}
+
 bool ExtensionSupported(const char* name) {
   const GLubyte* list = GL().glGetString(GL_EXTENSIONS);
   return list != nullptr && ExtensionListHolds(reinterpret_cast<const char*>(list), name);
