@@ -1,13 +1,15 @@
 // The batched drawing of a render-mode pass. Only the chunks of cells that can show in the view
-// are drawn; their quads are grouped by what they are drawn with and sent as vertex arrays. The
-// groups are drawn in an order that gives the pixels of the cell-by-cell drawing:
+// are drawn. Those the view clips nothing of come from their static meshes (SceneStatic.h) and,
+// in the shadow pass, from the prepared shadows (SceneShadows.h, SceneObjectShadows.h); the rest
+// have their quads grouped by what they are drawn with and sent as vertex arrays. The groups are
+// drawn in an order that gives the pixels of the cell-by-cell drawing:
 //  - Passes 0, 1 and 3 draw layer by layer: grounds, blocks, item boxes, markers, overlays.
 //    Grounds write no depth and lie below everything else of the pass; blocks, boxes and markers
 //    are opaque; an overlay is blended only over its own block's top, which lies above anything
 //    of another cell drawn there. So no pixel depends on the order of two cells.
-//  - An object placed inside its own cell, above the ground and without translucent materials
-//    waits to the end of its run of cells; any other object ends the run and is drawn in its
-//    place, as its pixels may depend on the order.
+//  - An object above the ground and without translucent materials waits to the end of its run of
+//    cells: it meets the rest through the depth test alone. Any other object ends the run and is
+//    drawn in its place, as its pixels may depend on the order.
 //  - The shadow pass draws every shadow in one colour, and the stencil lets the first one
 //    at a pixel through, whichever it is; markers, which it draws textured, end the run.
 //  - The mirrored copy is blended throughout and is drawn in the cell-by-cell order.
@@ -34,8 +36,8 @@ namespace {
 
 using render::BlendMode;
 
-// What is kept between frames: the cells' content, the groups' storage and the textures of the
-// decorations.
+// What is kept between frames: the cells' content, the groups' storage, the chunks' meshes and
+// the prepared shadows.
 struct TBatchStore {
   TCellCache cells;
   TQuadGroups groups;
