@@ -105,6 +105,16 @@ class TMapDocument : public QObject {
             std::uint64_t mergeKey = 0);
 
   // --- History. Undo and redo bring the map back; views are not part of it. ---
+  // A place in the history to come back to.
+  struct THistoryMark {
+    int Index = 0;
+    std::uint64_t Moves = 0;
+  };
+  THistoryMark Mark() const;
+  // Takes back the steps made since `mark`, which redo then cannot bring back either (what a
+  // double click's clicks did); nothing when the history moved otherwise since (an undo, a redo,
+  // another map).
+  void TakeBack(const THistoryMark& mark);
   void Undo();
   void Redo();
   bool CanUndo() const;
@@ -178,7 +188,8 @@ class TMapDocument : public QObject {
   QStringList mRecentMaps;
 
   std::uint64_t mStrokeSerial = 0;
-  std::uint64_t mVersion = 0;  // counts every change of the map, undo and redo included
+  std::uint64_t mVersion = 0;       // counts every change of the map, undo and redo included
+  std::uint64_t mHistoryMoves = 0;  // counts undo, redo and fresh histories
   std::uint64_t mAutoSavedVersion = 0;
   QString mRecoveryFile;  // the recovery file this session wrote or restored
   bool mAutoSaveFailureAnnounced = false;

@@ -25,6 +25,7 @@ void TMapDocument::Open(const QString& fileName) {
   SetFileName(fileName);
   // An opened map starts a history of its own.
   mHistory->clear();
+  ++mHistoryMoves;
   RememberRecentMap(fileName);
   Follow(TMapChange{true, true, true}, before, TMapProperties::Of(mMap));
   emit MapOpened(fileName);

@@ -26,6 +26,8 @@ void TVortEditor::Button3Click() { UpDateObjectList(); }
 void TVortEditor::DeleteKeyDown() { mTools->DeleteObjects(MarkedCell()); }
 
 void TVortEditor::OpenGLViewDblClick() {
+  // The clicks that make the double click leave the cell as it was.
+  mTools->DoubleClick();
   MapPopUp->popup(QCursor::pos());
   PaintActive = false;
 }
