@@ -151,6 +151,10 @@ class TMapDocument : public QObject {
   // A declined recovery is deleted, or it would be offered at every start.
   static void DiscardRecovery(const QString& recoveryFile);
 
+  // The user's own settings file, which holds the recent maps; the window keeps its preferences
+  // there too.
+  QSettings& UserSettings() const { return *mUserSettings; }
+
   // --- Recent maps: the last maps opened or saved under a new name, newest first. ---
   const QStringList& RecentMaps() const { return mRecentMaps; }
   // Drops a map that no longer exists from the list; true when it did.

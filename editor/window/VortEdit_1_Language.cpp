@@ -6,9 +6,11 @@
 #include "editor/window/VortEdit_About.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "platform/Shell.h"
+#include "platform/widgets/QtTranslations.h"
 #include "render/GLContext.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -62,12 +64,23 @@ void TVortEditor::BuildCaptionTable() {
   c.Add(UndoAction, {"Rückgängig", "Undo"});
   c.Add(RedoAction, {"Wiederherstellen", "Redo"});
   c.Add(RecentMapsMenu, {"Zuletzt geöffnet", "Recent maps"});
+
+  // The language menu marks the language the window speaks.
+  auto* languages = new QActionGroup(Sprache1);
+  for (QAction* item : {Deutsch1, English1}) {
+    item->setCheckable(true);
+    languages->addAction(item);
+  }
+  Deutsch1->setChecked(true);
 }
 
 void TVortEditor::SetLanguage(const QString& name) {
   Language = name;
   if (const std::optional<TLanguage> language = platform::LanguageOfCode(name)) {
+    platform::UseQtTranslations(*language);
     mCaptions.Apply(*language);
+    Deutsch1->setChecked(*language == TLanguage::German);
+    English1->setChecked(*language == TLanguage::English);
   }
 }
 

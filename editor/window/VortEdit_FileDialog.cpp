@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 #include <QVariant>
@@ -72,6 +73,7 @@ std::optional<QString> RunModal(QFileDialog& dialog) {
 }
 
 platform::TReplaceableHandler<FileDialogHandler> gFileDialogHandler;
+QString gLastFolder;
 
 }  // namespace
 
@@ -86,6 +88,7 @@ bool ExecuteFileDialog(QFileDialog& dialog) {
     return false;
   }
   SetDialogFileName(dialog, *chosen);
+  gLastFolder = QFileInfo(*chosen).absolutePath();
   return true;
 }
 
@@ -95,4 +98,12 @@ QString DialogFileName(const QFileDialog& dialog) {
 
 void SetDialogFileName(QFileDialog& dialog, const QString& fileName) {
   dialog.setProperty(kFileNameProperty, fileName);
+}
+
+QString LastDialogFolder() { return gLastFolder; }
+
+void SetLastDialogFolder(const QString& folder) { gLastFolder = folder; }
+
+QString DialogStartFolder(const QString& fallback) {
+  return !gLastFolder.isEmpty() && QFileInfo(gLastFolder).isDir() ? gLastFolder : fallback;
 }

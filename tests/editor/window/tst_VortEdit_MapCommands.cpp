@@ -76,9 +76,11 @@ TEST_F(VortEditMapCommands, SaveAsksUntilSaveAsOrOpenNamesTheFile) {
   DialogAnswers dialogs;
   const QString mapsFolder =
       QDir(QString::fromStdString(platform::JoinPath(e.ProgramFolder(), "maps"))).absolutePath();
+  const QString chosenFolder = QDir(QString::fromStdString(folder.Path())).absolutePath();
   Cell(2, 2).Special = 1;
 
-  // Without a current file every Save asks, in the maps folder.
+  // Without a current file every Save asks: first in the maps folder, then in the folder of the
+  // file chosen last.
   dialogs.Choose(folder.File("eins.vmp"));
   e.Speichern1->trigger();
   dialogs.Cancel();
@@ -86,8 +88,9 @@ TEST_F(VortEditMapCommands, SaveAsksUntilSaveAsOrOpenNamesTheFile) {
   ASSERT_EQ(dialogs.Dialogs().size(), 2u);
   for (const auto& shown : dialogs.Dialogs()) {
     EXPECT_EQ(shown.title, QStringLiteral("Karte sichern"));
-    EXPECT_EQ(shown.folder, mapsFolder);
   }
+  EXPECT_EQ(dialogs.Dialogs()[0].folder, mapsFolder);
+  EXPECT_EQ(dialogs.Dialogs()[1].folder, chosenFolder);
   EXPECT_EQ(testsupport::ReadFileBytes(folder.File("eins.vmp")), MapFileBytes(Map));
   EXPECT_TRUE(CurrentMapFile.isEmpty());
   EXPECT_TRUE(messages.Shown().empty());
@@ -106,7 +109,7 @@ TEST_F(VortEditMapCommands, SaveAsksUntilSaveAsOrOpenNamesTheFile) {
   dialogs.Choose(folder.File("drei.vmp"));
   e.ffnen1->trigger();
   EXPECT_EQ(dialogs.Dialogs().back().title, QStringLiteral("Karte laden"));
-  EXPECT_EQ(dialogs.Dialogs().back().folder, mapsFolder);
+  EXPECT_EQ(dialogs.Dialogs().back().folder, chosenFolder);
   Cell(7, 7).Object = "fass.3ds";
   e.Speichern1->trigger();
   EXPECT_EQ(dialogs.Dialogs().size(), 4u);
