@@ -6,6 +6,7 @@
 #include "editor/document/EditTools.h"
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolManager.h"
+#include "editor/window/VortEdit_StatusLine.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Codepage.h"
 
@@ -19,6 +20,7 @@ void TVortEditor::Button1Click() { mTools->SetObjectMode(!mTools->State().Object
 void TVortEditor::Button2Click() {
   ShowObjects = !ShowObjects;
   SetLanguage(Language);
+  mStatusLine->Show();
 }
 
 void TVortEditor::Button3Click() { UpDateObjectList(); }

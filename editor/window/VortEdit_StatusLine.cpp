@@ -4,6 +4,7 @@
 #include "editor/tools/StatusTexts.h"
 #include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_Captions.h"
+#include "game/FusewickGlobal.h"
 #include "platform/EventGuard.h"
 
 #include <QLabel>
@@ -15,22 +16,31 @@ TStatusLine::TStatusLine(QMainWindow& window, const TMapDocument& document,
     : mDocument(document), mTools(tools), mCaptions(captions) {
   CellLabel = new QLabel(&window);
   CellLabel->setObjectName(QStringLiteral("CellStatus"));
+  ViewLabel = new QLabel(&window);
+  ViewLabel->setObjectName(QStringLiteral("ViewStatus"));
   ToolLabel = new QLabel(&window);
   ToolLabel->setObjectName(QStringLiteral("ToolStatus"));
   QStatusBar* bar = window.statusBar();
   bar->setObjectName(QStringLiteral("StatusBar"));
   bar->addWidget(CellLabel, 1);
+  bar->addPermanentWidget(ViewLabel);
   bar->addPermanentWidget(ToolLabel);
   const auto show = [this] { platform::RunGuarded([this] { Show(); }); };
   QObject::connect(&document, &TMapDocument::MapChanged, ToolLabel, show);
   QObject::connect(&tools, &TToolManager::Changed, ToolLabel, show);
-  captions.Follow(ToolLabel, [this](platform::TLanguage) { Show(); });
+  captions.Follow(ToolLabel, [this](platform::TLanguage language) {
+    ViewLabel->setToolTip(platform::TText{"M, S und O schalten Spiegelung, Schatten und Objekte um",
+                                          "M, S and O switch the mirror, shadows and objects"}
+                              .In(language));
+    Show();
+  });
 }
 
 void TStatusLine::Show() {
   const platform::TLanguage language = mCaptions.Language();
   const TToolState& state = mTools.State();
   CellLabel->setText(statustexts::CellStatus(mDocument.Map(), mTools.Hover(), language));
+  ViewLabel->setText(statustexts::ViewStatus(mDocument.Map(), Game.Shadows, ShowObjects, language));
   ToolLabel->setText(statustexts::ToolStatus(
       mDocument.MapSize(), mTools.Active().StatusName(state, language), state.Symmetry, language));
 }

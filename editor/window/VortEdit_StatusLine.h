@@ -1,7 +1,9 @@
 #pragma once
 
-// The status bar: the cell under the pointer in words, and the map's size, what a click does and
-// the symmetry, in the window's language. It follows the map, the tools and the language.
+// The status bar: the cell under the pointer in words, what hides things in the view (mirror,
+// shadows, hidden objects, under water), and the map's size, what a click does and the symmetry,
+// in the window's language. It follows the map, the tools and the language; the window tells it
+// when a view switch changes.
 
 class QLabel;
 class QMainWindow;
@@ -18,6 +20,7 @@ class TStatusLine {
   void Show();
 
   QLabel* CellLabel = nullptr;  // the cell under the pointer
+  QLabel* ViewLabel = nullptr;  // what hides things
   QLabel* ToolLabel = nullptr;  // map size, tool, symmetry
 
  private:

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +26,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Access = TVortEditorTestAccess;
 
@@ -305,6 +308,37 @@ TEST_F(VortEditTools, PaintThatChangesNothingIsNoStepAndAStrokeJoinsOnlyCellsOve
     EXPECT_FALSE(Painted(1, z)) << "1," << z;
   }
   EXPECT_EQ(editor().Document().StepCount(), steps + 1);
+}
+
+TEST_F(VortEditTools, StatusBarShowsWhatHidesThings) {
+  const QLabel& shown = *Status().ViewLabel;
+  QTest::mouseMove(view(), CellCentre(4, 4));
+  ASSERT_TRUE(Game.Shadows && ShowObjects && !Map.Mirror && !Map.UnderWater);
+  EXPECT_EQ(shown.text(), QStringLiteral("Schatten (S)"));
+  // Each switch as the user reaches it, and what the status bar says then.
+  const struct {
+    std::function<void()> flip;
+    const char* says;
+  } switches[] = {
+      {[] { Key(Qt::Key_M); }, "Spiegelung (M)"},
+      {[] { Key(Qt::Key_O); }, "Objekte ausgeblendet (O)"},
+      {[] { QTest::mouseClick(editor().UnderWaterCheckBox, Qt::LeftButton); }, "Unterwasser"},
+  };
+  for (const auto& viewSwitch : switches) {
+    viewSwitch.flip();
+    EXPECT_TRUE(shown.text().contains(QString::fromUtf8(viewSwitch.says))) << viewSwitch.says;
+  }
+  Key(Qt::Key_S);
+  EXPECT_EQ(shown.text(),
+            QStringLiteral("Spiegelung (M)  |  Objekte ausgeblendet (O)  |  Unterwasser"));
+  editor().SetLanguage(QStringLiteral("ENG"));
+  EXPECT_EQ(shown.text(), QStringLiteral("Mirror (M)  |  Objects hidden (O)  |  Under water"));
+  for (const auto& viewSwitch : switches) {
+    viewSwitch.flip();
+  }
+  Key(Qt::Key_S);
+  EXPECT_EQ(shown.text(), QStringLiteral("Shadows (S)"));
+  editor().SetLanguage(QStringLiteral("GER"));
 }
 
 }  // namespace
