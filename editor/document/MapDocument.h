@@ -10,6 +10,7 @@
 #include "editor/document/MapHistory.h"
 #include "editor/document/MapTools.h"
 #include "game/FusewickGlobal.h"
+#include "game/FusewickMapFile.h"
 #include "game/Symmetry.h"
 
 #include <QObject>
@@ -128,6 +129,8 @@ class TMapDocument : public QObject {
   const QString& FileName() const { return mFileName; }
   // Reads the map and starts a fresh history with it.
   void Open(const QString& fileName);
+  // How many cells the file opened last held in full, of how many the map has.
+  const TMapFileCells& OpenedCells() const { return mOpenedCells; }
   // Writes to FileName().
   void Save();
   // Writes to `fileName` and counts the map as saved; the file name stays as it is.
@@ -196,5 +199,6 @@ class TMapDocument : public QObject {
   std::uint64_t mHistoryMoves = 0;  // counts undo, redo and fresh histories
   std::uint64_t mAutoSavedVersion = 0;
   QString mRecoveryFile;  // the recovery file this session wrote or restored
+  TMapFileCells mOpenedCells;
   bool mAutoSaveFailureAnnounced = false;
 };

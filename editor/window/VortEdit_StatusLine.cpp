@@ -13,7 +13,7 @@
 
 TStatusLine::TStatusLine(QMainWindow& window, const TMapDocument& document,
                          const TToolManager& tools, TCaptionTable& captions)
-    : mDocument(document), mTools(tools), mCaptions(captions) {
+    : mBar(*window.statusBar()), mDocument(document), mTools(tools), mCaptions(captions) {
   CellLabel = new QLabel(&window);
   CellLabel->setObjectName(QStringLiteral("CellStatus"));
   ViewLabel = new QLabel(&window);
@@ -28,12 +28,30 @@ TStatusLine::TStatusLine(QMainWindow& window, const TMapDocument& document,
   const auto show = [this] { platform::RunGuarded([this] { Show(); }); };
   QObject::connect(&document, &TMapDocument::MapChanged, ToolLabel, show);
   QObject::connect(&tools, &TToolManager::Changed, ToolLabel, show);
+  QObject::connect(&document, &TMapDocument::MapOpened, ToolLabel,
+                   [this] { platform::RunGuarded([this] { SayHowTheFileEnded(); }); });
   captions.Follow(ToolLabel, [this](platform::TLanguage language) {
     ViewLabel->setToolTip(platform::TText{"M, S und O schalten Spiegelung, Schatten und Objekte um",
                                           "M, S and O switch the mirror, shadows and objects"}
                               .In(language));
     Show();
   });
+}
+
+void TStatusLine::SayHowTheFileEnded() {
+  // Long enough to be read; the cell under the pointer shows again after it.
+  constexpr int kShownMs = 20000;
+  const TMapFileCells& cells = mDocument.OpenedCells();
+  if (cells.EndedInsideTheCells()) {
+    mBar.showMessage(mCaptions
+                         .Say({"die Datei endete nach %1 von %2 Feldern; der Rest ist leerer Boden",
+                               "the file ended after %1 of %2 cells; the rest are empty floor"})
+                         .arg(cells.inFile)
+                         .arg(cells.ofMap),
+                     kShownMs);
+  } else {
+    mBar.clearMessage();
+  }
 }
 
 void TStatusLine::Show() {

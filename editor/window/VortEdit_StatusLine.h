@@ -7,6 +7,7 @@
 
 class QLabel;
 class QMainWindow;
+class QStatusBar;
 class TCaptionTable;
 class TMapDocument;
 class TToolManager;
@@ -18,12 +19,15 @@ class TStatusLine {
 
   // Shows what is so now.
   void Show();
+  // Says once that the map just opened came from a file that ended inside its cells.
+  void SayHowTheFileEnded();
 
   QLabel* CellLabel = nullptr;  // the cell under the pointer
   QLabel* ViewLabel = nullptr;  // what hides things
   QLabel* ToolLabel = nullptr;  // map size, tool, symmetry
 
  private:
+  QStatusBar& mBar;
   const TMapDocument& mDocument;
   const TToolManager& mTools;
   TCaptionTable& mCaptions;

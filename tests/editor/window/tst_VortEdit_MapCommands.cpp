@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,35 @@ TEST_F(VortEditMapCommands, OpenResetsTheCameraAndSetsTheBoxesFromTheMap) {
   dialogs.Cancel();
   e.ffnen1->trigger();
   EXPECT_EQ(Still(Map), Still(before));
+}
+
+TEST_F(VortEditMapCommands, AFileThatEndsInsideItsCellsIsSaidInTheStatusBar) {
+  TVortEditor& e = editor();
+  testsupport::TempDir folder;
+  DialogAnswers dialogs;
+  const std::string whole = MapFileBytes(editortest::PaletteStartMap(e, 15));
+  // The header and 124 of the 225 cells, four lines each.
+  const qsizetype lines = QByteArray::fromStdString(whole).count('\n');
+  std::size_t cut = 0;
+  for (qsizetype line = 0; line < lines - (225 - 124) * 4; ++line) {
+    cut = whole.find('\n', cut) + 1;
+  }
+  testsupport::WriteFileBytes(folder.File("kurz.vmp"), whole.substr(0, cut));
+  testsupport::WriteFileBytes(folder.File("ganz.vmp"), whole);
+
+  dialogs.Choose(folder.File("kurz.vmp"));
+  e.ffnen1->trigger();
+  EXPECT_EQ(e.statusBar()->currentMessage(),
+            QStringLiteral("die Datei endete nach 124 von 225 Feldern; der Rest ist leerer Boden"));
+  dialogs.Choose(folder.File("ganz.vmp"));
+  e.ffnen1->trigger();
+  EXPECT_EQ(e.statusBar()->currentMessage(), QString());
+  e.SetLanguage(QStringLiteral("ENG"));
+  dialogs.Choose(folder.File("kurz.vmp"));
+  e.ffnen1->trigger();
+  EXPECT_EQ(e.statusBar()->currentMessage(),
+            QStringLiteral("the file ended after 124 of 225 cells; the rest are empty floor"));
+  e.SetLanguage(QStringLiteral("GER"));
 }
 
 }  // namespace
