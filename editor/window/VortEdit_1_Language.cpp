@@ -4,6 +4,7 @@
 
 #include "editor/tools/StatusTexts.h"
 #include "editor/window/VortEdit_About.h"
+#include "editor/window/VortEdit_Help.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "platform/Shell.h"
 #include "platform/widgets/QtTranslations.h"
@@ -13,6 +14,7 @@
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -96,7 +98,14 @@ void TVortEditor::Anleitung1Click() {
   // Beside the program, which is the current folder since start-up; a missing file shows nothing.
   // A language code the window does not know opens none.
   if (const std::optional<TLanguage> language = platform::LanguageOfCode(Language)) {
-    platform::ShellOpen(TText{"editor_deutsch.html", "editor_english.html"}.In(*language));
+    const QString manual = TText{"editor_deutsch.html", "editor_english.html"}.In(*language);
+    // A desktop without a program that shows it in a window gets the editor's own.
+    if (!platform::ShellOpen(manual) && QFileInfo(manual).isFile()) {
+      if (HelpWindow == nullptr) {
+        HelpWindow = new THelpWindow(this, mCaptions);
+      }
+      HelpWindow->ShowManual(manual);
+    }
   }
 }
 
