@@ -49,6 +49,7 @@ TScatterPlan TMapDocument::Scatter(const TScatterSettings& settings) {
   const std::uint64_t before = mVersion;
   Edit([&](TMapEdit& edit) {
     plan = PlanScatter(edit.Current(), settings);
+    edit.ExpectCells(plan.Cells.size());
     for (const TScatterCell& cell : plan.Cells) {
       ApplyScatterCell(edit.Cell(cell.At.X, cell.At.Z), plan, cell);
     }
