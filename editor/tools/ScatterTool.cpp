@@ -6,6 +6,8 @@
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolState.h"
 
+#include <algorithm>
+
 namespace {
 
 const overlay::TColour kScatterColour{1.0f, 0.6f, 0.2f};
@@ -14,7 +16,7 @@ class TScatterTool final : public TTool {
  public:
   const TToolInfo& Info() const override {
     static const TToolInfo kInfo{
-        "ToolScatter",
+        kScatterToolId,
         {"Streuen", "Scatter"},
         {"ein Klick füllt die Auswahl oder das Spielfeld mit sprengbaren Blöcken und Extras",
          "a click fills the selection or the playfield with explodable blocks and items"},
@@ -25,6 +27,13 @@ class TScatterTool final : public TTool {
   }
 
   void Press(TToolContext&, const TToolEvent&) override {}
+
+  // A choice that cannot scatter says why.
+  QString StatusName(const TToolState& state, platform::TLanguage language) const override {
+    const QString name = Info().Name.In(language);
+    const std::optional<platform::TText> problem = ScatterProblem(state.Scatter.Shares);
+    return problem ? name + QStringLiteral(": ") + problem->In(language) : name;
+  }
 
   // Once per click, on the map, when the button comes up.
   void Release(TToolContext& context, const TToolEvent& event) override {
@@ -46,6 +55,16 @@ class TScatterTool final : public TTool {
 
 std::unique_ptr<TTool> MakeScatterTool() { return std::make_unique<TScatterTool>(); }
 
+std::optional<platform::TText> ScatterProblem(const TScatterShares& shares) {
+  const auto& weights = shares.ItemWeights;
+  if (shares.Items > 0 &&
+      std::all_of(weights.begin(), weights.end(), [](std::uint32_t w) { return w == 0; })) {
+    return platform::TText{"Extras brauchen ein Gewicht über 0",
+                           "items need a weight above 0"};
+  }
+  return std::nullopt;
+}
+
 TScatterSettings ScatterSettingsOf(const TToolState& state, const std::string& paletteTexture) {
   TScatterSettings settings;
   settings.Shares = state.Scatter.Shares;
@@ -62,7 +81,7 @@ TScatterSettings ScatterSettingsOf(const TToolState& state, const std::string& p
 TScatterPlan RunScatter(TToolContext& context, TScatterRun run) {
   const TScatterSettings settings =
       ScatterSettingsOf(context.State, context.Host.SelectedPaint().Texture);
-  if (settings.Texture.empty()) {
+  if (settings.Texture.empty() || ScatterProblem(context.State.Scatter.Shares)) {
     return {};
   }
   return run == TScatterRun::Again ? context.Document.ScatterAgain(settings)

@@ -6,10 +6,17 @@
 
 #include "editor/tools/Tool.h"
 #include "game/Scatter.h"
+#include "platform/Language.h"
 
+#include <optional>
 #include <string>
 
 struct TToolState;
+
+inline constexpr char kScatterToolId[] = "ToolScatter";
+
+// Why the shares cannot scatter (items asked for, but no weight above 0); none when they can.
+std::optional<platform::TText> ScatterProblem(const TScatterShares& shares);
 
 // The rule's settings for the user's choices; the texture is the palette's when the choices name
 // none.
@@ -21,5 +28,5 @@ enum class TScatterRun {
 };
 
 // One scatter with the user's choices, as a step of the document; its plan. Nothing without a
-// texture.
+// texture or with a problem.
 TScatterPlan RunScatter(TToolContext& context, TScatterRun run);
