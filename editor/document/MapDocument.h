@@ -194,6 +194,6 @@ class TMapDocument : public QObject {
   std::uint64_t mVersion = 0;  // counts every change of the map, undo and redo included
   std::uint64_t mAutoSavedVersion = 0;
   std::optional<std::uint64_t> mScatterVersion;  // mVersion right after the last scatter's step
-  QString mRecoveryFile;  // the recovery file this session wrote or restored
+  QString mRecoveryFile;                         // the recovery file this session wrote or restored
   bool mAutoSaveFailureAnnounced = false;
 };

@@ -59,8 +59,7 @@ std::optional<platform::TText> ScatterProblem(const TScatterShares& shares) {
   const auto& weights = shares.ItemWeights;
   if (shares.Items > 0 &&
       std::all_of(weights.begin(), weights.end(), [](std::uint32_t w) { return w == 0; })) {
-    return platform::TText{"Extras brauchen ein Gewicht über 0",
-                           "items need a weight above 0"};
+    return platform::TText{"Extras brauchen ein Gewicht über 0", "items need a weight above 0"};
   }
   return std::nullopt;
 }
@@ -72,8 +71,8 @@ TScatterSettings ScatterSettingsOf(const TToolState& state, const std::string& p
   settings.Symmetry = state.Symmetry;
   settings.Seed = state.Scatter.Seed;
   if (const std::optional<TCellRect>& selection = state.Selection) {
-    settings.Area = TScatterArea{selection->Left, selection->Top, selection->Right,
-                                 selection->Bottom};
+    settings.Area =
+        TScatterArea{selection->Left, selection->Top, selection->Right, selection->Bottom};
   }
   return settings;
 }

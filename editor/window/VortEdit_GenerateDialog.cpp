@@ -46,7 +46,8 @@ constexpr TText kTextureRows[] = {{"Textur Rand", "Border texture"},
 constexpr TText kTextureHints[] = {
     {"die Blöcke des Rands", "the blocks of the border"},
     {"der Boden und der Hintergrund", "the floor and the background"},
-    {"die Säulen, und die Wände zwischen drei Spielern", "the pillars, and the walls between three players"},
+    {"die Säulen, und die Wände zwischen drei Spielern",
+     "the pillars, and the walls between three players"},
     {"die sprengbaren Blöcke", "the explodable blocks"}};
 
 // The names the generator starts with, in the order of the texture boxes.
@@ -164,7 +165,8 @@ TGenerateSettings TGenerateDialog::Settings() const {
 void TGenerateDialog::showEvent(QShowEvent* event) {
   mPictures = TTexturePictures();
   for (std::size_t row = 0; row < mEditor.TextureList.size(); ++row) {
-    mPictures.Add(mEditor.TextureCaption(static_cast<int>(row)), mEditor.TextureList[row].toImage());
+    mPictures.Add(mEditor.TextureCaption(static_cast<int>(row)),
+                  mEditor.TextureList[row].toImage());
   }
   for (QComboBox* box : Textures) {
     const std::string chosen = ChosenTexture(*box);
@@ -196,9 +198,9 @@ void TGenerateDialog::ListSymmetries() {
 void TGenerateDialog::Changed() {
   ++mSerial;
   const TGenerateSettings settings = Settings();
-  const bool texturesNamed = !settings.Textures.Border.empty() && !settings.Textures.Floor.empty() &&
-                             !settings.Textures.Pillar.empty() &&
-                             !settings.Textures.Bombable.empty();
+  const bool texturesNamed =
+      !settings.Textures.Border.empty() && !settings.Textures.Floor.empty() &&
+      !settings.Textures.Pillar.empty() && !settings.Textures.Bombable.empty();
   const std::optional<TText> problem = ScatterProblem(settings.Shares);
   Buttons->button(QDialogButtonBox::Ok)->setEnabled(texturesNamed && !problem);
   Preview->setToolTip(problem ? mEditor.Captions().Say(*problem) : QString());
@@ -213,23 +215,23 @@ void TGenerateDialog::StartPreview() {
   const TGenerateSettings settings = Settings();
   const std::uint64_t serial = mSerial;
   // The worker reads its own copies; the pictures share their pixels with this dialog's.
-  mWorkers->start([settings, serial, pictures = mPictures,
-                          dialog = QPointer<TGenerateDialog>(this)] {
-    QImage picture;
-    try {
-      picture = DrawMapPicture(GenerateMap(settings), pictures, kPreviewSide);
-    } catch (const std::exception&) {
-      // Settings the generator refuses have no picture; OK is off for them.
-    }
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [dialog, serial, picture] {
-          if (dialog) {
-            dialog->ShowPreview(serial, picture);
-          }
-        },
-        Qt::QueuedConnection);
-  });
+  mWorkers->start(
+      [settings, serial, pictures = mPictures, dialog = QPointer<TGenerateDialog>(this)] {
+        QImage picture;
+        try {
+          picture = DrawMapPicture(GenerateMap(settings), pictures, kPreviewSide);
+        } catch (const std::exception&) {
+          // Settings the generator refuses have no picture; OK is off for them.
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [dialog, serial, picture] {
+              if (dialog) {
+                dialog->ShowPreview(serial, picture);
+              }
+            },
+            Qt::QueuedConnection);
+      });
 }
 
 void TGenerateDialog::ShowPreview(std::uint64_t serial, const QImage& picture) {

@@ -139,8 +139,9 @@ class Painter {
 void TTexturePictures::Add(const std::string& name, const QImage& thumbnail) {
   const QImage image = thumbnail.convertToFormat(QImage::Format_RGB32);
   const QRgb mean =
-      image.isNull() ? kNoPicture.rgb()
-                     : image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0);
+      image.isNull()
+          ? kNoPicture.rgb()
+          : image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0);
   mPictures[platform::UpperWindows1252(name)] = TTexturePicture{image, mean};
 }
 
@@ -165,8 +166,8 @@ QImage DrawMapPicture(const TMap& map, const TTexturePictures& pictures, int sid
       for (int z = 0; z < n; ++z) {
         const int left = x * side / n;
         const int top = z * side / n;
-        painter.Cell(cellOf(x, z), QRect(left, top, (x + 1) * side / n - left,
-                                         (z + 1) * side / n - top));
+        painter.Cell(cellOf(x, z),
+                     QRect(left, top, (x + 1) * side / n - left, (z + 1) * side / n - top));
       }
     }
     return image;
@@ -197,8 +198,8 @@ QImage DrawMapPicture(const TMap& map, const TTexturePictures& pictures, int sid
   Painter painter(image, pictures);
   for (int x = 0; x < n; ++x) {
     for (int z = 0; z < n; ++z) {
-      if (const std::uint8_t special = cellOf(x, z).Special; special >= special::kPlayer1 &&
-                                                             special <= special::kPlayer4) {
+      if (const std::uint8_t special = cellOf(x, z).Special;
+          special >= special::kPlayer1 && special <= special::kPlayer4) {
         const QPoint at(x * side / n, z * side / n);
         painter.Mark(special, QRect(at - QPoint(3, 3), QSize(7, 7)), false);
       }

@@ -31,15 +31,14 @@ QSpinBox* MakeSpinBox(QWidget* parent, const char* name, int maximum, int value,
   box->setObjectName(QString::fromUtf8(name));
   box->setRange(0, maximum);
   box->setValue(value);
-  QObject::connect(box, &QSpinBox::valueChanged, box,
-                   [changed] { platform::RunGuarded(changed); });
+  QObject::connect(box, &QSpinBox::valueChanged, box, [changed] { platform::RunGuarded(changed); });
   return box;
 }
 
 QSpinBox* MakePercentBox(QWidget* parent, const char* name, double share,
                          const std::function<void()>& changed) {
-  QSpinBox* box = MakeSpinBox(parent, name, 100, static_cast<int>(std::lround(share * 100)),
-                              changed);
+  QSpinBox* box =
+      MakeSpinBox(parent, name, 100, static_cast<int>(std::lround(share * 100)), changed);
   box->setSuffix(QStringLiteral(" %"));
   return box;
 }
@@ -102,9 +101,8 @@ TSharesControls AddSharesRows(QFormLayout& form, TCaptionTable& captions,
   static constexpr const char* kWeightBoxes[] = {"BombWeight", "RangeWeight", "SpeedWeight",
                                                  "SkullWeight"};
   for (std::size_t kind = 0; kind < controls.Weights.size(); ++kind) {
-    controls.Weights[kind] =
-        MakeSpinBox(parent, kWeightBoxes[kind], kMaxWeight,
-                    static_cast<int>(shares.ItemWeights[kind]), changed);
+    controls.Weights[kind] = MakeSpinBox(parent, kWeightBoxes[kind], kMaxWeight,
+                                         static_cast<int>(shares.ItemWeights[kind]), changed);
     AddSpokenRow(form, captions, kWeightNames[kind], controls.Weights[kind],
                  {"die Extras teilen sich im Verhältnis der vier Gewichte auf",
                   "the items split in the ratio of the four weights"});
@@ -123,15 +121,16 @@ TSeedControls AddSeedRow(QFormLayout& form, TCaptionTable& captions, std::uint64
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   TSeedControls controls;
-  controls.Seed = MakeSpinBox(row, "Seed", static_cast<int>(kMaxSeed), static_cast<int>(seed),
-                              changed);
+  controls.Seed =
+      MakeSpinBox(row, "Seed", static_cast<int>(kMaxSeed), static_cast<int>(seed), changed);
   controls.Again = new QPushButton(row);
   controls.Again->setObjectName(QStringLiteral("AgainButton"));
   controls.Again->setAutoDefault(false);
   layout->addWidget(controls.Seed, 1);
   layout->addWidget(controls.Again);
-  AddSpokenRow(form, captions, {"Startwert", "Seed"}, row,
-               {"derselbe Startwert gibt dasselbe Ergebnis", "the same seed gives the same result"});
+  AddSpokenRow(
+      form, captions, {"Startwert", "Seed"}, row,
+      {"derselbe Startwert gibt dasselbe Ergebnis", "the same seed gives the same result"});
   QPushButton* again = controls.Again;
   captions.Follow(again, [again](TLanguage language) {
     again->setText(TText{"Neu würfeln", "Roll again"}.In(language));

@@ -22,8 +22,8 @@ class TCaptionTable;
 class TVortEditor;
 
 // A row of `form`: its label and the field's tooltip in the window's language.
-void AddSpokenRow(QFormLayout& form, TCaptionTable& captions, platform::TText label,
-                  QWidget* field, platform::TText hint);
+void AddSpokenRow(QFormLayout& form, TCaptionTable& captions, platform::TText label, QWidget* field,
+                  platform::TText hint);
 
 // Whole-number spin boxes for the shares: percents for D and S.
 struct TSharesControls {
@@ -43,7 +43,7 @@ TSharesControls AddSharesRows(QFormLayout& form, TCaptionTable& captions,
                               const TScatterShares& shares, const std::function<void()>& changed);
 
 struct TSeedControls {
-  QSpinBox* Seed = nullptr;     // 0 to kMaxSeed, typed or drawn
+  QSpinBox* Seed = nullptr;      // 0 to kMaxSeed, typed or drawn
   QPushButton* Again = nullptr;  // "Neu würfeln"
 };
 

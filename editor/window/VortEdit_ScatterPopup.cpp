@@ -44,8 +44,9 @@ TScatterPopup::TScatterPopup(TVortEditor& editor)
   Texture = new QComboBox(this);
   Texture->setObjectName(QStringLiteral("ScatterTexture"));
   Texture->addItem(QString());  // the palette's, named in the window's language
-  AddSpokenRow(*form, captions, {"Textur", "Texture"}, Texture,
-               {"die Textur der neuen sprengbaren Blöcke", "the texture of the new explodable blocks"});
+  AddSpokenRow(
+      *form, captions, {"Textur", "Texture"}, Texture,
+      {"die Textur der neuen sprengbaren Blöcke", "the texture of the new explodable blocks"});
   connect(Texture, &QComboBox::currentIndexChanged, this, changed);
   Seed = AddSeedRow(*form, captions, choice.Seed, changed);
   Problem = new QLabel(this);
@@ -61,16 +62,18 @@ TScatterPopup::TScatterPopup(TVortEditor& editor)
   buttons->addWidget(ScatterButton);
   layout->addLayout(buttons);
 
-  connect(Seed.Again, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { Again(); }); });
+  connect(Seed.Again, &QPushButton::clicked, this,
+          [this] { platform::RunGuarded([this] { Again(); }); });
   connect(ScatterButton, &QPushButton::clicked, this,
           [this] { platform::RunGuarded([this] { mEditor.Tools().Scatter(); }); });
   captions.Follow(this, [this](TLanguage language) {
     setWindowTitle(TText{"Streuen", "Scatter"}.In(language));
     Texture->setItemText(0, TText{"wie in der Palette", "as in the palette"}.In(language));
     ScatterButton->setText(TText{"Streuen", "Scatter"}.In(language));
-    ScatterButton->setToolTip(TText{"füllt die Auswahl oder das Spielfeld, wie ein Klick auf die Karte",
-                                    "fills the selection or the playfield, as a click on the map does"}
-                                  .In(language));
+    ScatterButton->setToolTip(
+        TText{"füllt die Auswahl oder das Spielfeld, wie ein Klick auf die Karte",
+              "fills the selection or the playfield, as a click on the map does"}
+            .In(language));
     ShowProblem();
   });
 

@@ -218,9 +218,8 @@ TEST_F(ToolManagerTest, ScatterFillsTheSelectionItKeepsOrElseThePlayfieldAndAgai
   Choose("ToolScatter");
   EXPECT_EQ(tools->State().Selection, (TCellRect{4, 1, 5, 3}));
   Drag({1, 5});
-  EXPECT_EQ(Picture(map),
-            (std::vector<std::string>{"#######", "#...++#", "#...++#", "#...++#", "#.....#",
-                                      "#.....#", "#######"}));
+  EXPECT_EQ(Picture(map), (std::vector<std::string>{"#######", "#...++#", "#...++#", "#...++#",
+                                                    "#.....#", "#.....#", "#######"}));
 
   // Nothing selected: the playfield, under the symmetry, and the palette's texture when the
   // choice names none.

@@ -50,7 +50,8 @@ TEST_F(VortEditScatter, AClickScattersThePopupsChoiceAndAgainReplacesIt) {
   const int steps = e.Document().StepCount();
   const auto expected = [&] {
     TMap map = before;
-    ApplyScatter(map, PlanScatter(before, ScatterSettingsOf(e.Tools().State(), e.TextureCaption(1))));
+    ApplyScatter(map,
+                 PlanScatter(before, ScatterSettingsOf(e.Tools().State(), e.TextureCaption(1))));
     return map;
   };
   QTest::mouseClick(view(), Qt::LeftButton, {}, CellCentre(10, 10));
