@@ -125,6 +125,8 @@ TGenerateDialog::TGenerateDialog(TVortEditor& editor) : QDialog(&editor), mEdito
   Preview->setObjectName(QStringLiteral("ArenaPreview"));
   Preview->setFixedSize(kPreviewSide, kPreviewSide);
   Preview->setFrameShape(QFrame::StyledPanel);
+  Preview->setAlignment(Qt::AlignCenter);
+  Preview->setWordWrap(true);
   auto* right = new QVBoxLayout();
   right->addWidget(Preview);
   right->addStretch(1);
@@ -203,16 +205,22 @@ void TGenerateDialog::Changed() {
       !settings.Textures.Pillar.empty() && !settings.Textures.Bombable.empty();
   const std::optional<TText> problem = ScatterProblem(settings.Shares);
   Buttons->button(QDialogButtonBox::Ok)->setEnabled(texturesNamed && !problem);
-  Preview->setToolTip(problem ? mEditor.Captions().Say(*problem) : QString());
+  if (problem) {
+    // No arena to show: the picture says why instead.
+    mPreviewDelay->stop();
+    Preview->setText(mEditor.Captions().Say(*problem));
+    mShownSerial = mSerial;
+    return;
+  }
   mPreviewDelay->start();
 }
 
 void TGenerateDialog::StartPreview() {
-  if (!isVisible() || mDrawing) {
+  const TGenerateSettings settings = Settings();
+  if (!isVisible() || mDrawing || ScatterProblem(settings.Shares)) {
     return;
   }
   mDrawing = true;
-  const TGenerateSettings settings = Settings();
   const std::uint64_t serial = mSerial;
   // The worker reads its own copies; the pictures share their pixels with this dialog's.
   mWorkers->start(
@@ -221,7 +229,7 @@ void TGenerateDialog::StartPreview() {
         try {
           picture = DrawMapPicture(GenerateMap(settings), pictures, kPreviewSide);
         } catch (const std::exception&) {
-          // Settings the generator refuses have no picture; OK is off for them.
+          // Settings the generator refuses have no picture; the dialog says why and OK is off.
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -236,11 +244,13 @@ void TGenerateDialog::StartPreview() {
 
 void TGenerateDialog::ShowPreview(std::uint64_t serial, const QImage& picture) {
   mDrawing = false;
-  mShownSerial = serial;
-  Preview->setPixmap(QPixmap::fromImage(picture));
+  // The settings changed while it was drawn: the picture of the new ones comes next.
   if (serial != mSerial) {
     StartPreview();
+    return;
   }
+  mShownSerial = serial;
+  Preview->setPixmap(QPixmap::fromImage(picture));
 }
 
 void AddGenerateMapCommand(TVortEditor& editor) {

@@ -229,8 +229,8 @@ TEST_F(ToolManagerTest, ScatterFillsTheSelectionItKeepsOrElseThePlayfieldAndAgai
   tools->SetScatterChoice(choice);
   Drag({3, 3});
   for (const TCellPos cell : {TCellPos{1, 5}, TCellPos{5, 5}, TCellPos{4, 4}}) {
-    EXPECT_EQ(map.Fields[cell.X][cell.Z].Texture, "lava");
-    EXPECT_EQ(map.Fields[cell.X][cell.Z].FieldType, fieldtype::kBombable);
+    EXPECT_EQ(FieldAt(map, cell.X, cell.Z).Texture, "lava");
+    EXPECT_EQ(FieldAt(map, cell.X, cell.Z).FieldType, fieldtype::kBombable);
   }
   EXPECT_EQ(map.Fields[2][3].FieldType, fieldtype::kFloor);  // next to the start point
   EXPECT_EQ(document->StepCount(), 2);

@@ -62,6 +62,14 @@ TEST_F(VortEditGenerateMap, OkAsksWhileTheMapIsModifiedAndReplacesItAsOneStep) {
   EXPECT_TRUE(e.Document().Modified());
   e.Document().Undo();
   EXPECT_EQ(editortest::Still(Map), editortest::Still(before));
+
+  // A saved map is given up without a question.
+  testsupport::TempDir folder;
+  e.Document().SaveTo(QString::fromStdString(folder.File("gespeichert.vmp")));
+  item->trigger();
+  dialog->Buttons->button(QDialogButtonBox::Ok)->click();
+  EXPECT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(Map.Fields, GenerateMap(settings).Fields);
 }
 
 }  // namespace
