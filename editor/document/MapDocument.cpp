@@ -100,6 +100,19 @@ void TMapDocument::New(const std::string& texture) {
   mHistory->setClean();
 }
 
+void TMapDocument::ReplaceMap(TMap map) {
+  Edit([&](TMapEdit& edit) {
+    TMap& whole = edit.WholeMap();
+    map.Mirror = whole.Mirror;
+    map.WaterPhase = whole.WaterPhase;
+    map.CausticFrame = whole.CausticFrame;
+    whole = std::move(map);
+  });
+  SetFileName(QString());
+  // The map the recovery file kept was given up for this one.
+  RemoveRecoveryFile();
+}
+
 void TMapDocument::StartWith(TMap map) {
   const TMapProperties before = TMapProperties::Of(mMap);
   mMap = std::move(map);

@@ -11,6 +11,7 @@
 #include "editor/document/MapTools.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapFile.h"
+#include "game/Scatter.h"
 #include "game/Symmetry.h"
 
 #include <QObject>
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSettings;
@@ -80,6 +82,13 @@ class TMapDocument : public QObject {
   void PlaceObject(TSymmetry symmetry, TCellPos at, const std::string& object);
   // Each player keeps one start point.
   void PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t player);
+  // Bombable blocks with items by the rule of game/Scatter.h, planned on the map as it stands;
+  // returns the plan it wrote. std::invalid_argument for settings the rule refuses, before
+  // anything changes.
+  TScatterPlan Scatter(const TScatterSettings& settings);
+  // The same; but while the last scatter is still the map's latest change it is taken back first,
+  // so that trying seed after seed leaves one step with the last result.
+  TScatterPlan ScatterAgain(const TScatterSettings& settings);
 
   // The map page's and the pop-up menus' edits.
   void FillBorder(const std::string& texture, std::uint8_t fieldType);
@@ -95,6 +104,10 @@ class TMapDocument : public QObject {
   // no start points. The file name goes; the new map counts as unmodified, but its step can be
   // undone.
   void New(const std::string& texture);
+  // Puts `map` (a generated arena, ...) in the place of the whole map. The file name goes, as with
+  // New, but the map counts as modified: it is in no file yet. The mirror and the animation stay
+  // the view's.
+  void ReplaceMap(TMap map);
   // The map the editor starts with, before there is anything to undo: no step.
   void StartWith(TMap map);
   // The mirrored copy drawn under the map is a way of looking at it, not part of it: no step.
@@ -198,7 +211,8 @@ class TMapDocument : public QObject {
   std::uint64_t mVersion = 0;       // counts every change of the map, undo and redo included
   std::uint64_t mHistoryMoves = 0;  // counts undo, redo and fresh histories
   std::uint64_t mAutoSavedVersion = 0;
-  QString mRecoveryFile;  // the recovery file this session wrote or restored
+  std::optional<std::uint64_t> mScatterVersion;  // mVersion right after the last scatter's step
+  QString mRecoveryFile;                         // the recovery file this session wrote or restored
   TMapFileCells mOpenedCells;
   bool mAutoSaveFailureAnnounced = false;
 };

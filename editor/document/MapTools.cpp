@@ -23,9 +23,6 @@ enum TParts : std::uint8_t {
   kAllParts = kTexture | kFieldType | kObject | kSpecial,
 };
 
-// A change that reaches at least one cell in this many is recorded by comparing the whole map.
-constexpr std::size_t kWholeMapShare = 8;
-
 bool IsPlayer(std::uint8_t special) {
   return special >= special::kPlayer1 && special <= special::kPlayer4;
 }
@@ -42,11 +39,7 @@ class TSymmetricWriter {
         mMappings(MappingsOf(symmetry)),
         mSize(static_cast<std::int32_t>(edit.Current().Fields.size())),
         mWritten(static_cast<std::size_t>(mSize) * static_cast<std::size_t>(mSize), false) {
-    // Noting each cell's "before" one by one costs more than comparing the whole map once when a
-    // large part of it changes.
-    if (cells * mMappings.size() * kWholeMapShare >= mWritten.size() && cells > 0) {
-      mEdit.WholeMap();
-    }
+    mEdit.ExpectCells(cells * mMappings.size());
   }
 
   bool OnMap(TCellPos at) const { return at.X >= 0 && at.X < mSize && at.Z >= 0 && at.Z < mSize; }

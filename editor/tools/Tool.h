@@ -30,6 +30,8 @@ struct TToolInfo {
   QKeySequence Key{};    // its shortcut; none when empty
   // A press with these keys held uses this tool for that press, whichever tool is chosen.
   Qt::KeyboardModifiers BorrowedWith = Qt::NoModifier;
+  // Choosing it keeps the selection, which it works in.
+  bool KeepsSelection = false;
 };
 
 // What the window lends the tools: the palettes.

@@ -76,7 +76,9 @@ void TToolManager::Choose(const TTool& tool) {
   }
   mState.Tool = tool.Info().Id;
   mState.Pasting = false;
-  mState.Selection.reset();
+  if (!tool.Info().KeepsSelection) {
+    mState.Selection.reset();
+  }
   mState.ObjectMode = false;
   emit Changed();
 }
@@ -98,6 +100,11 @@ void TToolManager::SetGrid(bool on) {
 
 void TToolManager::SetObjectMode(bool on) {
   mState.ObjectMode = on;
+  emit Changed();
+}
+
+void TToolManager::SetScatterChoice(const TScatterChoice& choice) {
+  mState.Scatter = choice;
   emit Changed();
 }
 

@@ -38,12 +38,14 @@ class TToolManager : public QObject {
   const TTool& PasteTool() const { return *mPaste; }
 
   // --- The user's choices. Each ends with Changed. ---
-  // A tool of the bar: object mode, the paste, the selection and a press under way end.
+  // A tool of the bar: object mode, the paste, the selection (unless the tool works in it) and a
+  // press under way end.
   void Choose(const TTool& tool);
   void SetBrushSize(std::int32_t cells);
   void SetSymmetry(TSymmetry symmetry);
   void SetGrid(bool on);
   void SetObjectMode(bool on);
+  void SetScatterChoice(const TScatterChoice& choice);
 
   // --- The view's events, with the cell under the pointer (none beside the map). `held`: the
   // press still holds (the window lets it go for an undo or a menu). ---
@@ -73,6 +75,10 @@ class TToolManager : public QObject {
   void DeleteObjects(std::optional<TCellPos> marked);
   // The view's pop-up menu: the player's start point on `cell`.
   void PlaceStartPoint(std::uint8_t player, TCellPos cell);
+  // The scatter's popup: what a click of the scatter tool does (editor/tools/ScatterTool.h), and
+  // the same with a new seed in the place of the last scatter while that is the latest change.
+  TScatterPlan Scatter();
+  TScatterPlan ScatterAgain(std::uint64_t seed);
 
  signals:
   // A choice, the cell under the pointer or what a click would do changed.

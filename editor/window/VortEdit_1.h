@@ -239,6 +239,8 @@ class TVortEditor : public QMainWindow {
   void Speichern1Click();
   void Speichernunter1Click();
   void Programmbeenden1Click();
+  // New's question before the map is given up; false when the answer is No.
+  bool AskDiscardMap();
   void UndoClick();
   void RedoClick();
   // Language and help (VortEdit_1_Language.cpp).

@@ -2,6 +2,7 @@
 
 #include "editor/window/VortEdit_1.h"
 #include "editor/window/VortEdit_Controls.h"
+#include "editor/window/VortEdit_GenerateDialog.h"
 #include "editor/window/VortEdit_Icons.h"
 #include "game/FusewickMapOps.h"
 
@@ -142,6 +143,7 @@ void TVortEditor::BuildLayout() {
   BuildDialogs();
   BuildCaptionTable();
   BuildPanels();
+  AddGenerateMapCommand(*this);
   UpdateCaption();
 }
 

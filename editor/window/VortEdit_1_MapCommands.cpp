@@ -28,14 +28,17 @@ void TVortEditor::Neu1Click() {
   if (texture.empty()) {
     return;
   }
+  if (AskDiscardMap()) {
+    mDocument->New(texture);
+  }
+}
+
+bool TVortEditor::AskDiscardMap() {
   platform::MessageRequest question;
   question.text = QStringLiteral("Aktuelle Karte verwerfene?");
   question.buttons = platform::MessageButtons::YesNo;
   question.icon = platform::MessageIcon::Question;
-  if (platform::ShowMessageBox(question) == platform::MessageResult::No) {
-    return;
-  }
-  mDocument->New(texture);
+  return platform::ShowMessageBox(question) != platform::MessageResult::No;
 }
 
 void TVortEditor::ffnen1Click() {
