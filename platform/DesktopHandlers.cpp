@@ -41,7 +41,7 @@ QStringList Listed(const QString& listFile, const QString& group, const QString&
 // The file of a desktop entry, in the first data folder that has it; empty when none has.
 QString EntryFile(const QString& entry, const DesktopPlaces& places) {
   for (const QString& folder : places.dataFolders) {
-    const QString file = folder + QStringLiteral("/applications/") + entry;
+    QString file = folder + QStringLiteral("/applications/") + entry;
     if (QFileInfo(file).isFile()) {
       return file;
     }

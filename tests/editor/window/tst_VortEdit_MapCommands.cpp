@@ -249,9 +249,10 @@ TEST_F(VortEditMapCommands, AFileThatEndsInsideItsCellsIsSaidInTheStatusBar) {
   DialogAnswers dialogs;
   const std::string whole = MapFileBytes(editortest::PaletteStartMap(e, 15));
   // The header and 124 of the 225 cells, four lines each.
+  constexpr qsizetype kMissingLines = qsizetype{225 - 124} * 4;
   const qsizetype lines = QByteArray::fromStdString(whole).count('\n');
   std::size_t cut = 0;
-  for (qsizetype line = 0; line < lines - (225 - 124) * 4; ++line) {
+  for (qsizetype line = 0; line < lines - kMissingLines; ++line) {
     cut = whole.find('\n', cut) + 1;
   }
   testsupport::WriteFileBytes(folder.File("kurz.vmp"), whole.substr(0, cut));
