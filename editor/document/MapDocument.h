@@ -10,6 +10,7 @@
 #include "editor/document/MapHistory.h"
 #include "editor/document/MapTools.h"
 #include "game/FusewickGlobal.h"
+#include "game/FusewickMapFile.h"
 #include "game/Scatter.h"
 #include "game/Symmetry.h"
 
@@ -118,6 +119,16 @@ class TMapDocument : public QObject {
             std::uint64_t mergeKey = 0);
 
   // --- History. Undo and redo bring the map back; views are not part of it. ---
+  // A place in the history to come back to.
+  struct THistoryMark {
+    int Index = 0;
+    std::uint64_t Moves = 0;
+  };
+  THistoryMark Mark() const;
+  // Takes back the steps made since `mark`, which redo then cannot bring back either (what a
+  // double click's clicks did); nothing when the history moved otherwise since (an undo, a redo,
+  // another map).
+  void TakeBack(const THistoryMark& mark);
   void Undo();
   void Redo();
   bool CanUndo() const;
@@ -131,6 +142,8 @@ class TMapDocument : public QObject {
   const QString& FileName() const { return mFileName; }
   // Reads the map and starts a fresh history with it.
   void Open(const QString& fileName);
+  // How many cells the file opened last held in full, of how many the map has.
+  const TMapFileCells& OpenedCells() const { return mOpenedCells; }
   // Writes to FileName().
   void Save();
   // Writes to `fileName` and counts the map as saved; the file name stays as it is.
@@ -153,6 +166,10 @@ class TMapDocument : public QObject {
   void Restore(const QString& recoveryFile);
   // A declined recovery is deleted, or it would be offered at every start.
   static void DiscardRecovery(const QString& recoveryFile);
+
+  // The user's own settings file, which holds the recent maps; the window keeps its preferences
+  // there too.
+  QSettings& UserSettings() const { return *mUserSettings; }
 
   // --- Recent maps: the last maps opened or saved under a new name, newest first. ---
   const QStringList& RecentMaps() const { return mRecentMaps; }
@@ -191,9 +208,11 @@ class TMapDocument : public QObject {
   QStringList mRecentMaps;
 
   std::uint64_t mStrokeSerial = 0;
-  std::uint64_t mVersion = 0;  // counts every change of the map, undo and redo included
+  std::uint64_t mVersion = 0;       // counts every change of the map, undo and redo included
+  std::uint64_t mHistoryMoves = 0;  // counts undo, redo and fresh histories
   std::uint64_t mAutoSavedVersion = 0;
   std::optional<std::uint64_t> mScatterVersion;  // mVersion right after the last scatter's step
   QString mRecoveryFile;                         // the recovery file this session wrote or restored
+  TMapFileCells mOpenedCells;
   bool mAutoSaveFailureAnnounced = false;
 };

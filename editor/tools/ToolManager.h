@@ -9,14 +9,15 @@
 #include "editor/tools/Tool.h"
 #include "editor/tools/ToolState.h"
 
+#include "editor/document/MapDocument.h"
+
 #include <QObject>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
-
-class TMapDocument;
 
 class TToolManager : public QObject {
   Q_OBJECT
@@ -51,6 +52,9 @@ class TToolManager : public QObject {
   void Press(std::optional<TCellPos> cell, Qt::KeyboardModifiers modifiers);
   void Move(std::optional<TCellPos> cell, bool held);
   void Release(bool held);
+  // The second press of a double click: what the double click's presses did to the map is taken
+  // back, and the press ends without its release.
+  void DoubleClick();
   // The cell under the pointer at the last event.
   std::optional<TCellPos> Hover() const { return mHover; }
   // Marks over the frame just drawn: the grid, the selection, the tool's own. `marked`: the cell
@@ -100,4 +104,9 @@ class TToolManager : public QObject {
   std::optional<TCellPos> mHover;
   TTool* mPressed = nullptr;  // not owned: one of the tools above, while its press lasts
   std::uint64_t mStroke = 0;
+  // The history before the first of the presses that followed each other quickly enough to make
+  // a double click.
+  TMapDocument::THistoryMark mClicksMark;
+  std::chrono::steady_clock::time_point mLastPress;
+  std::chrono::milliseconds mDoubleClickInterval;
 };

@@ -36,6 +36,7 @@ class QTimer;
 class QWidget;
 
 class TEditorPanel;
+class THelpWindow;
 class TMapDocument;
 class TSplashScreen;
 class TStatusLine;
@@ -166,6 +167,7 @@ class TVortEditor : public QMainWindow {
   QMenu* TexturePopUp = nullptr;
   QFileDialog* MapOpenDialog = nullptr;
   QFileDialog* MapSaveDialog = nullptr;
+  THelpWindow* HelpWindow = nullptr;  // made when the desktop cannot show the manual
 
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;

@@ -81,6 +81,7 @@ void TVortEditor::RunFrame() {
   // An error box of a frame is modal; the frames wait until it is closed, so that one failing
   // frame shows one box and not a box per frame.
   if (platform::ErrorReportOpen()) {
+    mLastFrameStart = 0;  // the wait is a rest: animations do not jump by it
     return;
   }
   platform::RunGuarded([this] {
@@ -116,6 +117,8 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
     ApplicationEvents1->setInterval(kHiddenFrameInterval);
     mViewInvalid = true;  // shown again, it shows the present
     mWindowFramesDue = 2;
+    // A hidden view rests: shown again, its animations go on where they stood.
+    mLastFrameStart = 0;
     return;
   }
   const TViewWatch view = WatchView();

@@ -45,7 +45,7 @@ void TVortEditor::ffnen1Click() {
   if (!ConfirmDiscardOrSave()) {
     return;
   }
-  MapOpenDialog->setDirectory(MapsFolder());
+  MapOpenDialog->setDirectory(DialogStartFolder(MapsFolder()));
   // A file that cannot be read raises and leaves the map and the window as they were; the window
   // follows an opened map through the document's signals.
   if (ExecuteFileDialog(*MapOpenDialog)) {
@@ -61,7 +61,7 @@ bool TVortEditor::SaveDocument() {
     mDocument->Save();
     return true;
   }
-  MapSaveDialog->setDirectory(MapsFolder());
+  MapSaveDialog->setDirectory(DialogStartFolder(MapsFolder()));
   // The chosen name is not kept as the map's file: the next Save asks again.
   if (!ExecuteFileDialog(*MapSaveDialog)) {
     return false;
@@ -72,7 +72,7 @@ bool TVortEditor::SaveDocument() {
 
 void TVortEditor::Speichernunter1Click() {
   CheckStartPoints(mDocument->Map());
-  MapSaveDialog->setDirectory(MapsFolder());
+  MapSaveDialog->setDirectory(DialogStartFolder(MapsFolder()));
   if (ExecuteFileDialog(*MapSaveDialog)) {
     mDocument->SaveAs(DialogFileName(*MapSaveDialog));
   }

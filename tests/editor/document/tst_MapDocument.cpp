@@ -236,6 +236,8 @@ TEST_F(MapDocumentTest, EditsThatChangeNothingAreNoSteps) {
   changes.clear();
 
   d.PaintLine(TSymmetry::FourWay, {4, 4}, {4, 4}, 3, {"boden", fieldtype::kFloor}, d.BeginStroke());
+  // A texture name in another letter case is the same texture.
+  d.PaintLine(TSymmetry::Off, {4, 4}, {5, 4}, 1, {"BODEN", fieldtype::kFloor}, d.BeginStroke());
   d.PaintRectangle(TSymmetry::Off, {0, 0, 8, 0}, {"rand", fieldtype::kBlock});
   d.BucketFill(TSymmetry::Off, {4, 4}, {"boden", fieldtype::kFloor});
   d.DeleteObjects(TSymmetry::Off, {5, 5, 5, 5});
@@ -259,6 +261,28 @@ TEST_F(MapDocumentTest, EditsThatChangeNothingAreNoSteps) {
   d.SetAuthor("X");
   d.SetAuthor("");
   EXPECT_EQ(d.StepCount(), steps);
+}
+
+TEST_F(MapDocumentTest, TakingBackSinceAMarkForgetsTheStepsUnlessTheHistoryMoved) {
+  TMapDocument& d = *document;
+  d.PlaceObject(TSymmetry::Off, {3, 3}, "baum.3ds");
+  const TMap before = map;
+  const TMapDocument::THistoryMark mark = d.Mark();
+  d.PaintLine(TSymmetry::Off, {1, 1}, {1, 1}, 1, {"sand", fieldtype::kBlock}, d.BeginStroke());
+  d.PlaceStartPoint(TSymmetry::Off, {1, 1}, 2);
+  d.TakeBack(mark);
+  EXPECT_EQ(map, before);
+  EXPECT_EQ(d.StepCount(), 1);
+  EXPECT_FALSE(d.CanRedo());
+
+  // After an undo the mark is stale: nothing is taken back.
+  const TMapDocument::THistoryMark stale = d.Mark();
+  d.PlaceStartPoint(TSymmetry::Off, {1, 1}, 2);
+  d.Undo();
+  d.Redo();
+  d.TakeBack(stale);
+  EXPECT_EQ(FieldAt(map, 1, 1).Special, 2);
+  EXPECT_EQ(d.StepCount(), 2);
 }
 
 TEST_F(MapDocumentTest, WhatAnEditDidBeforeItFailedIsAStepAndBadCellsChangeNothing) {

@@ -4,6 +4,7 @@
 #include "game/FusewickGlobal.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QScreen>
@@ -63,6 +64,25 @@ TEST(VortEditFrames, RestWhileNothingChangesAndDrawWhatChanges) {
     QTest::qWait(100);
     EXPECT_LE(FramesInAQuarterSecond(*editor), kStrayFrames) << c.what << " taken back";
   }
+}
+
+TEST(VortEditFrames, AnimationsDoNotJumpByTheTimeTheViewWasHidden) {
+  auto editor = editortest::OpenEditor();
+  Map.WaterPlane = true;
+  ASSERT_TRUE(editortest::WaitFrames(*editor, 3));
+  editor->hide();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->OpenGLViewWindow->isExposed(); }, 5000));
+  QTest::qWait(600);
+  const std::int64_t hidden = editor->FrameCount();
+  editor->show();
+  // The first frame after: each frame is seen on its own, before the next can be drawn.
+  QElapsedTimer waited;
+  waited.start();
+  while (editor->FrameCount() == hidden && waited.elapsed() < 10000) {
+    QCoreApplication::processEvents();
+  }
+  ASSERT_GT(editor->FrameCount(), hidden);
+  EXPECT_LT(Game.TimeFactor, 10.0f) << "hundredths of a second";
 }
 
 // What the screen shows of the view once the loop has come to rest, with no input and nothing
