@@ -234,6 +234,8 @@ class TVortEditor : public QMainWindow {
   std::vector<std::string> AssetFolders() const;
   // Frames drawn so far (tests wait on it).
   std::int64_t FrameCount() const { return mFrameCount; }
+  // Times the loop at rest gave freed memory back (tests wait on it).
+  std::int64_t MemoryReturns() const { return mMemoryReturns; }
   // Has the next frame drawn although nothing the frame loop watches has changed.
   void InvalidateView() {
     mViewInvalid = true;
@@ -294,6 +296,9 @@ class TVortEditor : public QMainWindow {
   };
   TViewWatch WatchView() const;
   void DrawObjectPreview();
+  // One pass of the loop that drew nothing: after a moment of rest the memory the frames freed
+  // goes back to the system, once per rest.
+  void Rest();
   void DrawPreviewScene();
   void DeleteKeyDown();
   void PlaceStartPoint(std::uint8_t player);
@@ -359,6 +364,8 @@ class TVortEditor : public QMainWindow {
   TViewWatch mDrawnView;
   std::string mPreviewedObject;
   std::int64_t mLastFrameStart = 0;
+  int mRestPasses = 0;  // passes without drawing since the last frame
+  std::int64_t mMemoryReturns = 0;
 
   TMapDocument* mDocument = nullptr;  // a child: goes with the window
   std::unique_ptr<TToolState> mTools;

@@ -1,6 +1,7 @@
 // The frame loop: the main view, the edit step and the object preview. A frame is drawn only when
 // its picture can change: on input, a window change, an edit, a camera or pointer change, or
-// while an animation shows; otherwise the loop rests.
+// while an animation shows; otherwise the loop rests, and after a moment of rest it gives the
+// memory the frames freed back to the system.
 
 #include "editor/VortEdit_1.h"
 
@@ -9,6 +10,7 @@
 #include "game/FusewickGlobal.h"
 #include "game/ViewFrame.h"
 #include "models3ds/FusewickLoad3DS.h"
+#include "platform/Allocator.h"
 #include "platform/EventGuard.h"
 #include "platform/PerformanceCounter.h"
 #include "render/OpenGL.h"
@@ -27,6 +29,9 @@ constexpr int kFrameInterval = 16;
 // At rest the loop only looks for changes that come without an event (the camera moved by a
 // timer, the marked cell); input wakes it at once.
 constexpr int kRestInterval = 100;
+// Passes of rest before freed memory goes back: a pause between two strokes or pointer moves
+// keeps it for the next frame.
+constexpr int kRestPassesBeforeReturningMemory = 2;
 
 // Water plane, caustics, snow and rain move in every frame.
 bool WeatherAnimates(const TMap& map) {
@@ -126,6 +131,7 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
     ApplicationEvents1->setInterval(kHiddenFrameInterval);
     mViewInvalid = true;  // shown again, it shows the present
     mWindowFramesDue = 2;
+    Rest();
     return;
   }
   const TViewWatch view = WatchView();
@@ -145,9 +151,11 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
     // The tools act from the mouse events (VortEdit_1_Tools.cpp), not once per frame.
     RenderMapView();
     ++mFrameCount;
+    mRestPasses = 0;
   } else {
     mLastFrameStart = 0;
     ApplicationEvents1->setInterval(kRestInterval);
+    Rest();
   }
   if (ObjectPreviewEnabled && PreviewRC) {
     const std::string object = SelectedObject();
@@ -155,7 +163,15 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
       mPreviewInvalid = false;
       mPreviewedObject = object;
       DrawObjectPreview();
+      mRestPasses = 0;
     }
+  }
+}
+
+void TVortEditor::Rest() {
+  if (++mRestPasses == kRestPassesBeforeReturningMemory) {
+    platform::ReturnFreedMemory();
+    ++mMemoryReturns;
   }
 }
 

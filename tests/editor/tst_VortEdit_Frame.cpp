@@ -65,6 +65,22 @@ TEST(VortEditFrames, RestWhileNothingChangesAndDrawWhatChanges) {
   }
 }
 
+TEST(VortEditFrames, AtRestFreedMemoryGoesBackOncePerRest) {
+  auto editor = editortest::OpenEditor();
+  ASSERT_TRUE(editortest::WaitFrames(*editor, 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor->MemoryReturns() > 0; }, 5000));
+  const std::int64_t rested = editor->MemoryReturns();
+  // A loop that gave memory back on every pass at rest would do it about five times here; a
+  // stray window event may start one more rest.
+  QTest::qWait(500);
+  EXPECT_LE(editor->MemoryReturns() - rested, 1) << "once per rest";
+
+  const std::int64_t returned = editor->MemoryReturns();
+  editor->InvalidateView();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return editor->MemoryReturns() > returned; }, 5000))
+      << "after the next frame";
+}
+
 // What the screen shows of the view once the loop has come to rest, with no input and nothing
 // animated: it must be the whole frame, as drawn again on request.
 QImage PictureAtRest(TVortEditor& editor) {
