@@ -34,6 +34,28 @@ wait_for_main_window() {
   done
 }
 
+# The editor's resident size in MB as five columns: while busy (read at once), then after a pause
+# of SECONDS (default 2) without input, as a whole and split into anonymous memory (the heap
+# and other private memory), file pages (libraries, fonts) and shared memory (the X images).
+resident_mb() {
+  local busy
+  busy=$(awk '/^VmRSS:/ { print $2 }' "/proc/$editor_pid/status")
+  sleep "${1:-2}"
+  awk -v busy="$busy" '/^(VmRSS|RssAnon|RssFile|RssShmem):/ { kb[$1] = $2 }
+    END { printf "%7.1f %7.1f %7.1f %7.1f %7.1f", busy / 1024, kb["VmRSS:"] / 1024,
+          kb["RssAnon:"] / 1024, kb["RssFile:"] / 1024, kb["RssShmem:"] / 1024 }' \
+    "/proc/$editor_pid/status"
+}
+
+# The growth from one resident_mb line to a later one.
+resident_growth() {
+  awk -v from="$1" -v to="$2" 'BEGIN {
+    split(from, a); split(to, b)
+    printf "%.1f MB at rest (anonymous %.1f, files %.1f, shared %.1f), %.1f MB busy\n",
+      b[2] - a[2], b[3] - a[3], b[4] - a[4], b[5] - a[5], b[1] - a[1]
+  }'
+}
+
 stop_editor() {
   kill "$editor_pid" 2>/dev/null || true
   wait "$editor_pid" 2>/dev/null || true

@@ -4,8 +4,9 @@
 # tool, brush sizes, the palette and buttons), tool keys, copy/cut/paste, rotate and flip, undo and
 # redo, zoom (wheel and keys), tilt, grid, fit, the context menu and the menus opened and browsed.
 # Every batch ends with Escape, which closes what a click may have opened. The resident size is
-# read from /proc at the start, each minute and at the end; the growth counts from the first
-# minute on, when the start-up's one-time allocations are done.
+# read from /proc at the start, each minute and at the end: at once (busy), and again after two
+# seconds without input, as when a user pauses (at rest, split by kind of memory). The growth
+# counts from the first minute on, when the start-up's one-time allocations are done.
 #   bench/random_input.sh build/release/bin/VortEdit [seconds, default 600] [seed, default 1]
 set -euo pipefail
 
@@ -48,15 +49,14 @@ action() {
   esac
 }
 
-rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$editor_pid/status"; }
-
-start=$(rss_mb)
+start=$(resident_mb)
 actions=0
 begin=$SECONDS
 next_report=60
 first_minute=""
-echo "seconds  actions  RSS MB"
-printf "%7d %8d %7s\n" 0 0 "$start"
+echo "                   RSS MB   at rest:  anon    file  shared"
+echo "seconds  actions     busy   RSS MB      MB      MB      MB"
+printf "%7d %8d %s\n" 0 0 "$start"
 while [ $((SECONDS - begin)) -lt "$seconds" ]; do
   args=()
   for ((n = 0; n < 20; ++n)); do action; done
@@ -69,13 +69,14 @@ while [ $((SECONDS - begin)) -lt "$seconds" ]; do
     [ "$other" = "$window" ] || xdotool key --window "$other" Escape 2>/dev/null || true
   done
   if [ $((SECONDS - begin)) -ge "$next_report" ]; then
-    now=$(rss_mb)
-    printf "%7d %8d %7s\n" $((SECONDS - begin)) "$actions" "$now"
+    elapsed=$((SECONDS - begin))
+    now=$(resident_mb)
+    printf "%7d %8d %s\n" "$elapsed" "$actions" "$now"
     [ -n "$first_minute" ] || first_minute=$now
     next_report=$((next_report + 60))
   fi
 done
-end=$(rss_mb)
-printf "%7d %8d %7s\n" $((SECONDS - begin)) "$actions" "$end"
-awk -v a="${first_minute:-$start}" -v b="$end" -v s="$start" \
-  'BEGIN { printf "growth after the first minute: %.1f MB (start %.1f MB, end %.1f MB)\n", b - a, s, b }'
+elapsed=$((SECONDS - begin))
+end=$(resident_mb)
+printf "%7d %8d %s\n" "$elapsed" "$actions" "$end"
+echo "growth after the first minute: $(resident_growth "${first_minute:-$start}" "$end")"
