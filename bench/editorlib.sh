@@ -21,6 +21,19 @@ start_editor() {
   editor_pid=$!
 }
 
+# Makes FOLDER/game a game folder of its own for PROGRAM: the textures, models and manuals beside
+# the program linked, its maps copied without anything else, so that what a run leaves in a maps
+# folder (the recovery file of an editor stopped at its end) is not offered to the next, as the
+# question would take the first input. Prints its path.
+own_game_folder() {
+  local pack folder=$2/game
+  pack=$(cd "$(dirname "$1")" && pwd)
+  mkdir -p "$folder/maps"
+  ln -s "$pack"/textures "$pack"/3ds "$pack"/*.html "$folder"/
+  cp "$pack"/maps/*.vmp "$folder/maps"/
+  echo "$folder"
+}
+
 # Waits until the editor's main window is on the screen; fails, with the editor's last words,
 # when the editor ended first. The first frame follows the window's appearance.
 wait_for_main_window() {

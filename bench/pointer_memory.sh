@@ -13,7 +13,7 @@ on_own_display "$0" "$@"
 program=${1:?usage: $0 VortEdit [seconds]}
 seconds=${2:-600}
 scratch=$(mktemp -d)
-start_editor "$program" "$scratch"
+start_editor "$program" "$scratch" --game-dir "$(own_game_folder "$program" "$scratch")"
 trap 'stop_editor; rm -rf "$scratch"' EXIT
 wait_for_main_window "$scratch"
 sleep 5

@@ -18,7 +18,7 @@ program=${1:?usage: $0 VortEdit [seconds] [seed]}
 seconds=${2:-600}
 RANDOM=${3:-1}
 scratch=$(mktemp -d)
-start_editor "$program" "$scratch"
+start_editor "$program" "$scratch" --game-dir "$(own_game_folder "$program" "$scratch")"
 trap 'stop_editor; rm -rf "$scratch"' EXIT
 wait_for_main_window "$scratch"
 sleep 5
@@ -30,6 +30,29 @@ point() { echo $((X + RANDOM % WIDTH)) $((Y + RANDOM % HEIGHT)); }
 keys=(b u k i a 1 3 5 r f g plus minus Prior Next Home Delete ctrl+Home ctrl+z ctrl+y
   ctrl+shift+z ctrl+c ctrl+x ctrl+v alt+1 alt+2 alt+0)
 menus=(alt+k alt+w alt+s alt+h)
+
+# The first minute starts with a tour of what the driver compiles shaders for on first use, once
+# per combination of its state (a few MB in all, kept for reuse): the map's four effects in each
+# of their fifteen combinations, each with a drag of every tool and with the grid and symmetry on
+# and off. The places are those of the window's right panel at the size it opens with.
+tour() {
+  local box_x=$((X + WIDTH - 135)) step subset previous=0 changed bit tool
+  xdotool mousemove $((X + WIDTH - 52)) $((Y + 61)) click 1
+  for ((step = 1; step <= 16; ++step)); do
+    subset=$(((step ^ (step >> 1)) & 15)) # one box changes each step; the last turns all off
+    ((step < 16)) || subset=0
+    changed=$((subset ^ previous))
+    previous=$subset
+    for ((bit = 0; (changed >> bit) > 1; ++bit)); do :; done
+    args=(mousemove $box_x $((Y + 202 + 18 * bit)) click 1 sleep 0.2)
+    for tool in b u k i a; do
+      args+=(key $tool mousemove $((X + 250)) $((Y + 200)) mousedown 1 sleep 0.05
+        mousemove $((X + 350)) $((Y + 300)) sleep 0.05 mouseup 1 key Escape)
+    done
+    args+=(key g key alt+2 sleep 0.2 key g key alt+0 sleep 0.2)
+    xdotool "${args[@]}"
+  done
+}
 args=()
 # One random action, appended to the batch.
 action() {
@@ -57,6 +80,7 @@ first_minute=""
 echo "                   RSS MB   at rest:  anon    file  shared"
 echo "seconds  actions     busy   RSS MB      MB      MB      MB"
 printf "%7d %8d %s\n" 0 0 "$start"
+tour
 while [ $((SECONDS - begin)) -lt "$seconds" ]; do
   args=()
   for ((n = 0; n < 20; ++n)); do action; done
