@@ -10,9 +10,7 @@
 
 namespace benchmaps {
 
-inline TFieldType& Cell(TMap& map, std::int32_t x, std::int32_t z) {
-  return map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
-}
+inline TFieldType& Cell(TMap& map, std::int32_t x, std::int32_t z) { return FieldAt(map, x, z); }
 
 // A playable map: a closed ring, pillars every other cell, bombable blocks between them, objects,
 // items, and the four start points in the corners, so that walking from one start to another

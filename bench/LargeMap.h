@@ -16,7 +16,7 @@ inline TMap LargeMap(std::int32_t size) {
   FillBorder(map, "wall_brick", 1);
   for (std::int32_t x = 1; x < size - 1; ++x) {
     for (std::int32_t z = 1; z < size - 1; ++z) {
-      TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+      TFieldType& cell = FieldAt(map, x, z);
       if ((x * 31 + z * 17) % 5 == 0) {
         cell.Texture = "crate";
         cell.FieldType = 2;
@@ -26,7 +26,7 @@ inline TMap LargeMap(std::int32_t size) {
       }
     }
   }
-  map.Fields[1][1].Special = 1;
+  FieldAt(map, 1, 1).Special = 1;
   map.Author = "Benchmark";
   map.Background = "clouds";
   map.WaterPlane = true;

@@ -3,7 +3,7 @@
 //   VORT_ASSET_DIR=build/bench/bin xvfb-run -a build/bench/bin/bench_editor_window
 // With VORT_SCREENSHOT=file.png the window is saved as a picture after the run
 // (docs/screenshot.png).
-#include "editor/VortEdit_1.h"
+#include "editor/window/VortEdit_1.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickModules.h"
 #include "platform/widgets/GuardedApplication.h"

@@ -2,8 +2,7 @@
 // every inner cell and the paste of a 128 x 128 region, each one undo step, next to the floor of
 // the same size, the playfield fill that the document records by comparing the whole map. Both
 // tools must stay under 50 ms; undoing them must give the identical map.
-#include "editor/MapDocument.h"
-#include "editor/MapTools.h"
+#include "editor/document/MapDocument.h"
 #include "game/FusewickMapOps.h"
 
 #include <QDir>
@@ -57,10 +56,7 @@ void StepAndUndo(benchmark::State& state, const std::function<void(TMapDocument&
 
 void BucketFill512(benchmark::State& state) {
   StepAndUndo(state, [](TMapDocument& document) {
-    document.Edit([](TMapEdit& edit) {
-      maptools::BucketFill(edit, TSymmetry::Off, {kSize / 2, kSize / 2},
-                           {"03_sand", fieldtype::kWater});
-    });
+    document.BucketFill(TSymmetry::Off, {kSize / 2, kSize / 2}, {"03_sand", fieldtype::kWater});
   });
 }
 
@@ -76,9 +72,7 @@ void Paste128(benchmark::State& state) {
   }
   const TCellClipboard clipboard = TCellClipboard::Copy(source, {0, 0, kRegion - 1, kRegion - 1});
   StepAndUndo(state, [&clipboard](TMapDocument& document) {
-    document.Edit([&clipboard](TMapEdit& edit) {
-      maptools::Paste(edit, TSymmetry::Off, clipboard, {kSize / 2, kSize / 2});
-    });
+    document.Paste(TSymmetry::Off, clipboard, {kSize / 2, kSize / 2});
   });
 }
 

@@ -48,11 +48,7 @@ class BenchView {
       platform::KeepFreedMemoryForReuse();
     }
     render::ActivateGLContext(*mDevice, *mContext);
-    const GLApi& gl = GL();
-    gl.glEnable(GL_TEXTURE_2D);
-    gl.glEnable(GL_DEPTH_TEST);
-    gl.glDepthFunc(GL_LESS);
-    gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    SetUpViewContext();
     const char* assets = std::getenv("VORT_ASSET_DIR");
     const std::string folder = assets != nullptr ? assets : platform::ProgramFolder();
     const char* textures = std::getenv("VORT_BENCH_TEXTURES");
@@ -82,7 +78,7 @@ void BuildArena(std::int32_t n) {
   Map.Background = "01_grass";
   for (std::int32_t x = 1; x < n - 1; ++x) {
     for (std::int32_t z = 1; z < n - 1; ++z) {
-      TFieldType& cell = Map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+      TFieldType& cell = FieldAt(Map, x, z);
       const bool nearCorner = (x < 3 || x > n - 4) && (z < 3 || z > n - 4);
       if (x % 2 == 0 && z % 2 == 0) {
         cell.Texture = "02_stonewall";
@@ -100,10 +96,10 @@ void BuildArena(std::int32_t n) {
       }
     }
   }
-  Map.Fields[1][1].Special = 1;
-  Map.Fields[static_cast<std::size_t>(n - 2)][1].Special = 2;
-  Map.Fields[1][static_cast<std::size_t>(n - 2)].Special = 3;
-  Map.Fields[static_cast<std::size_t>(n - 2)][static_cast<std::size_t>(n - 2)].Special = 4;
+  FieldAt(Map, 1, 1).Special = 1;
+  FieldAt(Map, n - 2, 1).Special = 2;
+  FieldAt(Map, 1, n - 2).Special = 3;
+  FieldAt(Map, n - 2, n - 2).Special = 4;
 }
 
 enum FrameKind : int { kPlain = 0, kShadows = 1, kMirror = 2 };

@@ -2,8 +2,8 @@
 // 256 x 256 map, the time one painted cell takes to record (merged into its stroke), and a whole
 // map step (a playfield fill) recorded by comparing the maps. Each is measured twice: recorded by
 // hand into the undo stack, and as the document's operation, which finds out itself what changed.
-#include "editor/MapDocument.h"
-#include "editor/MapHistory.h"
+#include "editor/document/MapDocument.h"
+#include "editor/document/MapHistory.h"
 #include "game/FusewickMapOps.h"
 
 #include <QDir>
@@ -84,7 +84,8 @@ class THandRecorder {
   std::uint64_t mStroke = 0;
 };
 
-// Each cell painted by the document's operation, which finds out itself what changed.
+// Each cell painted by the document's brush, as the window paints a drag from cell to cell; the
+// document finds out itself what changed.
 class TDocumentRecorder {
  public:
   explicit TDocumentRecorder(TMap& map)
@@ -93,7 +94,7 @@ class TDocumentRecorder {
                                                              "bench_undo_history.ini"))}) {}
   void BeginStroke() { mStroke = mDocument.BeginStroke(); }
   void Paint(std::int32_t x, std::int32_t z, const std::string& texture) {
-    mDocument.PaintCell(x, z, texture, 3, mStroke);
+    mDocument.PaintLine(TSymmetry::Off, {x, z}, {x, z}, 1, {texture, 3}, mStroke);
   }
   int Steps() const { return mDocument.StepCount(); }
   TMapDocument& Document() { return mDocument; }

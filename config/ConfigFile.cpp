@@ -1,6 +1,7 @@
 #include "config/ConfigFile.h"
 
 #include "platform/Directory.h"
+#include "platform/Language.h"
 #include "platform/Profile.h"
 
 #include <algorithm>
@@ -98,8 +99,8 @@ TConfigSettings ReadConfigFile(const std::string& path, QString* unreadable) {
   const SettingsValues ini(path, unreadable);
   TConfigSettings settings;
   // Letter case counts: "eng" is not English.
-  settings.language =
-      ini.ReadString(kGeneral, "language", "GER") == "ENG" ? TLanguage::English : TLanguage::German;
+  settings.language = platform::LanguageOfCode(ini.ReadString(kGeneral, "language", "GER"))
+                          .value_or(TLanguage::German);
 
   for (int p = 0; p < kPlayerCount; ++p) {
     const std::string section = PlayerSection(p);
@@ -135,7 +136,7 @@ void WriteConfigFile(const std::string& path, const TConfigSettings& settings) {
   const auto write = [&writes](std::string_view section, std::string_view key, std::string value) {
     writes.push_back({std::string(section), std::string(key), std::move(value)});
   };
-  write(kGeneral, "language", settings.language == TLanguage::English ? "ENG" : "GER");
+  write(kGeneral, "language", platform::CodeOf(settings.language));
 
   for (int p = 0; p < kPlayerCount; ++p) {
     const std::string section = PlayerSection(p);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Language.h"
+
 #include <QString>
 
 #include <array>
@@ -30,7 +32,7 @@ struct TPlayerControls {
 inline constexpr int kPlayerCount = 4;
 using TPlayerControlsArray = std::array<TPlayerControls, kPlayerCount>;
 
-enum class TLanguage { German, English };
+using platform::TLanguage;
 
 // The display mode the file names (signed, as the profile functions read it).
 struct TSavedDisplayMode {

@@ -2,12 +2,13 @@
 
 #include "platform/Codepage.h"
 #include "platform/EventGuard.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
+#include "platform/PathNames.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,8 @@
 
 namespace {
 
+// The language box's items.
+constexpr int kGermanItem = 0;
 constexpr int kEnglishItem = 1;
 
 int SelectedRow(const QListWidget* list) {
@@ -70,12 +73,11 @@ void TForm1::FormCreate() {
   const TConfigSettings settings = ReadConfigFile(mIniFile, &unreadable);
   if (!unreadable.isEmpty()) {
     // Otherwise the dialog would show defaults as if they were the player's settings.
-    platform::ShowMessage(
-        QStringLiteral("%1 cannot be read: %2 \u2014 OK will not write over it")
-            .arg(QFile::decodeName(QByteArray::fromStdString(mIniFile)), unreadable),
-        windowTitle());
+    platform::ShowMessage(QStringLiteral("%1 cannot be read: %2 \u2014 OK will not write over it")
+                              .arg(platform::PathText(mIniFile), unreadable),
+                          windowTitle());
   }
-  LanguageItems->button(settings.language == TLanguage::English ? kEnglishItem : 0)
+  LanguageItems->button(platform::Pick(settings.language, kGermanItem, kEnglishItem))
       ->setChecked(true);
   PlayerControls = settings.PlayerControls;
   int depthRow = -1;

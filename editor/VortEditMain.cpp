@@ -1,3 +1,3 @@
-#include "editor/VortEdit_Program.h"
+#include "editor/window/VortEdit_Program.h"
 
 int main(int argc, char** argv) { return RunVortEdit(argc, argv); }

@@ -64,10 +64,23 @@ void AddCellBreak(TMapCell cell, const TFieldType& field, TCellPos image,
   });
 }
 
+// Under a quadrant symmetry the image is the start point of the player the editor gives that
+// quadrant (imagePlayer); under a two-way one the editor places no start points itself, so any
+// player's start point will do (imagePlayer 0).
 void AddStartBreak(TMapCell cell, int player, TCellPos image, int imagePlayer,
                    FindingList& findings) {
   findings.AddCell(TFindingSeverity::Warning, cell, mapcheck::kSymmetryBreak, [&] {
     const QString place = Place(image);
+    if (imagePlayer == 0) {
+      return std::pair{QStringLiteral("nicht symmetrisch: das Gegenstück %2 des Startpunkts von "
+                                      "Spieler %1 ist kein Startpunkt")
+                           .arg(player)
+                           .arg(place),
+                       QStringLiteral("not symmetric: the image %2 of player %1's start point is "
+                                      "no start point")
+                           .arg(player)
+                           .arg(place)};
+    }
     return std::pair{QStringLiteral("nicht symmetrisch: das Gegenstück %2 des Startpunkts von "
                                     "Spieler %1 ist nicht der Startpunkt von Spieler %3")
                          .arg(player)
@@ -90,6 +103,7 @@ void AddSymmetryBreaks(const TMap& map, TSymmetry symmetry, FindingList& finding
     return;
   }
   const auto size = static_cast<std::int32_t>(map.Fields.size());
+  const bool quadrants = MirrorsStartPoints(symmetry);
   // A cell's image, or null where a short column lacks it.
   const auto fieldAt = [&](TCellPos at) -> const TFieldType* {
     const std::vector<TFieldType>& column = map.Fields[static_cast<std::size_t>(at.X)];
@@ -112,8 +126,16 @@ void AddSymmetryBreaks(const TMap& map, TSymmetry symmetry, FindingList& finding
     for (const TCellMapping mapping : mappings) {
       const TCellPos image = MapCell(mapping, size, at);
       const TFieldType* imageField = fieldAt(image);
+      if (imageField == nullptr) continue;
+      if (!quadrants) {
+        if (!IsStartPoint(*imageField)) {
+          AddStartBreak(cell, field.Special, image, 0, findings);
+          break;
+        }
+        continue;
+      }
       const std::uint8_t wanted = MappedPlayer(mapping, field.Special);
-      if (imageField != nullptr && imageField->Special != wanted) {
+      if (imageField->Special != wanted) {
         AddStartBreak(cell, field.Special, image, wanted, findings);
         break;
       }

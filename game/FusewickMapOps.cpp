@@ -50,17 +50,4 @@ void FillPlayfield(TMap& map, const std::string& texture, std::int32_t fieldType
   }
 }
 
-const TFieldType& FieldAt(const TMap& map, std::int32_t x, std::int32_t z) {
-  if (x < 0 || static_cast<std::size_t>(x) >= map.Fields.size()) {
-    throw platform::ERangeError();
-  }
-  const std::vector<TFieldType>& column = map.Fields[static_cast<std::size_t>(x)];
-  if (z < 0 || static_cast<std::size_t>(z) >= column.size()) {
-    throw platform::ERangeError();
-  }
-  return column[static_cast<std::size_t>(z)];
-}
-
-TFieldType& FieldAt(TMap& map, std::int32_t x, std::int32_t z) {
-  return const_cast<TFieldType&>(FieldAt(static_cast<const TMap&>(map), x, z));
-}
+void RaiseCellOutsideGrid() { throw platform::ERangeError(); }

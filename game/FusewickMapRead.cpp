@@ -4,12 +4,11 @@
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/InputLimits.h"
+#include "platform/PathNames.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "render/FusewickFX.h"
 #include "render/Weather.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cstddef>
@@ -186,7 +185,7 @@ TMapFileCells ReadMap(TMap& map, platform::TextFile& file) {
 QString WhereInFile(const QString& message, const std::string& path,
                     const platform::TextFile& file) {
   return QStringLiteral("%1: %2, Zeile %3")
-      .arg(message, QFile::decodeName(QByteArray::fromStdString(path)))
+      .arg(message, platform::PathText(path))
       .arg(file.LineNumber());
 }
 

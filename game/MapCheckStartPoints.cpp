@@ -1,4 +1,5 @@
 // The start points: every player has one, on floor, and can reach another player's.
+#include "game/FusewickMapOps.h"
 #include "game/MapCheckDetail.h"
 #include "game/WalkGrid.h"
 
@@ -67,8 +68,7 @@ void CheckStartPoints(const TMap& map, const WalkGrid& grid, FindingList& findin
                    QStringLiteral("Spieler %1 hat hier einen weiteren Startpunkt"),
                    QStringLiteral("player %1 has another start point here"), start.player);
     }
-    const TFieldType& field =
-        map.Fields[static_cast<std::size_t>(start.cell.X)][static_cast<std::size_t>(start.cell.Z)];
+    const TFieldType& field = FieldAt(map, start.cell.X, start.cell.Z);
     if (field.FieldType != fieldtype::kFloor) {
       findings.Add(TFindingSeverity::Error, start.cell, kStartNotFloor,
                    QStringLiteral("der Startpunkt von Spieler %1 liegt nicht auf Boden"),

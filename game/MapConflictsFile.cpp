@@ -4,10 +4,9 @@
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/InputLimits.h"
+#include "platform/PathNames.h"
 #include "platform/TextFile.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -68,7 +67,7 @@ class ConflictLineReader {
 
   QString Where(const QString& message) const {
     return QStringLiteral("%1: %2, Zeile %3")
-        .arg(message, QFile::decodeName(QByteArray::fromStdString(mPath)))
+        .arg(message, platform::PathText(mPath))
         .arg(mFile.LineNumber());
   }
 

@@ -42,6 +42,8 @@ void DrawItemBox(std::int32_t x, std::int32_t z, std::uint8_t special, ScenePass
 void DrawField(const TMap& map, std::int32_t x, std::int32_t z, ScenePass pass,
                bool selectionMode) {
   using namespace scene::detail;
+  // Unchecked: the frame asks for every cell in every pass, and FieldAt's checks cost about 5 %
+  // of a frame (bench_scene); the callers' loops keep to the grid.
   const TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
   const scene::CellElements elements = scene::ElementsOf(cell, pass, selectionMode, ShowObjects);
   if (elements.ground) {

@@ -74,6 +74,8 @@ namespace {
 void DrawCell(TMap& map, std::int32_t x, std::int32_t z, std::int32_t name, ScenePass pass,
               bool mirrored, bool selectionMode, TCellTextureCache& textures) {
   const GLApi& gl = GL();
+  // Unchecked: the frame asks for every cell in every pass, and FieldAt's checks cost about 5 %
+  // of a frame (bench_scene); the callers' loops keep to the grid.
   TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
   gl.glLoadName(static_cast<GLuint>(name));
   textures.BindFor(cell.Texture);

@@ -1,5 +1,6 @@
 #include "game/SceneDetail.h"
 
+#include "game/FusewickMapOps.h"
 #include "render/OpenGL.h"
 
 namespace {
@@ -28,7 +29,7 @@ void DrawCellMark(const TMap& map, std::int32_t x, std::int32_t z) {
     return;
   }
   const GLApi& gl = GL();
-  const float y = TopOf(map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)]);
+  const float y = TopOf(FieldAt(map, x, z));
   const float x0 = static_cast<float>(x);
   const float z0 = static_cast<float>(z);
   const float x1 = x0 + 1;

@@ -2,10 +2,32 @@
 
 #include "game/FusewickGlobal.h"
 #include "game/SceneRenderer.h"
+#include "models3ds/FusewickLoad3DS.h"
 #include "render/OpenGL.h"
 
 #include <algorithm>
 #include <cstddef>
+
+namespace {
+
+// The object preview's fixed viewpoint on its model.
+constexpr double kPreviewFieldOfView = 45.0;
+constexpr double kPreviewNear = 0.1;
+constexpr double kPreviewFar = 256.0;
+constexpr float kPreviewEyeDrop = -9.5f;
+constexpr float kPreviewDistance = -25.0f;
+constexpr float kPreviewScale = 2.5f;
+constexpr float kPreviewGrey = 0.6f;
+
+}  // namespace
+
+void SetUpViewContext() {
+  const GLApi& gl = GL();
+  gl.glEnable(GL_TEXTURE_2D);
+  gl.glEnable(GL_DEPTH_TEST);
+  gl.glDepthFunc(GL_LESS);
+  gl.glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+}
 
 void DrawViewFrame(const TViewCamera& camera, int width, int height) {
   const GLApi& gl = GL();
@@ -23,6 +45,31 @@ void DrawViewFrame(const TViewCamera& camera, int width, int height) {
     game.Shadows = false;  // the shadow passes would only slow the pick down
   }
   DrawFrame(game);
+}
+
+void DrawModelOnCell(const std::string& name, std::int32_t x, std::int32_t z) {
+  const GLApi& gl = GL();
+  gl.glPushMatrix();
+  gl.glTranslatef(static_cast<float>(x) + 0.5f, 0.0f, static_cast<float>(z) + 0.5f);
+  DrawModel(name, false);
+  gl.glPopMatrix();
+}
+
+void DrawModelPreview(const std::string& name, int width, int height) {
+  const GLApi& gl = GL();
+  gl.glClearColor(kPreviewGrey, kPreviewGrey, kPreviewGrey, 0.0f);
+  gl.glEnable(GL_DEPTH_TEST);
+  gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl.glViewport(0, 0, width, height);
+  gl.glMatrixMode(GL_PROJECTION);
+  gl.glLoadIdentity();
+  gl.gluPerspective(kPreviewFieldOfView, static_cast<double>(width) / height, kPreviewNear,
+                    kPreviewFar);
+  gl.glMatrixMode(GL_MODELVIEW);
+  gl.glLoadIdentity();
+  gl.glTranslatef(0.0f, kPreviewEyeDrop, kPreviewDistance);
+  gl.glScalef(kPreviewScale, kPreviewScale, kPreviewScale);
+  DrawModel(name, false);
 }
 
 std::vector<std::uint8_t> ReadViewPixels(int width, int height) {

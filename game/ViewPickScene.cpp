@@ -2,6 +2,7 @@
 // for each cell the pick region can meet, in the pass's own order.
 #include "game/ViewPick.h"
 
+#include "game/FusewickMapOps.h"
 #include "game/SceneCells.h"
 #include "game/SceneRenderer.h"
 #include "game/ViewPickDepth.h"
@@ -330,7 +331,7 @@ void HitPass(const TMap& map, const scene::PassCall& call, const TPickMatrix& pr
       const std::int32_t name = scene::CellSelectionName(size, x, z);
       records.LoadName(name);
       lastLoaded = lastName && name == *lastName;
-      const TFieldType& cell = map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+      const TFieldType& cell = FieldAt(map, x, z);
       records.Hit(NearestCellDepth(cell, x, z, call.pass, matrices));
     }
   }
@@ -345,8 +346,7 @@ void HitPass(const TMap& map, const scene::PassCall& call, const TPickMatrix& pr
   }
   for (std::int32_t x = range.xHigh; x >= range.xLow; --x) {
     for (std::int32_t z = range.zHigh; z >= range.zLow; --z) {
-      if (HasCell(map, x, z) &&
-          IsExploding(map.Fields[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)])) {
+      if (HasCell(map, x, z) && IsExploding(FieldAt(map, x, z))) {
         records.Hit(NearestExplosionDepth(x, z, matrices));
       }
     }

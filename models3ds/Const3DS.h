@@ -74,12 +74,66 @@ inline constexpr uint16_t kMatUseRefBlur = 0xA250;
 inline constexpr uint16_t kMatBumpPercent = 0xA252;
 inline constexpr uint16_t kMatMapName = 0xA300;
 inline constexpr uint16_t kMatAcubic = 0xA310;
+// Procedural (SXP) data of the maps and masks.
+inline constexpr uint16_t kMatSxpTextData = 0xA320;
+inline constexpr uint16_t kMatSxpText2Data = 0xA321;
+inline constexpr uint16_t kMatSxpOpacData = 0xA322;
+inline constexpr uint16_t kMatSxpBumpData = 0xA324;
+inline constexpr uint16_t kMatSxpSpecData = 0xA325;
+inline constexpr uint16_t kMatSxpShinData = 0xA326;
+inline constexpr uint16_t kMatSxpSelfIData = 0xA328;
+inline constexpr uint16_t kMatSxpTextMaskData = 0xA32A;
+inline constexpr uint16_t kMatSxpText2MaskData = 0xA32C;
+inline constexpr uint16_t kMatSxpOpacMaskData = 0xA32E;
+inline constexpr uint16_t kMatSxpBumpMaskData = 0xA330;
+inline constexpr uint16_t kMatSxpSpecMaskData = 0xA332;
+inline constexpr uint16_t kMatSxpShinMaskData = 0xA334;
+inline constexpr uint16_t kMatSxpSelfIMaskData = 0xA336;
+inline constexpr uint16_t kMatSxpReflMaskData = 0xA338;
+// The second texture map and the other maps and masks.
+inline constexpr uint16_t kMatTex2Map = 0xA33A;
+inline constexpr uint16_t kMatShinMap = 0xA33C;
+inline constexpr uint16_t kMatSelfIMap = 0xA33D;
+inline constexpr uint16_t kMatTexMask = 0xA33E;
+inline constexpr uint16_t kMatTex2Mask = 0xA340;
+inline constexpr uint16_t kMatOpacMask = 0xA342;
+inline constexpr uint16_t kMatBumpMask = 0xA344;
+inline constexpr uint16_t kMatShinMask = 0xA346;
+inline constexpr uint16_t kMatSpecMask = 0xA348;
+inline constexpr uint16_t kMatSelfIMask = 0xA34A;
+inline constexpr uint16_t kMatReflMask = 0xA34C;
+
+// A material's maps and masks other than its texture map: each holds its file name and the map's
+// parameters as sub-chunks.
+constexpr bool IsMaterialMap(uint16_t id) {
+  switch (id) {
+    case kMatSpecMap:
+    case kMatOpacMap:
+    case kMatReflMap:
+    case kMatBumpMap:
+    case kMatTex2Map:
+    case kMatShinMap:
+    case kMatSelfIMap:
+    case kMatTexMask:
+    case kMatTex2Mask:
+    case kMatOpacMask:
+    case kMatBumpMask:
+    case kMatShinMask:
+    case kMatSpecMask:
+    case kMatSelfIMask:
+    case kMatReflMask:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // Extra-data section and keyframer.
 inline constexpr uint16_t kXData = 0x8000;
 inline constexpr uint16_t kXDataSection = 0x8001;
 inline constexpr uint16_t kXDataEntryFirst = 0x8002;
 inline constexpr uint16_t kXDataEntryLast = 0x800F;
+inline constexpr uint16_t kXDataLast = 0x80FF;  // the ids a material may hold as extra data
 inline constexpr uint16_t kKfData = 0xB000;
 inline constexpr uint16_t kKfLast = 0xB007;
 

@@ -36,62 +36,51 @@ struct OwnDataRule {
 
 // What lies between a chunk's header and its sub-chunks.
 OwnDataRule OwnDataOf(uint16_t id) {
+  using namespace chunk3ds;
+  if (IsMaterialMap(id)) {
+    return {OwnData::None, 0};
+  }
   switch (id) {
-    case 0x4D4D:
-    case 0x3DAA:
-    case 0xC23D:
-    case 0x3D3D:
-    case 0x4100:
-    case 0xAFFF:
-    case 0xA010:
-    case 0xA020:
-    case 0xA030:
-    case 0xA040:
-    case 0xA041:
-    case 0xA042:
-    case 0xA050:
-    case 0xA052:
-    case 0xA053:
-    case 0xA084:
-    case 0xA200:
-    case 0xA204:
-    case 0xA210:
-    case 0xA220:
-    case 0xA230:
-    case 0xA33A:
-    case 0xA33C:
-    case 0xA33D:
-    case 0xA33E:
-    case 0xA340:
-    case 0xA342:
-    case 0xA344:
-    case 0xA346:
-    case 0xA348:
-    case 0xA34A:
-    case 0xA34C:
-    case 0x8000:
-    case 0x8001:
+    case kMain3DS:
+    case kMLibMagic:
+    case kCMagic:
+    case kMData:
+    case kNTriObject:
+    case kMatEntry:
+    case kMatAmbient:
+    case kMatDiffuse:
+    case kMatSpecular:
+    case kMatShininess:
+    case kMatShin2Pct:
+    case kMatShin3Pct:
+    case kMatTransparency:
+    case kMatXpFall:
+    case kMatRefBlur:
+    case kMatSelfIlPct:
+    case kMatTexMap:
+    case kXData:
+    case kXDataSection:
       return {OwnData::None, 0};
-    case 0x4000:
-    case 0xA000:
-    case 0xA300:
+    case kNamedObject:
+    case kMatName:
+    case kMatMapName:
       return {OwnData::String, 0};
-    case 0x0030:
+    case kIntPercentage:
       return {OwnData::Fixed, 2};
-    case 0x0011:
+    case kColor24:
       return {OwnData::Fixed, 3};
-    case 0x0002:
-    case 0x0031:
-    case 0x3D3E:
+    case kM3DVersion:
+    case kFloatPercentage:
+    case kMeshVersion:
       return {OwnData::Fixed, 4};
-    case 0x0010:
+    case kColorF:
       return {OwnData::Fixed, 12};
-    case 0x4160:
+    case kMeshMatrix:
       return {OwnData::Fixed, 48};
-    case 0x4120:
+    case kFaceArray:
       return {OwnData::FaceList, 0};
     default:
-      if (id >= chunk3ds::kKfData && id <= chunk3ds::kKfLast) {
+      if (id >= kKfData && id <= kKfLast) {
         return {OwnData::None, 0};
       }
       return {OwnData::All, 0};

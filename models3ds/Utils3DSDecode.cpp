@@ -43,58 +43,44 @@ float ReadPercentage(const TChunkTree3DS& tree, ChunkIndex chunk) {
 
 // Material sub-chunks that are allowed but carry nothing the system uses.
 bool IsAcceptedMaterialChunk(uint16_t id) {
-  if (id >= 0x8000 && id <= 0x80FF) {
+  using namespace chunk3ds;
+  if ((id >= kXData && id <= kXDataLast) || IsMaterialMap(id)) {
     return true;
   }
   switch (id) {
-    case 0xA041:
-    case 0xA042:
-    case 0xA052:
-    case 0xA053:
-    case 0xA080:
-    case 0xA081:
-    case 0xA082:
-    case 0xA083:
-    case 0xA084:
-    case 0xA085:
-    case 0xA087:
-    case 0xA088:
-    case 0xA08C:
-    case 0xA08E:
-    case 0xA100:
-    case 0xA204:
-    case 0xA210:
-    case 0xA220:
-    case 0xA230:
-    case 0xA240:
-    case 0xA250:
-    case 0xA310:
-    case 0xA320:
-    case 0xA321:
-    case 0xA322:
-    case 0xA324:
-    case 0xA325:
-    case 0xA326:
-    case 0xA328:
-    case 0xA32A:
-    case 0xA32C:
-    case 0xA32E:
-    case 0xA330:
-    case 0xA332:
-    case 0xA334:
-    case 0xA336:
-    case 0xA338:
-    case 0xA33A:
-    case 0xA33C:
-    case 0xA33D:
-    case 0xA33E:
-    case 0xA340:
-    case 0xA342:
-    case 0xA344:
-    case 0xA346:
-    case 0xA348:
-    case 0xA34A:
-    case 0xA34C:
+    case kMatShin2Pct:
+    case kMatShin3Pct:
+    case kMatXpFall:
+    case kMatRefBlur:
+    case kMatSelfIllum:
+    case kMatTwoSide:
+    case kMatDecal:
+    case kMatAdditive:
+    case kMatSelfIlPct:
+    case kMatWire:
+    case kMatWireSize:
+    case kMatFaceMap:
+    case kMatPhongSoft:
+    case kMatWireAbs:
+    case kMatShading:
+    case kMatUseXpFall:
+    case kMatUseRefBlur:
+    case kMatAcubic:
+    case kMatSxpTextData:
+    case kMatSxpText2Data:
+    case kMatSxpOpacData:
+    case kMatSxpBumpData:
+    case kMatSxpSpecData:
+    case kMatSxpShinData:
+    case kMatSxpSelfIData:
+    case kMatSxpTextMaskData:
+    case kMatSxpText2MaskData:
+    case kMatSxpOpacMaskData:
+    case kMatSxpBumpMaskData:
+    case kMatSxpSpecMaskData:
+    case kMatSxpShinMaskData:
+    case kMatSxpSelfIMaskData:
+    case kMatSxpReflMaskData:
       return true;
     default:
       return false;

@@ -1,7 +1,6 @@
 #include "platform/Exceptions.h"
 
-#include <QByteArray>
-#include <QFile>
+#include "platform/PathNames.h"
 
 #include <cerrno>
 
@@ -59,10 +58,10 @@ EInOutError InOutErrorFromErrno(int errnoValue) {
 
 EInOutError FileError(int errnoValue, const std::string& path) {
   const EInOutError reason = InOutErrorFromErrno(errnoValue);
-  return EInOutError(reason.ErrorCode(),
-                     QString::fromUtf8(messages::kFileErrorFmt)
-                         .arg(reason.Message(), QFile::decodeName(QByteArray::fromStdString(path))),
-                     reason.Message());
+  return EInOutError(
+      reason.ErrorCode(),
+      QString::fromUtf8(messages::kFileErrorFmt).arg(reason.Message(), PathText(path)),
+      reason.Message());
 }
 
 }  // namespace platform

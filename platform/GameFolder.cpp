@@ -3,8 +3,7 @@
 #include "platform/Codepage.h"
 #include "platform/Directory.h"
 #include "platform/Exceptions.h"
-
-#include <QFile>
+#include "platform/PathNames.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -27,9 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kGameDirOption = "--game-dir";
 
-QString Shown(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
-}
+QString Shown(const std::string& path) { return PathText(path); }
 
 std::string EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);

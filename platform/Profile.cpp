@@ -3,9 +3,8 @@
 
 #include "platform/Files.h"
 #include "platform/InputLimits.h"
+#include "platform/PathNames.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -49,17 +48,14 @@ ReadResult ReadFileText(const std::string& path, std::string& text, QString& rea
   return ReadResult::Read;
 }
 
-QString ShownName(const std::string& file) {
-  return QFile::decodeName(QByteArray::fromStdString(file));
-}
-
 }  // namespace
 
 EIniFileException::EIniFileException(const std::string& file, const QString& reason)
-    : Exception(reason.isEmpty()
-                    ? QString::fromUtf8(messages::kIniFileWriteError).arg(ShownName(file))
-                    : QString::fromUtf8(messages::kIniFileWriteReasonError)
-                          .arg(ShownName(file), reason)) {}
+    : Exception(
+          reason.isEmpty()
+              ? QString::fromUtf8(messages::kIniFileWriteError).arg(PathText(file))
+              : QString::fromUtf8(messages::kIniFileWriteReasonError).arg(PathText(file), reason)) {
+}
 
 std::vector<std::optional<std::string>> IniFile::ReadValues(std::span<const ProfileKey> keys,
                                                             QString* unreadable) const {

@@ -186,6 +186,11 @@ void DeleteGLContext(std::unique_ptr<GLContext>& rc) {
   rc.reset();
 }
 
+std::string ExtensionString() {
+  const GLubyte* list = GL().glGetString(GL_EXTENSIONS);
+  return list == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(list));
+}
+
 bool ExtensionSupported(const char* name) {
   const GLubyte* list = GL().glGetString(GL_EXTENSIONS);
   if (list == nullptr || name == nullptr) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 class QWindow;
 
@@ -90,6 +91,9 @@ void DeactivateGLContext();
 // Deletes and empties `rc`; a context that is still current somewhere stays intact.
 void DeleteGLContext(std::unique_ptr<GLContext>& rc);
 
+// The current context's extension list, blank-separated as the driver gives it; empty when the
+// driver gives none.
+std::string ExtensionString();
 // True if the current context's extension list holds `name` (ASCII case ignored, whole words).
 bool ExtensionSupported(const char* name);
 

@@ -4,13 +4,11 @@
 
 #include "render/Textures.h"
 
-#include <QFile>
+#include "platform/PathNames.h"
 
 namespace render::decoding {
 
-inline QString Shown(std::string_view name) {
-  return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-}
+inline QString Shown(std::string_view name) { return platform::PathText(name); }
 
 inline QString Quoted(std::string_view name) {
   return QLatin1Char('"') + Shown(name) + QLatin1Char('"');

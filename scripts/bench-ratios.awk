@@ -60,4 +60,8 @@ END {
   row("fairness 512 four-way / read every cell 512", "Fairness/512/1", "ReadCellsFloor/512", "")
   row("map check 512 / read every cell 512", "CheckPlayableMap512", "ReadCellsFloor512", "")
   row("texture folder: one by one / on workers", "RegistryFolder", "RegistryFolderOnWorkers", "")
+  row("map generate 2048 / map upgrade 2048 (read, write)", "Generate2048", "Upgrade2048", "<= 2")
+  # The scatter's target is a time (100 ms at 512, its undo step included once the editor has it).
+  row("scatter 512 four-way / read every cell 512", "Scatter512/1", "ScatterReadCellsFloor512", "")
+  row("scatter 512 no symmetry / read every cell 512", "Scatter512/0", "ScatterReadCellsFloor512", "")
 }

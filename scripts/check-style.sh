@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# The house style, checked: every C++ file formatted with .clang-format, and the clang-tidy list of
-# .clang-tidy clean on the project's own sources. Usage: scripts/check-style.sh [--format-only]
+# The house style, checked: no GL call in editor/, every C++ file formatted with .clang-format, and
+# the clang-tidy list of .clang-tidy clean on the project's own sources.
+# Usage: scripts/check-style.sh [--format-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The editor draws nothing itself: drawing lives below it (game/), the window asks for frames.
+if git grep -n 'GL()' -- editor/; then
+  echo "check-style: no GL calls in editor/: draw through game/ (game/ViewFrame.h)" >&2
+  exit 1
+fi
 
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 echo "check-style: formatting of ${#files[@]} files"

@@ -268,14 +268,15 @@ TEST(FairnessSymmetry, EveryModeFindsTheCellsThatDifferFromTheirImages) {
   const struct {
     TSymmetry symmetry;
     std::vector<Expected> textureBreaks;  // the texture of (1,2) changed
-    std::vector<Expected> swappedStarts;  // players 3 and 4 swapped, as the sample maps have them
+    // Players 3 and 4 swapped, as the sample maps have them: only the quadrant symmetries give
+    // each corner its player; under a two-way one any start point is a start point's image.
+    std::vector<Expected> swappedStarts;
   } cases[] = {
       {TSymmetry::Off, {}, {}},
       {TSymmetry::MirrorLeftRight, BreaksAt({{1, 2}, {3, 2}}), {}},
-      {TSymmetry::MirrorTopBottom, {}, BreaksAt({{1, 1}, {1, 3}, {3, 1}, {3, 3}})},
+      {TSymmetry::MirrorTopBottom, {}, {}},
       {TSymmetry::FourWay, BreaksAt({{1, 2}, {3, 2}}), BreaksAt({{1, 1}, {1, 3}, {3, 1}, {3, 3}})},
-      {TSymmetry::Rotate180, BreaksAt({{1, 2}, {3, 2}}),
-       BreaksAt({{1, 1}, {1, 3}, {3, 1}, {3, 3}})},
+      {TSymmetry::Rotate180, BreaksAt({{1, 2}, {3, 2}}), {}},
       {TSymmetry::Rotate90, BreaksAt({{1, 2}, {2, 1}, {2, 3}, {3, 2}}),
        BreaksAt({{1, 1}, {1, 3}, {3, 1}, {3, 3}})},
   };
@@ -303,34 +304,54 @@ TEST(FairnessSymmetry, FieldTypeObjectAndItemCountStartPointsOnAnAxisBreak) {
     change(map);
     EXPECT_EQ(SymmetryBreaks(map, TSymmetry::MirrorLeftRight), BreaksAt({{1, 2}, {3, 2}}));
   }
-  // Explosions are no items; a start point on the mirror axis is its own image, not player 2's.
+  // Explosions are no items; a start point on the mirror axis is its own image.
   TMap map = DrawMap(kSquare);
   At(map, 1, 2).Special = special::kExplosionFirstHalf;
   EXPECT_EQ(SymmetryBreaks(map, TSymmetry::MirrorLeftRight), std::vector<Expected>{});
   std::swap(At(map, 1, 1).Special, At(map, 2, 1).Special);
-  // Player 2's image is no longer player 1's start point either.
-  EXPECT_EQ(SymmetryBreaks(map, TSymmetry::MirrorLeftRight), BreaksAt({{2, 1}, {3, 1}}));
+  // Player 2's image is no start point any more.
+  EXPECT_EQ(SymmetryBreaks(map, TSymmetry::MirrorLeftRight), BreaksAt({{3, 1}}));
 }
 
 TEST(FairnessSymmetry, TextsNameTheImageAndWhatDiffers) {
+  const auto breaksOf = [](const TMap& map, TSymmetry symmetry) {
+    std::vector<TMapFinding> breaks;
+    for (const TMapFinding& finding : AnalyseFairness(map, {.Symmetry = symmetry}).Findings) {
+      if (finding.Code == kSymmetryBreak) breaks.push_back(finding);
+    }
+    return breaks;
+  };
+  // Under a quadrant symmetry every start point must be its player's: 2 and 3 swapped.
+  TMap swapped = DrawMap(kSquare);
+  std::swap(At(swapped, 3, 1).Special, At(swapped, 3, 3).Special);
+  const std::vector<TMapFinding> quadrant = breaksOf(swapped, TSymmetry::FourWay);
+  ASSERT_EQ(quadrant.size(), 4u);
+  EXPECT_EQ(quadrant[0].Cell, (TMapCell{1, 1}));
+  EXPECT_EQ(quadrant[0].English,
+            QStringLiteral("not symmetric: the image 3,1 of player 1's start point is not player "
+                           "2's start point"));
+  EXPECT_EQ(quadrant[0].German,
+            QStringLiteral("nicht symmetrisch: das Gegenstück 3,1 des Startpunkts von Spieler 1 "
+                           "ist nicht der Startpunkt von Spieler 2"));
+
+  // Under a mirror: player 2's start point gone, and a cell beside the axis changed.
   TMap map = DrawMap(kSquare);
   At(map, 1, 2).Texture = "grass";
   At(map, 1, 2).Special = special::kItemBomb;
-  std::swap(At(map, 3, 1).Special, At(map, 3, 3).Special);  // players 2 and 3
+  At(map, 3, 1).Special = special::kNone;
+  const std::vector<TMapFinding> mirror = breaksOf(map, TSymmetry::MirrorLeftRight);
   std::vector<const TMapFinding*> breaks;
-  const TFairness fairness = AnalyseFairness(map, {.Symmetry = TSymmetry::MirrorLeftRight});
-  for (const TMapFinding& finding : fairness.Findings) {
-    if (finding.Code == kSymmetryBreak) breaks.push_back(&finding);
-  }
-  // Every start point and the two cells beside the axis, in file order.
-  ASSERT_EQ(breaks.size(), 6u);
+  breaks.reserve(mirror.size());
+  for (const TMapFinding& finding : mirror) breaks.push_back(&finding);
+  // Player 1's start point and the two cells beside the axis, in file order.
+  ASSERT_EQ(breaks.size(), 3u);
   EXPECT_EQ(breaks[0]->Cell, (TMapCell{1, 1}));
   EXPECT_EQ(breaks[0]->English,
-            QStringLiteral("not symmetric: the image 3,1 of player 1's start point is not player "
-                           "2's start point"));
+            QStringLiteral("not symmetric: the image 3,1 of player 1's start point is no start "
+                           "point"));
   EXPECT_EQ(breaks[0]->German,
             QStringLiteral("nicht symmetrisch: das Gegenstück 3,1 des Startpunkts von Spieler 1 "
-                           "ist nicht der Startpunkt von Spieler 2"));
+                           "ist kein Startpunkt"));
   EXPECT_EQ(breaks[1]->Cell, (TMapCell{1, 2}));
   EXPECT_EQ(breaks[1]->English,
             QStringLiteral("not symmetric: the image cell 3,2 differs (texture, item)"));

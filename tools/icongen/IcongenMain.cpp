@@ -2,12 +2,12 @@
 // FOLDER/hicolor/<N>x<N>/apps/, one PNG per size the icon theme looks for.
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
+#include "platform/PathNames.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -95,7 +95,7 @@ bool WriteIcon(const QString& folder, const char* name,
     // Replaced whole, as every file the programs write: a rebuild never leaves half an icon.
     try {
       platform::ReplaceFile(
-          QFile::encodeName(file).toStdString(),
+          platform::PathBytes(file),
           std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     } catch (const platform::Exception& error) {
       std::fprintf(stderr, "vort_icongen: %s\n", error.what());

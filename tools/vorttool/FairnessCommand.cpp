@@ -6,6 +6,7 @@
 #include "platform/ErrorReport.h"
 #include "tools/vorttool/Command.h"
 #include "tools/vorttool/MapReport.h"
+#include "tools/vorttool/SymmetryNames.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -24,18 +25,6 @@ namespace vorttool {
 namespace {
 
 constexpr int kExitUnreadable = 2;
-
-struct SymmetryName {
-  const char* name;
-  TSymmetry symmetry;
-};
-
-constexpr SymmetryName kSymmetryNames[] = {{"off", TSymmetry::Off},
-                                           {"leftright", TSymmetry::MirrorLeftRight},
-                                           {"topbottom", TSymmetry::MirrorTopBottom},
-                                           {"fourway", TSymmetry::FourWay},
-                                           {"rot180", TSymmetry::Rotate180},
-                                           {"rot90", TSymmetry::Rotate90}};
 
 struct FairnessRun {
   MapFileOptions files;
@@ -59,13 +48,12 @@ bool TakeOption(const std::string& option, const std::string& value, TFairnessOp
     return true;
   }
   if (option == "--symmetry") {
-    for (const SymmetryName& known : kSymmetryNames) {
-      if (value == known.name) {
-        analysis.Symmetry = known.symmetry;
-        return true;
-      }
+    const std::optional<TSymmetry> symmetry = SymmetryNamed(value);
+    if (!symmetry) {
+      return Refuse((std::string("--symmetry wants ") + kSymmetryChoices).c_str());
     }
-    return Refuse("--symmetry wants off, leftright, topbottom, fourway, rot180 or rot90");
+    analysis.Symmetry = *symmetry;
+    return true;
   }
   return false;
 }

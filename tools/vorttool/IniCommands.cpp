@@ -4,6 +4,7 @@
 #include "config/ConfigFile.h"
 #include "platform/Codepage.h"
 #include "platform/ErrorReport.h"
+#include "platform/Language.h"
 #include "tools/vorttool/Command.h"
 
 #include <QJsonArray>
@@ -39,8 +40,7 @@ QJsonObject SettingsJson(const TConfigSettings& settings) {
   }
   const TSavedDisplayMode& mode = settings.displayMode;
   return QJsonObject{
-      {QStringLiteral("language"),
-       settings.language == TLanguage::English ? QStringLiteral("ENG") : QStringLiteral("GER")},
+      {QStringLiteral("language"), QString::fromLatin1(platform::CodeOf(settings.language))},
       {QStringLiteral("shadows"), settings.shadows},
       {QStringLiteral("usetruform"), settings.usetruform},
       {QStringLiteral("players"), players},

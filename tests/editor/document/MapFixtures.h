@@ -2,7 +2,7 @@
 
 // Maps made by code for the editor's tests, with and without a window.
 
-#include "editor/MapDelta.h"
+#include "editor/document/MapDelta.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 

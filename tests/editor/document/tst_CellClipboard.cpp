@@ -1,6 +1,6 @@
 // Rectangles of cells between two corners, clipped to the map, and the clipboard taken from them.
 
-#include "editor/CellClipboard.h"
+#include "editor/document/CellClipboard.h"
 
 #include "tests/editor/document/MapFixtures.h"
 

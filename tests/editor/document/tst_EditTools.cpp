@@ -1,7 +1,6 @@
 // The rules of the editing tools, without the window.
 
-#include "editor/EditTools.h"
-#include "editor/MapEdit.h"
+#include "editor/document/EditTools.h"
 
 #include "tests/editor/document/MapFixtures.h"
 
@@ -19,31 +18,6 @@ TFieldType& Cell(TMap& map, std::size_t x, std::size_t z) { return map.Fields[x]
 
 }  // namespace
 
-TEST(EditTools, StartPointsStayUniquePerPlayer) {
-  TMap map = StartMap();
-  TMapEdit edit(map);
-  SetStartPoint(edit, 2, 2, 1);
-  SetStartPoint(edit, 3, 3, 1);
-  EXPECT_EQ(Cell(map, 2, 2).Special, 0);
-  EXPECT_EQ(Cell(map, 3, 3).Special, 1);
-  // Player 2 takes player 1's cell: player 1 is left without a start point.
-  SetStartPoint(edit, 3, 3, 2);
-  int count[5] = {};
-  for (const auto& column : map.Fields) {
-    for (const TFieldType& field : column) {
-      ++count[field.Special];
-    }
-  }
-  EXPECT_EQ(count[1], 0);
-  EXPECT_EQ(count[2], 1);
-  EXPECT_EQ(Cell(map, 3, 3).Special, 2);
-  EXPECT_TRUE(HasStartPoint(map));
-  // Outside the map nothing changes, the player's old start point included.
-  const TMap before = map;
-  EXPECT_THROW(SetStartPoint(edit, 3, 21, 2), platform::ERangeError);
-  EXPECT_EQ(map, before);
-}
-
 TEST(EditTools, AnyOnePlayerPassesTheStartPointCheck) {
   TMap map = StartMap();
   EXPECT_FALSE(HasStartPoint(map));
@@ -52,14 +26,6 @@ TEST(EditTools, AnyOnePlayerPassesTheStartPointCheck) {
   EXPECT_FALSE(HasStartPoint(map));
   Cell(map, 5, 5).Special = 3;
   EXPECT_TRUE(HasStartPoint(map));
-}
-
-TEST(EditTools, DeleteKeepsTextureTypeAndStartPoint) {
-  TFieldType cell{"stein", "baum.3ds", 0, 0, 0, fieldtype::kBombable, 2};
-  DeleteObject(cell);
-  EXPECT_EQ(cell, (TFieldType{"stein", "", 0, 0, 0, fieldtype::kBombable, 2}));
-  DeleteObject(cell);
-  EXPECT_EQ(cell, (TFieldType{"stein", "", 0, 0, 0, fieldtype::kBombable, 2}));
 }
 
 TEST(EditTools, ResizeKeepsCellsAndGivesNewOnesTheFirstInnerTexture) {

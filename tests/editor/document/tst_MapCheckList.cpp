@@ -1,7 +1,7 @@
 // The map check's list as the editor shows it: rows in the window's language, the chosen finding
 // through later checks, the summary line.
 
-#include "editor/MapCheckList.h"
+#include "editor/document/MapCheckList.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(MapCheckList, RowsAndHeadersFollowTheLanguage) {
   int headers = 0;
   QObject::connect(&list, &QAbstractItemModel::dataChanged, [&rows] { ++rows; });
   QObject::connect(&list, &QAbstractItemModel::headerDataChanged, [&headers] { ++headers; });
-  list.SetGerman(false);
+  list.SetLanguage(platform::TLanguage::English);
   EXPECT_EQ(rows, 1);
   EXPECT_EQ(headers, 1);
   EXPECT_EQ(Headers(list), (QStringList{u"Kind"_s, u"Cell"_s, u"Message"_s}));
@@ -105,7 +105,7 @@ TEST(MapCheckList, SummaryCountsErrorsAndWarnings) {
     TMapCheckList list;
     list.SetFindings(c.findings);
     EXPECT_EQ(list.Summary().toStdString(), c.german);
-    list.SetGerman(false);
+    list.SetLanguage(platform::TLanguage::English);
     EXPECT_EQ(list.Summary().toStdString(), c.english);
   }
 }

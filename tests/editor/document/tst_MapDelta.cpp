@@ -1,7 +1,7 @@
 // The recorded steps of the undo history, without the window: a step taken back and made again
 // gives exactly the maps before and after it, whatever kind of change it was.
 
-#include "editor/MapDelta.h"
+#include "editor/document/MapDelta.h"
 
 #include "tests/editor/document/MapFixtures.h"
 

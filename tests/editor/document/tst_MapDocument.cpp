@@ -2,12 +2,12 @@
 // identical map, the modified state follows the history, files open and save, a killed editor's
 // edits come back from the recovery file, and the recent maps are kept.
 
-#include "editor/MapDocument.h"
+#include "editor/document/MapDocument.h"
 
 #include "tests/editor/document/MapFixtures.h"
 #include "tests/support/TestSupport.h"
 
-#include "editor/RecentMaps.h"
+#include "editor/document/RecentMaps.h"
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
 #include "platform/Exceptions.h"
@@ -97,33 +97,61 @@ TEST_F(MapDocumentTest, EveryEditIsOneStepThatGoesBackAndForthToTheIdenticalMap)
          // One press of the button dragged over a row and back over a cell already painted.
          const std::uint64_t stroke = d.BeginStroke();
          for (const int x : {2, 3, 4, 5, 3}) {
-           d.PaintCell(x, 4, x == 3 ? "sand" : "wasser", fieldtype::kWater, stroke);
+           d.PaintLine(TSymmetry::Off, {x, 4}, {x, 4}, 1,
+                       {x == 3 ? "sand" : "wasser", fieldtype::kWater}, stroke);
          }
        },
        {true, false, false}},
-      {"object", [&] { d.PlaceObject(4, 4, "baum.3ds"); }, {true, false, false}},
-      {"object replaced", [&] { d.PlaceObject(4, 4, "fass.3ds"); }, {true, false, false}},
-      {"delete", [&] { d.DeleteObject(4, 4); }, {true, false, false}},
-      {"start point", [&] { d.PlaceStartPoint(2, 3, 2); }, {true, false, false}},
-      {"start point moved", [&] { d.PlaceStartPoint(6, 7, 2); }, {true, false, false}},
+      {"object",
+       [&] {
+         d.PlaceObject(TSymmetry::Off, {4, 4}, "baum.3ds");
+       },
+       {true, false, false}},
+      {"object replaced",
+       [&] {
+         d.PlaceObject(TSymmetry::Off, {4, 4}, "fass.3ds");
+       },
+       {true, false, false}},
+      {"delete",
+       [&] {
+         d.DeleteObjects(TSymmetry::Off, {4, 4, 4, 4});
+       },
+       {true, false, false}},
+      {"start point",
+       [&] {
+         d.PlaceStartPoint(TSymmetry::Off, {2, 3}, 2);
+       },
+       {true, false, false}},
+      {"start point moved",
+       [&] {
+         d.PlaceStartPoint(TSymmetry::Off, {6, 7}, 2);
+       },
+       {true, false, false}},
       {"start point taken by another player",
-       [&] { d.PlaceStartPoint(6, 7, 3); },
+       [&] {
+         d.PlaceStartPoint(TSymmetry::Off, {6, 7}, 3);
+       },
        {true, false, false}},
       {"tool of many cells",
        [&] {
-         // A rectangle and its mirror image, one drag: one step however many cells it reached.
-         const std::uint64_t stroke = d.BeginStroke();
-         for (const int mirror : {0, 1}) {
-           d.Edit(
-               [&](TMapEdit& edit) {
-                 for (int x = 1; x <= 3; ++x) {
-                   for (int z = 1; z <= 2; ++z) {
-                     edit.Cell(mirror == 0 ? x : 8 - x, z).FieldType = fieldtype::kBombable;
-                   }
-                 }
-               },
-               TMergeKind::PaintStroke, stroke);
-         }
+         // A rectangle and its mirror image: one step however many cells it reached.
+         d.PaintRectangle(TSymmetry::MirrorLeftRight, {1, 1, 3, 2},
+                          {"boden", fieldtype::kBombable});
+       },
+       {true, false, false}},
+      {"bucket fill",
+       [&] {
+         d.BucketFill(TSymmetry::Off, {4, 4}, {"gras", 0});
+       },
+       {true, false, false}},
+      {"cut",
+       [&] {
+         d.ClearCells(TSymmetry::Off, {1, 1, 2, 2});
+       },
+       {true, false, false}},
+      {"paste",
+       [&] {
+         d.Paste(TSymmetry::Off, TCellClipboard::Copy(map, {0, 0, 1, 1}), {4, 4});
        },
        {true, false, false}},
       {"fill border", [&] { d.FillBorder("gras", fieldtype::kBombable); }, {true, false, false}},
@@ -185,17 +213,21 @@ TEST_F(MapDocumentTest, EveryEditIsOneStepThatGoesBackAndForthToTheIdenticalMap)
 
 TEST_F(MapDocumentTest, EditsThatChangeNothingAreNoSteps) {
   TMapDocument& d = *document;
-  d.PlaceStartPoint(2, 2, 1);
-  d.PlaceObject(3, 3, "baum.3ds");
+  d.PlaceStartPoint(TSymmetry::Off, {2, 2}, 1);
+  d.PlaceObject(TSymmetry::Off, {3, 3}, "baum.3ds");
   d.SetEffect(TMapEffect::Rain, true);
   const int steps = d.StepCount();
   const TMap before = map;
   changes.clear();
 
-  d.PaintCell(4, 4, "boden", fieldtype::kFloor, d.BeginStroke());
-  d.DeleteObject(5, 5);
-  d.PlaceObject(3, 3, "baum.3ds");
-  d.PlaceStartPoint(2, 2, 1);
+  d.PaintLine(TSymmetry::FourWay, {4, 4}, {4, 4}, 3, {"boden", fieldtype::kFloor}, d.BeginStroke());
+  d.PaintRectangle(TSymmetry::Off, {0, 0, 8, 0}, {"rand", fieldtype::kBlock});
+  d.BucketFill(TSymmetry::Off, {4, 4}, {"boden", fieldtype::kFloor});
+  d.DeleteObjects(TSymmetry::Off, {5, 5, 5, 5});
+  d.ClearCells(TSymmetry::Off, {4, 4, 3, 3});
+  d.Paste(TSymmetry::Off, TCellClipboard::Copy(map, {4, 4, 4, 4}), {4, 4});
+  d.PlaceObject(TSymmetry::Off, {3, 3}, "baum.3ds");
+  d.PlaceStartPoint(TSymmetry::Off, {2, 2}, 1);
   d.FillBorder("rand", fieldtype::kBlock);
   d.FillPlayfield("boden", fieldtype::kFloor);
   d.SetMapSize(9);
@@ -228,15 +260,50 @@ TEST_F(MapDocumentTest, WhatAnEditDidBeforeItFailedIsAStepAndBadCellsChangeNothi
   d.Undo();
   EXPECT_EQ(map, before);
 
-  for (const auto& edit : std::vector<std::function<void()>>{
-           [&] { d.PaintCell(9, 0, "gras", 0, d.BeginStroke()); },
-           [&] { d.PlaceObject(0, -1, "baum.3ds"); }, [&] { d.DeleteObject(20, 20); },
-           [&] { d.PlaceStartPoint(-3, 2, 1); }, [&] { d.SetMapSize(-1); }}) {
+  for (const auto& edit :
+       std::vector<std::function<void()>>{[&] {
+                                            d.BucketFill(TSymmetry::Off, {9, 0}, {"gras", 0});
+                                          },
+                                          [&] {
+                                            d.PlaceObject(TSymmetry::FourWay, {0, -1}, "baum.3ds");
+                                          },
+                                          [&] {
+                                            d.PlaceStartPoint(TSymmetry::Off, {-3, 2}, 1);
+                                          },
+                                          [&] { d.SetMapSize(-1); }}) {
     EXPECT_THROW(edit(), platform::ERangeError);
   }
+  // What reaches past the edge keeps to the map: all of it beside the map changes nothing.
+  d.PaintLine(TSymmetry::Off, {9, 0}, {12, 3}, 1, {"gras", 0}, d.BeginStroke());
+  d.DeleteObjects(TSymmetry::Off, {20, 20, 22, 22});
   EXPECT_EQ(map, before);
   EXPECT_FALSE(d.CanUndo());
   EXPECT_TRUE(d.CanRedo());
+}
+
+TEST_F(MapDocumentTest, EachPlayerKeepsOneStartPoint) {
+  TMapDocument& d = *document;
+  d.PlaceStartPoint(TSymmetry::Off, {2, 2}, 1);
+  d.PlaceStartPoint(TSymmetry::Off, {3, 3}, 1);
+  EXPECT_EQ(map.Fields[2][2].Special, 0);
+  EXPECT_EQ(map.Fields[3][3].Special, 1);
+  // Player 2 takes player 1's cell: player 1 is left without a start point.
+  d.PlaceStartPoint(TSymmetry::Off, {3, 3}, 2);
+  d.PlaceStartPoint(TSymmetry::Off, {5, 6}, 3);
+  int count[5] = {};
+  for (const auto& column : map.Fields) {
+    for (const TFieldType& field : column) {
+      ++count[field.Special];
+    }
+  }
+  EXPECT_EQ(count[1], 0);
+  EXPECT_EQ(count[2], 1);
+  EXPECT_EQ(count[3], 1);
+  EXPECT_EQ(map.Fields[3][3].Special, 2);
+  // Outside the map nothing changes, the player's old start point included.
+  const TMap before = map;
+  EXPECT_THROW(d.PlaceStartPoint(TSymmetry::Off, {3, 9}, 2), platform::ERangeError);
+  EXPECT_EQ(map, before);
 }
 
 TEST_F(MapDocumentTest, StrokesAreStepsOfTheirOwn) {
@@ -244,15 +311,15 @@ TEST_F(MapDocumentTest, StrokesAreStepsOfTheirOwn) {
   for (int row = 1; row <= 3; ++row) {
     const std::uint64_t stroke = d.BeginStroke();
     for (int x = 1; x <= 6; ++x) {
-      d.PaintCell(x, row, "gras", fieldtype::kFloor, stroke);
+      d.PaintLine(TSymmetry::Off, {x, row}, {x, row}, 1, {"gras", fieldtype::kFloor}, stroke);
     }
   }
   EXPECT_EQ(d.StepCount(), 3);
   // Another kind of step between two parts of one stroke ends it.
   const std::uint64_t stroke = d.BeginStroke();
-  d.PaintCell(1, 5, "sand", fieldtype::kFloor, stroke);
-  d.PlaceObject(2, 5, "baum.3ds");
-  d.PaintCell(3, 5, "sand", fieldtype::kFloor, stroke);
+  d.PaintLine(TSymmetry::Off, {1, 5}, {1, 5}, 1, {"sand", fieldtype::kFloor}, stroke);
+  d.PlaceObject(TSymmetry::Off, {2, 5}, "baum.3ds");
+  d.PaintLine(TSymmetry::Off, {3, 5}, {3, 5}, 1, {"sand", fieldtype::kFloor}, stroke);
   EXPECT_EQ(d.StepCount(), 6);
 }
 
@@ -309,7 +376,7 @@ TEST_F(MapDocumentTest, ModifiedAndFileNameFollowSaveOpenNewAndTheHistory) {
   EXPECT_FALSE(d.Modified());
   EXPECT_EQ(opened, std::vector<QString>{first});
   EXPECT_TRUE(changes.back().Size && changes.back().Properties);
-  d.PaintCell(1, 1, "gras", 0, d.BeginStroke());
+  d.PaintLine(TSymmetry::Off, {1, 1}, {1, 1}, 1, {"gras", 0}, d.BeginStroke());
   const TMap edited = map;
   testsupport::WriteFileBytes(MapFile("kaputt.vmp"), "1.4\r\nx\r\n");
   EXPECT_THROW(d.Open(Q(MapFile("kaputt.vmp"))), platform::Exception);
@@ -423,7 +490,7 @@ TEST_F(MapDocumentTest, AKilledEditorsEditsComeBack) {
 TEST_F(MapDocumentTest, AnUnsavedMapsRecoveryLiesInTheMapsFolder) {
   const QString untitled = Q(MapFile("untitled.recovery"));
   TMapDocument& first = *document;
-  first.PlaceObject(2, 2, "baum.3ds");
+  first.PlaceObject(TSymmetry::Off, {2, 2}, "baum.3ds");
   first.AutoSave();
   ASSERT_TRUE(QFile::exists(untitled));
   // Undone to the state it started in, there is nothing left to recover.

@@ -1,7 +1,7 @@
 // A step in the making: whatever cells, settings or size an operation changes through the edit,
 // the step holds exactly that and takes it back to the identical map.
 
-#include "editor/MapEdit.h"
+#include "editor/document/MapEdit.h"
 
 #include "tests/editor/document/MapFixtures.h"
 

@@ -1,81 +1,33 @@
-// The editing tools on small maps drawn as pictures: what each changes, with and without symmetry,
-// and that each change is one step of the document that takes the map back to the identical one.
+// The editing tools on small maps drawn as pictures, through the document's edits the window calls:
+// what each changes, with and without symmetry, and that each change is one step of the document
+// that takes the map back to the identical one.
 
-#include "editor/MapTools.h"
+#include "editor/document/MapTools.h"
 
 #include "tests/editor/document/MapFixtures.h"
+#include "tests/editor/document/MapPictures.h"
 #include "tests/support/TestSupport.h"
 
-#include "editor/MapDocument.h"
+#include "editor/document/MapDocument.h"
 #include "game/FusewickMapOps.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+using editortest::MapOf;
+using editortest::Picture;
+using editortest::StartPoints;
 using maptools::TPaint;
 
 namespace {
 
-// Picture letters: a texture and a field type each. Rows are z from the top, letters x from the
-// left, as the view shows the map.
-struct Letter {
-  char letter;
-  TPaint paint;
-};
-const Letter kLetters[] = {
-    {'.', {"boden", fieldtype::kFloor}}, {'#', {"rand", fieldtype::kBlock}},
-    {'g', {"gras", fieldtype::kFloor}},  {'+', {"boden", fieldtype::kBombable}},
-    {'P', {"lava", fieldtype::kWater}},  {'_', {"boden", fieldtype::kEmpty}},
-};
 const TPaint kPaint{"lava", fieldtype::kWater};
-
-TMap MapOf(const std::vector<std::string>& rows) {
-  TMap map;
-  SetMapSize(map, static_cast<std::int32_t>(rows.size()));
-  for (std::size_t z = 0; z < rows.size(); ++z) {
-    for (std::size_t x = 0; x < rows[z].size(); ++x) {
-      for (const Letter& l : kLetters) {
-        if (l.letter == rows[z][x]) {
-          map.Fields[x][z].Texture = l.paint.Texture;
-          map.Fields[x][z].FieldType = l.paint.FieldType;
-        }
-      }
-    }
-  }
-  return map;
-}
-
-std::vector<std::string> Picture(const TMap& map) {
-  std::vector<std::string> rows(map.Fields.size(), std::string(map.Fields.size(), '?'));
-  for (std::size_t x = 0; x < map.Fields.size(); ++x) {
-    for (std::size_t z = 0; z < map.Fields.size(); ++z) {
-      for (const Letter& l : kLetters) {
-        if (l.paint == TPaint{map.Fields[x][z].Texture, map.Fields[x][z].FieldType}) {
-          rows[z][x] = l.letter;
-        }
-      }
-    }
-  }
-  return rows;
-}
-
-// Start points as digits over a blank map picture.
-std::vector<std::string> StartPoints(const TMap& map) {
-  std::vector<std::string> rows(map.Fields.size(), std::string(map.Fields.size(), '.'));
-  for (std::size_t x = 0; x < map.Fields.size(); ++x) {
-    for (std::size_t z = 0; z < map.Fields.size(); ++z) {
-      if (map.Fields[x][z].Special != 0) {
-        rows[z][x] = static_cast<char>('0' + map.Fields[x][z].Special);
-      }
-    }
-  }
-  return rows;
-}
 
 const std::vector<std::string> kStart7 = {
     "#######", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#", "#######",
@@ -83,15 +35,21 @@ const std::vector<std::string> kStart7 = {
 
 class MapToolsTest : public ::testing::Test {
  protected:
-  // Runs `change` as one document step on `start` and checks the step: exactly one when the map
-  // changed (none when not), undone to the identical map and made again.
-  TMap Run(const TMap& start, const std::function<void(TMapEdit&)>& change) {
+  // A document on `map`, as the window has one.
+  std::unique_ptr<TMapDocument> DocumentOn(TMap& map) {
+    return std::make_unique<TMapDocument>(
+        map, mFileName,
+        TMapDocument::Places{QString::fromStdString(folder.File("maps")),
+                             QString::fromStdString(folder.File("e.ini"))});
+  }
+
+  // Runs `change`, the window's call of a tool's edit, on `start` and checks the step: exactly
+  // one when the map changed (none when not), undone to the identical map and made again.
+  TMap Run(const TMap& start, const std::function<void(TMapDocument&)>& change) {
     TMap map = start;
-    QString fileName;
-    TMapDocument document(map, fileName,
-                          TMapDocument::Places{QString::fromStdString(folder.File("maps")),
-                                               QString::fromStdString(folder.File("e.ini"))});
-    document.Edit(change);
+    const std::unique_ptr<TMapDocument> made = DocumentOn(map);
+    TMapDocument& document = *made;
+    change(document);
     TMap after = map;
     EXPECT_EQ(document.StepCount(), after == start ? 0 : 1);
     if (document.CanUndo()) {
@@ -104,6 +62,9 @@ class MapToolsTest : public ::testing::Test {
   }
 
   testsupport::TempDir folder;
+
+ private:
+  QString mFileName;
 };
 
 TEST_F(MapToolsTest, EachToolPaintsWhatItReaches) {
@@ -114,85 +75,85 @@ TEST_F(MapToolsTest, EachToolPaintsWhatItReaches) {
   const struct {
     const char* name;
     std::vector<std::string> start;
-    std::function<void(TMapEdit&)> change;
+    std::function<void(TMapDocument&)> change;
     std::vector<std::string> expected;
   } cases[] = {
       {"brush 1",
        kStart7,
-       [](TMapEdit& e) {
-         PaintLine(e, TSymmetry::Off, {3, 2}, {3, 2}, 1, kPaint);
+       [](TMapDocument& d) {
+         d.PaintLine(TSymmetry::Off, {3, 2}, {3, 2}, 1, kPaint, d.BeginStroke());
        },
        {"#######", "#.....#", "#..P..#", "#.....#", "#.....#", "#.....#", "#######"}},
       {"brush 3 in the corner",
        kStart7,
-       [](TMapEdit& e) {
-         PaintLine(e, TSymmetry::Off, {0, 0}, {0, 0}, 3, kPaint);
+       [](TMapDocument& d) {
+         d.PaintLine(TSymmetry::Off, {0, 0}, {0, 0}, 3, kPaint, d.BeginStroke());
        },
        {"PP#####", "PP....#", "#.....#", "#.....#", "#.....#", "#.....#", "#######"}},
       {"brush 5 at the edge",
        kStart7,
-       [](TMapEdit& e) {
-         PaintLine(e, TSymmetry::Off, {6, 3}, {6, 3}, 5, kPaint);
+       [](TMapDocument& d) {
+         d.PaintLine(TSymmetry::Off, {6, 3}, {6, 3}, 5, kPaint, d.BeginStroke());
        },
        {"#######", "#...PPP", "#...PPP", "#...PPP", "#...PPP", "#...PPP", "#######"}},
       {"a fast drag leaves no gap",
        kStart7,
-       [](TMapEdit& e) {
-         PaintLine(e, TSymmetry::Off, {1, 1}, {5, 3}, 1, kPaint);
+       [](TMapDocument& d) {
+         d.PaintLine(TSymmetry::Off, {1, 1}, {5, 3}, 1, kPaint, d.BeginStroke());
        },
        {"#######", "#PP...#", "#.PPP.#", "#...PP#", "#.....#", "#.....#", "#######"}},
       {"brush 3 along a line",
        kStart7,
-       [](TMapEdit& e) {
-         PaintLine(e, TSymmetry::Off, {2, 2}, {4, 2}, 3, kPaint);
+       [](TMapDocument& d) {
+         d.PaintLine(TSymmetry::Off, {2, 2}, {4, 2}, 3, kPaint, d.BeginStroke());
        },
        {"#######", "#PPPPP#", "#PPPPP#", "#PPPPP#", "#.....#", "#.....#", "#######"}},
       {"rectangle dragged down right",
        kStart7,
-       [](TMapEdit& e) {
-         PaintRectangle(e, TSymmetry::Off, TCellRect::Between({1, 2}, {3, 4}), kPaint);
+       [](TMapDocument& d) {
+         d.PaintRectangle(TSymmetry::Off, TCellRect::Between({1, 2}, {3, 4}), kPaint);
        },
        {"#######", "#.....#", "#PPP..#", "#PPP..#", "#PPP..#", "#.....#", "#######"}},
       {"rectangle dragged up left",
        kStart7,
-       [](TMapEdit& e) {
-         PaintRectangle(e, TSymmetry::Off, TCellRect::Between({3, 4}, {1, 2}), kPaint);
+       [](TMapDocument& d) {
+         d.PaintRectangle(TSymmetry::Off, TCellRect::Between({3, 4}, {1, 2}), kPaint);
        },
        {"#######", "#.....#", "#PPP..#", "#PPP..#", "#PPP..#", "#.....#", "#######"}},
       {"rectangle dragged up right",
        kStart7,
-       [](TMapEdit& e) {
-         PaintRectangle(e, TSymmetry::Off, TCellRect::Between({1, 4}, {3, 2}), kPaint);
+       [](TMapDocument& d) {
+         d.PaintRectangle(TSymmetry::Off, TCellRect::Between({1, 4}, {3, 2}), kPaint);
        },
        {"#######", "#.....#", "#PPP..#", "#PPP..#", "#PPP..#", "#.....#", "#######"}},
       {"rectangle dragged down left, past the map",
        kStart7,
-       [](TMapEdit& e) {
-         PaintRectangle(e, TSymmetry::Off, TCellRect::Between({9, 5}, {5, 9}), kPaint);
+       [](TMapDocument& d) {
+         d.PaintRectangle(TSymmetry::Off, TCellRect::Between({9, 5}, {5, 9}), kPaint);
        },
        {"#######", "#.....#", "#.....#", "#.....#", "#.....#", "#....PP", "#####PP"}},
       {"fill bounded by other textures and field types",
        walled,
-       [](TMapEdit& e) {
-         BucketFill(e, TSymmetry::Off, {1, 1}, kPaint);
+       [](TMapDocument& d) {
+         d.BucketFill(TSymmetry::Off, {1, 1}, kPaint);
        },
        {"#######", "#PPg..#", "#PPg..#", "#ggg..#", "#.....#", "#..+..#", "#######"}},
       {"fill bounded by the map's edge",
        walled,
-       [](TMapEdit& e) {
-         BucketFill(e, TSymmetry::Off, {0, 3}, kPaint);
+       [](TMapDocument& d) {
+         d.BucketFill(TSymmetry::Off, {0, 3}, kPaint);
        },
        {"PPPPPPP", "P..g..P", "P..g..P", "Pggg..P", "P.....P", "P..+..P", "PPPPPPP"}},
       {"fill reaching round corners",
        walled,
-       [](TMapEdit& e) {
-         BucketFill(e, TSymmetry::Off, {5, 5}, kPaint);
+       [](TMapDocument& d) {
+         d.BucketFill(TSymmetry::Off, {5, 5}, kPaint);
        },
        {"#######", "#..gPP#", "#..gPP#", "#gggPP#", "#PPPPP#", "#PP+PP#", "#######"}},
       {"fill of an area that has the paint already",
        {"PPP", "P#P", "PPP"},
-       [](TMapEdit& e) {
-         BucketFill(e, TSymmetry::Off, {0, 0}, kPaint);
+       [](TMapDocument& d) {
+         d.BucketFill(TSymmetry::Off, {0, 0}, kPaint);
        },
        {"PPP", "P#P", "PPP"}},
   };
@@ -249,8 +210,8 @@ TEST_F(MapToolsTest, SymmetryRepeatsPaintAndMirrorsStartPointsOnlyWithAQuadrantE
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.symmetry));
     EXPECT_EQ(Picture(Run(MapOf(kStart7),
-                          [&](TMapEdit& e) {
-                            PaintLine(e, c.symmetry, {1, 2}, {1, 2}, 1, kPaint);
+                          [&](TMapDocument& d) {
+                            d.PaintLine(c.symmetry, {1, 2}, {1, 2}, 1, kPaint, d.BeginStroke());
                           })),
               c.painted);
     // Player 2 set in the top left quadrant, where player 3 stood before: the old start points of
@@ -259,7 +220,9 @@ TEST_F(MapToolsTest, SymmetryRepeatsPaintAndMirrorsStartPointsOnlyWithAQuadrantE
     start.Fields[5][5].Special = 2;
     start.Fields[1][2].Special = 3;
     start.Fields[3][3].Special = 4;
-    const TMap placed = Run(start, [&](TMapEdit& e) { PlaceStartPoint(e, c.symmetry, {1, 2}, 2); });
+    const TMap placed = Run(start, [&](TMapDocument& d) {
+      d.PlaceStartPoint(c.symmetry, {1, 2}, 2);
+    });
     std::vector<std::string> expected = c.startPoints;
     if (!MirrorsStartPoints(c.symmetry)) {
       expected[3][3] = '4';  // untouched by a start point that is not repeated
@@ -274,8 +237,8 @@ TEST_F(MapToolsTest, CellsOnTheAxesAreWrittenOnceAndTheCellItselfWins) {
   // The centre of an odd map is its own image in every symmetry: one start point, the one set.
   for (const TSymmetry symmetry : kSymmetries) {
     SCOPED_TRACE(static_cast<int>(symmetry));
-    const TMap placed = Run(MapOf(kStart7), [&](TMapEdit& e) {
-      PlaceStartPoint(e, symmetry, {3, 3}, 4);
+    const TMap placed = Run(MapOf(kStart7), [&](TMapDocument& d) {
+      d.PlaceStartPoint(symmetry, {3, 3}, 4);
     });
     EXPECT_EQ(StartPoints(placed)[3], "...4...");
     EXPECT_EQ(SymmetricCells(symmetry, 7, {3, 3}).size(), 1u);
@@ -283,8 +246,8 @@ TEST_F(MapToolsTest, CellsOnTheAxesAreWrittenOnceAndTheCellItselfWins) {
   // A paste across the mirror axis keeps its own cells; the mirrored copy fills only the rest.
   TMap source = MapOf({"g+.", "...", "..."});
   const TCellClipboard clipboard = TCellClipboard::Copy(source, {0, 0, 2, 0});
-  const TMap pasted = Run(MapOf(kStart7), [&](TMapEdit& e) {
-    Paste(e, TSymmetry::MirrorLeftRight, clipboard, {3, 1});
+  const TMap pasted = Run(MapOf(kStart7), [&](TMapDocument& d) {
+    d.Paste(TSymmetry::MirrorLeftRight, clipboard, {3, 1});
   });
   EXPECT_EQ(Picture(pasted)[1], "#.g+..#");
 }
@@ -339,15 +302,17 @@ TEST_F(MapToolsTest, PasteRotatedAndFlippedPutsDownEveryPartOfTheCells) {
     // Player 1 stood elsewhere: the pasted start point is the only one left.
     TMap start = MapOf(kStart7);
     start.Fields[5][5].Special = 1;
-    const TMap pasted = Run(start, [&](TMapEdit& e) { Paste(e, TSymmetry::Off, turned, {3, 3}); });
+    const TMap pasted = Run(start, [&](TMapDocument& d) {
+      d.Paste(TSymmetry::Off, turned, {3, 3});
+    });
     EXPECT_EQ(Picture(pasted), c.expected);
     EXPECT_EQ(FieldAt(pasted, c.object.X, c.object.Z).Object, "baum.3ds");
     EXPECT_EQ(FieldAt(pasted, c.player.X, c.player.Z).Special, 1);
     EXPECT_EQ(FieldAt(pasted, 5, 5).Special, 0);
   }
   // Half beside the map: the part on it is put down.
-  const TMap corner = Run(MapOf(kStart7), [&](TMapEdit& e) {
-    Paste(e, TSymmetry::Off, clipboard, {0, 0});
+  const TMap corner = Run(MapOf(kStart7), [&](TMapDocument& d) {
+    d.Paste(TSymmetry::Off, clipboard, {0, 0});
   });
   EXPECT_EQ(Picture(corner)[0], "_P#####");
 }
@@ -361,13 +326,13 @@ TEST_F(MapToolsTest, CutEmptiesAndDeleteRemovesOnlyObjects) {
   start.Fields[2][1].Special = 3;
   const TCellRect area = TCellRect::Between({1, 1}, {2, 2});
 
-  const TMap deleted = Run(start, [&](TMapEdit& e) { DeleteObjects(e, TSymmetry::Off, area); });
+  const TMap deleted = Run(start, [&](TMapDocument& d) { d.DeleteObjects(TSymmetry::Off, area); });
   EXPECT_EQ(Picture(deleted), kStart7);
   EXPECT_EQ(FieldAt(deleted, 2, 1).Special, 3);
   EXPECT_TRUE(FieldAt(deleted, 2, 1).Object.empty());
   EXPECT_EQ(FieldAt(deleted, 3, 1).Object, "fass.3ds");
 
-  const TMap cut = Run(start, [&](TMapEdit& e) { ClearCells(e, TSymmetry::Off, area); });
+  const TMap cut = Run(start, [&](TMapDocument& d) { d.ClearCells(TSymmetry::Off, area); });
   EXPECT_EQ(Picture(cut)[1], "#__...#");
   EXPECT_EQ(Picture(cut)[2], "#__...#");
   EXPECT_EQ(FieldAt(cut, 2, 1).Special, 0);
@@ -381,31 +346,33 @@ TEST_F(MapToolsTest, EyedropperObjectsAndCellsBesideTheMap) {
   EXPECT_EQ(TakePaint(start, {0, 3}), (TPaint{"rand", fieldtype::kBlock}));
   EXPECT_THROW(TakePaint(start, {7, 3}), platform::ERangeError);
 
-  const TMap placed = Run(start, [](TMapEdit& e) {
-    PlaceObject(e, TSymmetry::FourWay, {1, 1}, "baum.3ds");
+  const TMap placed = Run(start, [](TMapDocument& d) {
+    d.PlaceObject(TSymmetry::FourWay, {1, 1}, "baum.3ds");
   });
   for (const TCellPos at : {TCellPos{1, 1}, TCellPos{5, 1}, TCellPos{1, 5}, TCellPos{5, 5}}) {
     EXPECT_EQ(FieldAt(placed, at.X, at.Z).Object, "baum.3ds");
   }
   // Refused before anything changes; a tool that reaches past the edge keeps to the map.
-  for (const std::function<void(TMapEdit&)>& outside : std::vector<std::function<void(TMapEdit&)>>{
-           [](TMapEdit& e) {
-             BucketFill(e, TSymmetry::Off, {-1, 0}, kPaint);
+  for (const std::function<void(TMapDocument&)>& outside :
+       std::vector<std::function<void(TMapDocument&)>>{
+           [](TMapDocument& d) {
+             d.BucketFill(TSymmetry::Off, {-1, 0}, kPaint);
            },
-           [](TMapEdit& e) {
-             PlaceObject(e, TSymmetry::FourWay, {0, 7}, "baum.3ds");
+           [](TMapDocument& d) {
+             d.PlaceObject(TSymmetry::FourWay, {0, 7}, "baum.3ds");
            },
-           [](TMapEdit& e) {
-             PlaceStartPoint(e, TSymmetry::Rotate90, {7, 7}, 1);
+           [](TMapDocument& d) {
+             d.PlaceStartPoint(TSymmetry::Rotate90, {7, 7}, 1);
            }}) {
     TMap map = start;
-    TMapEdit edit(map);
-    EXPECT_THROW(outside(edit), platform::ERangeError);
+    const std::unique_ptr<TMapDocument> document = DocumentOn(map);
+    EXPECT_THROW(outside(*document), platform::ERangeError);
     EXPECT_EQ(map, start);
+    EXPECT_EQ(document->StepCount(), 0);
   }
   EXPECT_EQ(Run(start,
-                [](TMapEdit& e) {
-                  PaintLine(e, TSymmetry::Rotate90, {-3, -3}, {-2, -2}, 1, kPaint);
+                [](TMapDocument& d) {
+                  d.PaintLine(TSymmetry::Rotate90, {-3, -3}, {-2, -2}, 1, kPaint, d.BeginStroke());
                 }),
             start);
 }

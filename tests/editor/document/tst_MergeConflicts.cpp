@@ -1,7 +1,7 @@
 // Taking theirs for the cells of a merge's conflicts, read from the list the merge wrote.
-#include "editor/MergeConflicts.h"
+#include "editor/document/MergeConflicts.h"
 
-#include "editor/MapDocument.h"
+#include "editor/document/MapDocument.h"
 #include "game/MapConflictsFile.h"
 #include "platform/Exceptions.h"
 #include "tests/editor/document/MapFixtures.h"

@@ -1,7 +1,7 @@
 // The recent maps list: newest first, each file once however it was named, at most eight, and
 // kept in the editor's own settings file.
 
-#include "editor/RecentMaps.h"
+#include "editor/document/RecentMaps.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 // Which recovery file belongs to which map, and which one is offered at start.
 
-#include "editor/RecoveryFiles.h"
+#include "editor/document/RecoveryFiles.h"
 
 #include "tests/support/TestSupport.h"
 

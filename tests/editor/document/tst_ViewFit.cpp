@@ -1,7 +1,7 @@
 // The view's camera on the CPU: pixels and ground points agree, the fitted map lies inside the
 // view, and zooming keeps the point under the pointer.
 
-#include "editor/ViewFit.h"
+#include "editor/document/ViewFit.h"
 
 #include <gtest/gtest.h>
 

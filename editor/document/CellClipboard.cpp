@@ -1,0 +1,86 @@
+#include "editor/document/CellClipboard.h"
+
+#include "game/FusewickMapOps.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+std::size_t Index(std::int32_t dx, std::int32_t dz, std::int32_t width) {
+  return static_cast<std::size_t>(dz) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(dx);
+}
+
+}  // namespace
+
+TCellRect TCellRect::Between(TCellPos a, TCellPos b) {
+  return {std::min(a.X, b.X), std::min(a.Z, b.Z), std::max(a.X, b.X), std::max(a.Z, b.Z)};
+}
+
+TCellRect TCellRect::ClippedTo(std::int32_t size) const {
+  if (Empty()) {
+    return {};
+  }
+  const TCellRect clipped{std::max(Left, 0), std::max(Top, 0), std::min(Right, size - 1),
+                          std::min(Bottom, size - 1)};
+  return clipped.Empty() ? TCellRect{} : clipped;
+}
+
+TCellClipboard TCellClipboard::Copy(const TMap& map, TCellRect area) {
+  TCellClipboard clipboard;
+  const TCellRect on = area.ClippedTo(static_cast<std::int32_t>(map.Fields.size()));
+  if (on.Empty()) {
+    return clipboard;
+  }
+  clipboard.mWidth = on.Width();
+  clipboard.mHeight = on.Height();
+  clipboard.mCells.reserve(Index(0, clipboard.mHeight, clipboard.mWidth));
+  for (std::int32_t z = on.Top; z <= on.Bottom; ++z) {
+    for (std::int32_t x = on.Left; x <= on.Right; ++x) {
+      const TFieldType& cell = FieldAt(map, x, z);
+      TFieldType saved;
+      saved.Texture = cell.Texture;
+      saved.Object = cell.Object;
+      saved.FieldType = cell.FieldType;
+      saved.Special = cell.Special;
+      clipboard.mCells.push_back(std::move(saved));
+    }
+  }
+  return clipboard;
+}
+
+const TFieldType& TCellClipboard::At(std::int32_t dx, std::int32_t dz) const {
+  return mCells[Index(dx, dz, mWidth)];
+}
+
+void TCellClipboard::Rotate() {
+  // Clockwise with x to the right and z down: the left column becomes the top row.
+  std::vector<TFieldType> turned(mCells.size());
+  const std::int32_t width = mHeight;
+  const std::int32_t height = mWidth;
+  for (std::int32_t dz = 0; dz < height; ++dz) {
+    for (std::int32_t dx = 0; dx < width; ++dx) {
+      turned[Index(dx, dz, width)] = std::move(mCells[Index(dz, mHeight - 1 - dx, mWidth)]);
+    }
+  }
+  mCells = std::move(turned);
+  mWidth = width;
+  mHeight = height;
+}
+
+void TCellClipboard::Flip() {
+  for (std::int32_t dz = 0; dz < mHeight; ++dz) {
+    const auto row = mCells.begin() + static_cast<std::ptrdiff_t>(Index(0, dz, mWidth));
+    std::reverse(row, row + mWidth);
+  }
+}
+
+TCellRect TCellClipboard::PlacedAt(TCellPos pointer) const {
+  if (Empty()) {
+    return {};
+  }
+  const std::int32_t left = pointer.X - mWidth / 2;
+  const std::int32_t top = pointer.Z - mHeight / 2;
+  return {left, top, left + mWidth - 1, top + mHeight - 1};
+}

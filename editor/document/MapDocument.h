@@ -1,0 +1,185 @@
+#pragma once
+
+// The map being edited as a document, without any window: every edit as an undoable step, the
+// file name and the modified state, Open/Save/New, the autosave to a recovery file and the
+// restore from one, and the recent maps. The window turns events into calls of the document and
+// follows its signals; questions and dialogs stay with the window.
+
+#include "editor/document/CellClipboard.h"
+#include "editor/document/MapEdit.h"
+#include "editor/document/MapHistory.h"
+#include "editor/document/MapTools.h"
+#include "game/FusewickGlobal.h"
+#include "game/Symmetry.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QSettings;
+class QTimer;
+class QUndoStack;
+
+// What a change of the map touched, so that a view updates only what it shows.
+struct TMapChange {
+  bool Cells = false;
+  bool Size = false;
+  bool Properties = false;  // effects, background, author
+};
+
+enum class TMapEffect { WaterPlane, Snow, Rain, UnderWater };
+
+class TMapDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Places {
+    QString MapsFolder;        // the program's maps; an unsaved map's recovery file lies here
+    QString UserSettingsFile;  // the editor's own settings (recent maps); empty: the user's usual
+                               // place
+  };
+
+  // Edits `map` and keeps its file name in `fileName`. The program hands over the globals that
+  // the renderer and the rest of the editor read; tests hand over their own. Removes what killed
+  // saves left in the maps folder (platform::RemoveLeftOverSaves).
+  TMapDocument(TMap& map, QString& fileName, Places places, QObject* parent = nullptr);
+  ~TMapDocument() override;
+  TMapDocument(const TMapDocument&) = delete;
+  TMapDocument& operator=(const TMapDocument&) = delete;
+
+  // The map as it stands. The renderer reads the same map through the global names the program
+  // hands over; the window reads it here.
+  const TMap& Map() const { return mMap; }
+  // Cells per side.
+  std::int32_t MapSize() const { return static_cast<std::int32_t>(mMap.Fields.size()); }
+
+  // --- Edits. Each is one undo step that holds exactly what it changed; an edit that changes
+  // nothing adds no step. A cell pointed at outside the map raises ERangeError before anything
+  // changes (the parts of brushes, rectangles and pastes beside the map are left out); an error
+  // raised midway leaves what was done as a step and goes on to the caller. ---
+
+  // The tools' edits: each runs its rule of editor/document/MapTools.h, repeated on the cells
+  // `symmetry` pairs with each cell it writes. A new stroke: what one press of the button paints
+  // (PaintLine with its stroke) is one step.
+  std::uint64_t BeginStroke();
+  void PaintLine(TSymmetry symmetry, TCellPos from, TCellPos to, std::int32_t brushSize,
+                 const maptools::TPaint& paint, std::uint64_t stroke);
+  void PaintRectangle(TSymmetry symmetry, TCellRect area, const maptools::TPaint& paint);
+  void BucketFill(TSymmetry symmetry, TCellPos at, const maptools::TPaint& paint);
+  void Paste(TSymmetry symmetry, const TCellClipboard& clipboard, TCellPos pointer);
+  // Empties the cells of a cut.
+  void ClearCells(TSymmetry symmetry, TCellRect area);
+  void DeleteObjects(TSymmetry symmetry, TCellRect area);
+  void PutCell(TSymmetry symmetry, TCellPos at, const TFieldType& cell);
+  void PlaceObject(TSymmetry symmetry, TCellPos at, const std::string& object);
+  // Each player keeps one start point.
+  void PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t player);
+
+  // The map page's and the pop-up menus' edits.
+  void FillBorder(const std::string& texture, std::uint8_t fieldType);
+  void FillPlayfield(const std::string& texture, std::int32_t fieldType);
+  // Resizes to n by n; new cells take the texture of cell [1][1]. ERangeError for n < 0.
+  void SetMapSize(std::int32_t n);
+  void SetBackground(const std::string& texture);
+  // Snow and rain set the weather up again for their own kind, whether switched on or off.
+  void SetEffect(TMapEffect effect, bool on);
+  // Changes of the author in a row are one step.
+  void SetAuthor(const std::string& author);
+  // Starts the map over in its size with `texture`: border blocks, floor inside, no objects and
+  // no start points. The file name goes; the new map counts as unmodified, but its step can be
+  // undone.
+  void New(const std::string& texture);
+  // The map the editor starts with, before there is anything to undo: no step.
+  void StartWith(TMap map);
+  // The mirrored copy drawn under the map is a way of looking at it, not part of it: no step.
+  void SetMirror(bool mirror);
+  // Runs `change` as one step: it reaches the map through the edit, which records what it
+  // changes. Steps of the same merge kind and key in a row join into one, as a stroke's cells do.
+  // The operations above are made of it; a new rule of a tool joins them as one more.
+  void Edit(const std::function<void(TMapEdit&)>& change, TMergeKind merge = TMergeKind::None,
+            std::uint64_t mergeKey = 0);
+
+  // --- History. Undo and redo bring the map back; views are not part of it. ---
+  void Undo();
+  void Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  int StepCount() const;
+  // True while the map differs from the file it was last opened from or saved to.
+  bool Modified() const;
+
+  // --- Files. Errors of reading and writing reach the caller and leave the document as it was. ---
+  // The file Save writes without asking; empty while the map has none.
+  const QString& FileName() const { return mFileName; }
+  // Reads the map and starts a fresh history with it.
+  void Open(const QString& fileName);
+  // Writes to FileName().
+  void Save();
+  // Writes to `fileName` and counts the map as saved; the file name stays as it is.
+  void SaveTo(const QString& fileName);
+  // Writes to `fileName`, which becomes the map's file.
+  void SaveAs(const QString& fileName);
+
+  // --- Autosave and recovery. While modified the map is written now and then to a recovery file
+  // beside its file (or in the maps folder for a map without one); the user's file never. ---
+  void SetAutoSaveInterval(int milliseconds);  // 0: no autosave
+  // One autosave; a failure is announced once until an autosave succeeds again.
+  void AutoSave();
+  // After a clean exit the recovery file has served its purpose.
+  void RemoveRecoveryFile();
+  // The recovery file to offer at start: for a map named on the command line only its own, else
+  // the newest one worth offering. Empty when there is none.
+  QString RecoveryToOffer(const QString& startMapFile) const;
+  // Opens the map the recovery file belongs to and restores the recovery as one step, so that
+  // undo shows the saved map.
+  void Restore(const QString& recoveryFile);
+  // A declined recovery is deleted, or it would be offered at every start.
+  static void DiscardRecovery(const QString& recoveryFile);
+
+  // --- Recent maps: the last maps opened or saved under a new name, newest first. ---
+  const QStringList& RecentMaps() const { return mRecentMaps; }
+  // Drops a map that no longer exists from the list; true when it did.
+  bool ForgetRecentMapIfGone(const QString& fileName);
+
+ signals:
+  // After every edit, undo, redo, open and restore that changed the map.
+  void MapChanged(TMapChange change);
+  // After a map was read from its file.
+  void MapOpened(const QString& fileName);
+  void ModifiedChanged(bool modified);
+  void FileNameChanged(const QString& fileName);
+  void CanUndoChanged(bool canUndo);
+  void CanRedoChanged(bool canRedo);
+  void RecentMapsChanged(const QStringList& recentMaps);
+  void AutoSaveFailed(const QString& recoveryFile, const QString& reason);
+
+ private:
+  void Commit(const TMapEdit& edit, TMergeKind merge, std::uint64_t mergeKey);
+  // Brings what depends on the map (the weather, the views) in line after it changed; `from` and
+  // `to` are its settings before and after.
+  void Follow(const TMapChange& change, const TMapProperties& from, const TMapProperties& to);
+  void FollowWeather(const TMapProperties& from, const TMapProperties& to);
+  void SetFileName(const QString& fileName);
+  void MarkSaved();
+  void RememberRecentMap(const QString& fileName);
+  void SetRecentMaps(const QStringList& recentMaps);
+
+  TMap& mMap;
+  QString& mFileName;
+  Places mPlaces;
+  QUndoStack* mHistory = nullptr;  // a child: goes with the document
+  QTimer* mAutoSaveTimer = nullptr;
+  std::unique_ptr<QSettings> mUserSettings;
+  QStringList mRecentMaps;
+
+  std::uint64_t mStrokeSerial = 0;
+  std::uint64_t mVersion = 0;  // counts every change of the map, undo and redo included
+  std::uint64_t mAutoSavedVersion = 0;
+  QString mRecoveryFile;  // the recovery file this session wrote or restored
+  bool mAutoSaveFailureAnnounced = false;
+};

@@ -1,0 +1,45 @@
+// The document's edits of the tools: each tool's rule run as one step.
+
+#include "editor/document/MapDocument.h"
+
+using maptools::TPaint;
+
+std::uint64_t TMapDocument::BeginStroke() { return ++mStrokeSerial; }
+
+void TMapDocument::PaintLine(TSymmetry symmetry, TCellPos from, TCellPos to, std::int32_t brushSize,
+                             const TPaint& paint, std::uint64_t stroke) {
+  Edit([&](TMapEdit& edit) { maptools::PaintLine(edit, symmetry, from, to, brushSize, paint); },
+       TMergeKind::PaintStroke, stroke);
+}
+
+void TMapDocument::PaintRectangle(TSymmetry symmetry, TCellRect area, const TPaint& paint) {
+  Edit([&](TMapEdit& edit) { maptools::PaintRectangle(edit, symmetry, area, paint); });
+}
+
+void TMapDocument::BucketFill(TSymmetry symmetry, TCellPos at, const TPaint& paint) {
+  Edit([&](TMapEdit& edit) { maptools::BucketFill(edit, symmetry, at, paint); });
+}
+
+void TMapDocument::Paste(TSymmetry symmetry, const TCellClipboard& clipboard, TCellPos pointer) {
+  Edit([&](TMapEdit& edit) { maptools::Paste(edit, symmetry, clipboard, pointer); });
+}
+
+void TMapDocument::ClearCells(TSymmetry symmetry, TCellRect area) {
+  Edit([&](TMapEdit& edit) { maptools::ClearCells(edit, symmetry, area); });
+}
+
+void TMapDocument::DeleteObjects(TSymmetry symmetry, TCellRect area) {
+  Edit([&](TMapEdit& edit) { maptools::DeleteObjects(edit, symmetry, area); });
+}
+
+void TMapDocument::PutCell(TSymmetry symmetry, TCellPos at, const TFieldType& cell) {
+  Edit([&](TMapEdit& edit) { maptools::PutCell(edit, symmetry, at, cell); });
+}
+
+void TMapDocument::PlaceObject(TSymmetry symmetry, TCellPos at, const std::string& object) {
+  Edit([&](TMapEdit& edit) { maptools::PlaceObject(edit, symmetry, at, object); });
+}
+
+void TMapDocument::PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t player) {
+  Edit([&](TMapEdit& edit) { maptools::PlaceStartPoint(edit, symmetry, at, player); });
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The words of the status bar in both languages of the editor: the symmetries, the field types,
+// a cell's content and what a click does.
+
+#include "game/FusewickGlobal.h"
+#include "game/Symmetry.h"
+#include "platform/Language.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace statustexts {
+
+using platform::TLanguage;
+
+// The field types by their codes, as the field type palette names them.
+inline constexpr platform::TText kFieldTypeNames[] = {{"Boden", "Floor"},
+                                                      {"Block", "Block"},
+                                                      {"Sprengbar", "Explodable"},
+                                                      {"Wasserfläche", "Waterplane"},
+                                                      {"Leer", "Empty"}};
+
+QString SymmetryName(TSymmetry symmetry, TLanguage language);
+QString FieldTypeName(std::uint8_t fieldType, TLanguage language);
+QString SpecialName(std::uint8_t special, TLanguage language);
+
+// The cell under the pointer: position, texture, field type, object and special, in words;
+// empty without a cell or beside the map.
+QString CellStatus(const TMap& map, std::optional<TCellPos> cell, TLanguage language);
+
+// The map's size, what a click does (`tool`: the tool's own words) and the symmetry.
+QString ToolStatus(std::int32_t mapSize, const QString& tool, TSymmetry symmetry,
+                   TLanguage language);
+
+}  // namespace statustexts

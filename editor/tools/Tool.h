@@ -1,0 +1,93 @@
+#pragma once
+
+// A tool of the main view: what a press, drag and release of the left button over the map do, and
+// what the tool shows over the map before and while it acts. A tool turns events into the
+// document's edits (the rules themselves are editor/document/MapTools.h) and draws through
+// game/ViewOverlay.h; it knows no widget. The tool manager routes the view's events to the one
+// tool in use; the window builds the bar, the menu, the shortcuts and the texts from TToolInfo.
+
+#include "editor/document/CellClipboard.h"
+#include "editor/document/MapTools.h"
+#include "game/Symmetry.h"
+#include "game/ViewOverlay.h"
+#include "platform/Language.h"
+
+#include <QKeySequence>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class TMapDocument;
+struct TToolState;
+
+// What a tool is called and how it is reached.
+struct TToolInfo {
+  const char* Id;        // its action's object name ("ToolBrush"), the name it is kept under
+  platform::TText Name;  // in the bar, the menu and the status bar
+  platform::TText Hint;  // its tooltip, after its name
+  QKeySequence Key{};    // its shortcut; none when empty
+  // A press with these keys held uses this tool for that press, whichever tool is chosen.
+  Qt::KeyboardModifiers BorrowedWith = Qt::NoModifier;
+};
+
+// What the window lends the tools: the palettes.
+class TToolHost {
+ public:
+  virtual ~TToolHost() = default;
+  // The palettes' texture (empty when none is selected) and field type.
+  virtual maptools::TPaint SelectedPaint() const = 0;
+  // Empty when no object is selected.
+  virtual std::string SelectedObject() const = 0;
+  // The palettes select this texture and field type.
+  virtual void TakePaint(const maptools::TPaint& paint) = 0;
+};
+
+// What a tool works with.
+struct TToolContext {
+  TMapDocument& Document;
+  TToolState& State;
+  TToolHost& Host;
+};
+
+// One event of a press: where the pointer is and whether the press still holds.
+struct TToolEvent {
+  std::optional<TCellPos> Cell;  // under the pointer; none beside the map
+  // False once the press was let go otherwise (an undo, a menu) before the button came up.
+  bool Held = true;
+  std::uint64_t Stroke = 0;  // the document's stroke of the press
+};
+
+// What a tool draws its marks from, over the frame just drawn.
+struct TOverlayContext {
+  const TMapDocument& Document;
+  const TToolState& State;
+  const TToolHost& Host;
+  std::optional<TCellPos> Hover;   // the cell under the pointer
+  std::optional<TCellPos> Marked;  // the cell the renderer marked in the frame
+  bool Held = false;               // a press holds
+};
+
+class TTool {
+ public:
+  virtual ~TTool() = default;
+
+  virtual const TToolInfo& Info() const = 0;
+
+  // The left button went down; the cell may be none.
+  virtual void Press(TToolContext& context, const TToolEvent& event) = 0;
+  // The pointer reached `event.Cell` (on the map) while the press holds.
+  virtual void Drag(TToolContext& context, const TToolEvent& event);
+  // The button came up after Press.
+  virtual void Release(TToolContext& context, const TToolEvent& event);
+  // Escape: what the press began so far is forgotten; the press goes on.
+  virtual void Cancel();
+  // The tool's marks over the map just drawn: what it will do. Nothing by default.
+  virtual void DrawOverlay(const TOverlayContext& context) const;
+  // Its words in the status bar; its name by default.
+  virtual QString StatusName(const TToolState& state, platform::TLanguage language) const;
+};
+
+// The outline of the part of `area` on the map.
+void DrawCellRect(const TCellRect& area, std::int32_t mapSize, overlay::TColour colour);

@@ -1,0 +1,53 @@
+// The tools' commands on the clipboard, the selection and the pop-up menu's start points.
+
+#include "editor/document/MapDocument.h"
+#include "editor/tools/ToolManager.h"
+
+void TToolManager::Copy() {
+  if (mState.Selection) {
+    mState.Clipboard = TCellClipboard::Copy(mDocument.Map(), *mState.Selection);
+  }
+}
+
+void TToolManager::Cut() {
+  if (mState.Selection) {
+    const TCellRect area = *mState.Selection;
+    mState.Clipboard = TCellClipboard::Copy(mDocument.Map(), area);
+    mDocument.ClearCells(mState.Symmetry, area);
+  }
+}
+
+void TToolManager::StartPaste() {
+  if (!mState.Clipboard.Empty()) {
+    mState.Pasting = true;
+    mState.Selection.reset();
+    mState.ObjectMode = false;
+    emit Changed();
+  }
+}
+
+void TToolManager::RotateClipboard() { mState.Clipboard.Rotate(); }
+
+void TToolManager::FlipClipboard() { mState.Clipboard.Flip(); }
+
+void TToolManager::Cancel() {
+  mState.Pasting = false;
+  mState.Selection.reset();
+  if (mPressed != nullptr) {
+    mPressed->Cancel();
+  }
+  emit Changed();
+}
+
+void TToolManager::DeleteObjects(std::optional<TCellPos> marked) {
+  if (mState.Selection) {
+    mDocument.DeleteObjects(mState.Symmetry, *mState.Selection);
+  } else if (marked) {
+    mDocument.DeleteObjects(mState.Symmetry, {marked->X, marked->Z, marked->X, marked->Z});
+  }
+}
+
+void TToolManager::PlaceStartPoint(std::uint8_t player, TCellPos cell) {
+  mState.Player = player;
+  ClickOnce(*mStartPoint, cell);
+}

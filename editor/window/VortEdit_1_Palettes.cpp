@@ -1,0 +1,72 @@
+// The two palettes: textures with their thumbnails, and the object models' file names.
+
+#include "editor/window/VortEdit_1.h"
+#include "editor/window/VortEdit_Thumbnail.h"
+
+#include "platform/Codepage.h"
+#include "platform/Directory.h"
+#include "platform/GameFolder.h"
+#include "render/FusewickTextureManager.h"
+
+#include <QListWidget>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// The palette's pictures of every asset folder by their upper-case Windows-1252 names, a later
+// folder's winning, so that a texture finds its picture whatever the letter case of the file on
+// disk, as on the system the maps come from. A folder that cannot be read lists nothing, as the
+// texture scan has already said.
+std::map<std::string, std::string> PicturesByUpperName(const std::vector<std::string>& folders) {
+  std::map<std::string, std::string> files;
+  for (const platform::ListedFile& file :
+       platform::MergedListing(folders, platform::kPaletteFolder, "*.jpg")) {
+    files.emplace(platform::UpperWindows1252(file.Name), file.Path);
+  }
+  return files;
+}
+
+QListWidgetItem* MakeItem(const std::string& name) {
+  auto* item = new QListWidgetItem(platform::FromWindows1252(name));
+  item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+  return item;
+}
+
+}  // namespace
+
+void TVortEditor::UpDateTexturePreview() {
+  TextureListView->clear();
+  TextureList.clear();
+  const std::map<std::string, std::string> files = PicturesByUpperName(AssetFolders());
+  std::set<std::string> listed;
+  for (const std::string& name : render::TextureManager->Names()) {
+    // A texture that more than one asset folder has is one choice: the registry finds the last.
+    if (!listed.insert(platform::UpperWindows1252(name)).second) {
+      continue;
+    }
+    const auto file = files.find(platform::UpperWindows1252(name + ".jpg"));
+    // A picture that cannot be read gets a blank thumbnail; the texture stays usable.
+    TextureList.push_back(LoadThumbnail(file == files.end() ? std::string() : file->second));
+    QListWidgetItem* item = MakeItem(name);
+    item->setIcon(QIcon(TextureList.back()));
+    TextureListView->addItem(item);
+  }
+  if (TextureListView->count() > 0) {
+    TextureListView->setCurrentRow(0);
+  }
+}
+
+void TVortEditor::UpDateObjectList() {
+  ObjectList->clear();
+  // A missing folder lists nothing, as an empty one does; so does one that cannot be read, which
+  // the model scan has already reported. A model that more than one folder has is listed once.
+  for (const platform::ListedFile& file :
+       platform::MergedListing(AssetFolders(), platform::kObjectFolder, platform::kObjectMask)) {
+    ObjectList->addItem(MakeItem(file.Name));
+  }
+  if (ObjectList->count() > 0) {
+    ObjectList->setCurrentRow(0);
+  }
+}

@@ -1,0 +1,42 @@
+// The panels docked beside the view: placed hidden with their menu items in the "Karte" menu, their
+// marks drawn over the map, and the view going to the cell a panel chose.
+
+#include "editor/window/VortEdit_1.h"
+
+#include "editor/document/MapDocument.h"
+#include "editor/window/VortEdit_Panel.h"
+#include "game/Camera.h"
+
+#include <QMenu>
+
+#include <utility>
+
+void TVortEditor::BuildPanels() {
+  bool firstItem = true;
+  for (TEditorPanel* panel : MakePanels({*mDocument, mCaptions, *this})) {
+    addDockWidget(panel->Area(), panel);
+    panel->hide();
+    if (QAction* item = panel->ShowAction()) {
+      if (std::exchange(firstItem, false)) {
+        Karte1->insertSeparator(QuitSeparator);
+      }
+      Karte1->insertAction(QuitSeparator, item);
+    }
+    connect(panel, &TEditorPanel::CellChosen, this,
+            [this](std::int32_t x, std::int32_t z) { ShowCell(x, z); });
+    mPanels.push_back(panel);
+  }
+}
+
+void TVortEditor::ShowCell(std::int32_t x, std::int32_t z) {
+  const TViewCamera centred = CameraCentredOn(
+      TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, mDocument->MapSize(), x, z);
+  ScrollX = centred.ScrollX;
+  ScrollZ = centred.ScrollZ;
+}
+
+void TVortEditor::DrawPanelMarks() const {
+  for (const TEditorPanel* panel : mPanels) {
+    panel->DrawMarks(mDocument->Map());
+  }
+}

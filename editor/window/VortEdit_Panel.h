@@ -1,0 +1,45 @@
+#pragma once
+
+// A panel docked beside the view (the map check's list, ...): what it is given, and what the
+// window asks of it. A new panel is a file with its class and its maker, and one line in the
+// panel list (VortEdit_PanelList.cpp); the window docks it, hidden, and places its menu item.
+
+#include "game/FusewickGlobal.h"
+
+#include <QDockWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class TCaptionTable;
+class TMapDocument;
+
+// What a panel is given: the map being edited, the window's language, the window it docks in.
+struct TPanelHost {
+  TMapDocument& Document;
+  TCaptionTable& Captions;
+  QMainWindow& Window;
+};
+
+class TEditorPanel : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  explicit TEditorPanel(QWidget* parent) : QDockWidget(parent) {}
+
+  // Where it docks first.
+  virtual Qt::DockWidgetArea Area() const { return Qt::LeftDockWidgetArea; }
+  // The item that shows it, for the "Karte" menu above "Programm beenden"; none by default.
+  virtual QAction* ShowAction() const { return nullptr; }
+  // Its marks over the map, drawn after the tools'; none by default.
+  virtual void DrawMarks(const TMap&) const {}
+
+ signals:
+  // The user went to this cell: the view goes there.
+  void CellChosen(std::int32_t x, std::int32_t z);
+};
+
+// The panels of the window, in the order of their menu items (VortEdit_PanelList.cpp).
+std::vector<TEditorPanel*> MakePanels(const TPanelHost& host);

@@ -1,0 +1,13 @@
+// The panel list. A new panel is a file that defines its maker: declared here, and listed in its
+// place.
+
+#include "editor/window/VortEdit_Panel.h"
+
+TEditorPanel* MakeMapCheckPanel(const TPanelHost& host);
+
+std::vector<TEditorPanel*> MakePanels(const TPanelHost& host) {
+  // The order of their items in the "Karte" menu.
+  std::vector<TEditorPanel*> panels;
+  panels.push_back(MakeMapCheckPanel(host));
+  return panels;
+}

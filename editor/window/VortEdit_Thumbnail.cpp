@@ -1,0 +1,58 @@
+#include "editor/window/VortEdit_Thumbnail.h"
+
+#include "platform/Files.h"
+#include "platform/InputLimits.h"
+#include "render/Textures.h"
+
+#include <QImage>
+
+#include <exception>
+#include <variant>
+
+namespace {
+
+constexpr QRgb kBlankGrey = 0xFFC0C0C0;
+
+QPixmap BlankThumbnail() {
+  QImage blank(kThumbnailSide, kThumbnailSide, QImage::Format_RGB32);
+  blank.fill(kBlankGrey);
+  return QPixmap::fromImage(blank);
+}
+
+// The decoder's rows run from the bottom up, as textures take them; a picture runs top down.
+QImage ToImage(const render::PixelBuffer& buffer) {
+  const QImage::Format format =
+      buffer.format == GL_RGBA ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+  const QImage rows(buffer.pixels.data(), buffer.width, buffer.height,
+                    static_cast<qsizetype>(buffer.RowBytes()), format);
+  return rows.mirrored(false, true);
+}
+
+}  // namespace
+
+QPixmap LoadThumbnail(const std::string& path) {
+  if (path.empty()) {
+    return BlankThumbnail();
+  }
+  // The file layer reads regular files only: a FIFO named like a picture does not block.
+  std::string bytes;
+  if (platform::TryReadFile(path, bytes, platform::limits::kMaxTextureFileBytes) != 0) {
+    return BlankThumbnail();
+  }
+  try {
+    const render::DecodeOutcome outcome = render::DecodeJpeg(
+        render::Bytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), path);
+    const auto* picture = std::get_if<render::PixelBuffer>(&outcome);
+    if (picture == nullptr || picture->width == 0 || picture->height == 0) {
+      return BlankThumbnail();
+    }
+    const QImage scaled =
+        ToImage(*picture)
+            .scaled(kThumbnailSide, kThumbnailSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    return QPixmap::fromImage(scaled);
+  } catch (const std::exception&) {
+    // The texture loader has already reported this file; the palette only loses its picture.
+    return BlankThumbnail();
+  }
+}
