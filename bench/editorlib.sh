@@ -11,13 +11,15 @@ on_own_display() {
 }
 
 # Starts PROGRAM in the background with HOME and the XDG folders under FOLDER, its output in
-# FOLDER/editor.log, and the ARGUMENTS after FOLDER; sets editor_pid.
+# FOLDER/editor.log, and the ARGUMENTS after FOLDER; sets editor_pid. The cache folder is new as
+# well: the driver keeps the shaders it compiled there (it finds the user's home without $HOME),
+# and a program run beside another would otherwise load what the other one compiled.
 start_editor() {
   local program=$1 folder=$2
   shift 2
   mkdir -p "$folder"
-  HOME=$folder XDG_DATA_HOME=$folder/data XDG_CONFIG_HOME=$folder/config "$program" "$@" \
-    >"$folder/editor.log" 2>&1 &
+  HOME=$folder XDG_DATA_HOME=$folder/data XDG_CONFIG_HOME=$folder/config \
+    XDG_CACHE_HOME=$folder/cache "$program" "$@" >"$folder/editor.log" 2>&1 &
   editor_pid=$!
 }
 
