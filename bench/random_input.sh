@@ -8,6 +8,8 @@
 # seconds without input, as when a user pauses (at rest, split by kind of memory). The growth
 # counts from the first minute on, when the start-up's one-time allocations are done.
 #   bench/random_input.sh build/release/bin/VortEdit [seconds, default 600] [seed, default 1]
+# With VORT_BENCH_BATCH_LOG=FILE each batch is written to FILE with the resident KB after it, to
+# find the input after which memory grew.
 set -euo pipefail
 
 # shellcheck source=bench/editorlib.sh
@@ -87,6 +89,10 @@ while [ $((SECONDS - begin)) -lt "$seconds" ]; do
   args+=(key Escape key Escape)
   xdotool "${args[@]}" 2>/dev/null || true
   actions=$((actions + 20))
+  if [ -n "${VORT_BENCH_BATCH_LOG:-}" ]; then
+    echo "$actions $(awk '/^VmRSS:/ { print $2 }' "/proc/$editor_pid/status") ${args[*]}" \
+      >>"$VORT_BENCH_BATCH_LOG"
+  fi
   kill -0 "$editor_pid" 2>/dev/null || { echo "VortEdit ended" >&2; tail -5 "$scratch/editor.log" >&2; exit 1; }
   # A dialog that Escape did not close (a message box) is closed by its window.
   for other in $(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null); do
