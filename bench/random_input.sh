@@ -33,20 +33,22 @@ keys=(b u k i a 1 3 5 r f g plus minus Prior Next Home Delete ctrl+Home ctrl+z c
   ctrl+shift+z ctrl+c ctrl+x ctrl+v alt+1 alt+2 alt+0)
 menus=(alt+k alt+w alt+s alt+h)
 
-# The first minute starts with a tour of what the driver compiles shaders for on first use, once
-# per combination of its state (a few MB in all, kept for reuse): the map's four effects in each
-# of their fifteen combinations, each with a drag of every tool and with the grid and symmetry on
-# and off. The places are those of the window's right panel at the size it opens with.
+# The first minute starts with a tour of what costs memory once, on its first use, and is kept
+# for reuse: the shaders the driver compiles once per combination of its state and the windows of
+# menus. It takes the map's four effects in each of their fifteen combinations, each with a drag of
+# every tool and with the grid and symmetry on and off; then every model in the preview and placed
+# under the pointer, each menu with its items and submenus, and the context menus of the view and
+# the palette. The places are those of the window's panels at the size it opens with.
 tour() {
-  local box_x=$((X + WIDTH - 135)) step subset previous=0 changed bit tool
-  xdotool mousemove $((X + WIDTH - 52)) $((Y + 61)) click 1
+  local right=$((X + WIDTH)) step subset previous=0 changed bit tool item menu
+  xdotool mousemove $((right - 52)) $((Y + 61)) click 1
   for ((step = 1; step <= 16; ++step)); do
     subset=$(((step ^ (step >> 1)) & 15)) # one box changes each step; the last turns all off
     ((step < 16)) || subset=0
     changed=$((subset ^ previous))
     previous=$subset
     for ((bit = 0; (changed >> bit) > 1; ++bit)); do :; done
-    args=(mousemove $box_x $((Y + 202 + 18 * bit)) click 1 sleep 0.2)
+    args=(mousemove $((right - 135)) $((Y + 202 + 18 * bit)) click 1 sleep 0.2)
     for tool in b u k i a; do
       args+=(key $tool mousemove $((X + 250)) $((Y + 200)) mousedown 1 sleep 0.05
         mousemove $((X + 350)) $((Y + 300)) sleep 0.05 mouseup 1 key Escape)
@@ -54,6 +56,22 @@ tour() {
     args+=(key g key alt+2 sleep 0.2 key g key alt+0 sleep 0.2)
     xdotool "${args[@]}"
   done
+  args=(mousemove $((right - 115)) $((Y + 61)) click 1 mousemove $((right - 79)) $((Y + 470))
+    click 1)
+  for ((item = 0; item < 7; ++item)); do
+    args+=(mousemove $((right - 80)) $((Y + 317 + 14 * item)) click 1 sleep 0.2
+      mousemove $((X + 300)) $((Y + 250)) sleep 0.2 mousemove $((X + 320)) $((Y + 270)) sleep 0.2)
+  done
+  args+=(mousemove $((right - 80)) $((Y + 317)) click 1 mousemove $((right - 79)) $((Y + 470))
+    click 1)
+  for menu in "${menus[@]}"; do
+    args+=(key "$menu")
+    for ((item = 0; item < 8; ++item)); do args+=(key Down key Right sleep 0.05 key Left); done
+    args+=(key Escape key Escape)
+  done
+  args+=(mousemove $((X + 300)) $((Y + 250)) click 3 sleep 0.2 key Escape
+    mousemove $((X + 100)) $((Y + 590)) click 3 sleep 0.2 key Escape)
+  xdotool "${args[@]}"
 }
 args=()
 # One random action, appended to the batch.
