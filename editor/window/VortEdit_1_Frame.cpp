@@ -1,7 +1,7 @@
 // The frame loop: the main view, the edit step and the object preview. A frame is drawn only when
 // its picture can change: on input, a window change, an edit, a camera or pointer change, or
-// while an animation shows; otherwise the loop rests, and after a moment of rest it gives the
-// memory the frames freed back to the system.
+// while an animation shows; otherwise the loop rests. Once input has paused for a moment, the
+// memory the frames freed goes back to the system.
 
 #include "editor/window/VortEdit_1.h"
 
@@ -28,9 +28,9 @@ constexpr int kFrameInterval = 16;
 // At rest the loop only looks for changes that come without an event (the camera moved by a
 // timer, the marked cell); input wakes it at once.
 constexpr int kRestInterval = 100;
-// Passes of rest before freed memory goes back: a pause between two strokes or pointer moves
-// keeps it for the next frame.
-constexpr int kRestPassesBeforeReturningMemory = 2;
+// Hundredths of a second without input before freed memory goes back: the frames of a stroke or
+// a pointer move reuse it, and an animation that runs on alone allocates no more than it frees.
+constexpr float kQuietBeforeReturningMemory = 50.0f;
 
 // Water plane, caustics, snow and rain move in every frame.
 bool WeatherAnimates(const TMap& map) {
@@ -103,6 +103,10 @@ bool TVortEditor::eventFilter(QObject* watched, QEvent* event) {
   } else if (IsInput(type)) {
     mViewInvalid = true;
   }
+  if (ChangesWindow(type) || IsInput(type)) {
+    mLastInput = platform::QueryPerformanceCounter();
+    mMemoryReturned = false;
+  }
   if (mViewInvalid && ApplicationEvents1->interval() == kRestInterval) {
     ApplicationEvents1->start(kFrameInterval);
   }
@@ -121,7 +125,7 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
     ApplicationEvents1->setInterval(kHiddenFrameInterval);
     mViewInvalid = true;  // shown again, it shows the present
     mWindowFramesDue = 2;
-    Rest();
+    ReturnMemoryWhenQuiet(start);
     return;
   }
   const TViewWatch view = WatchView();
@@ -141,11 +145,9 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
     // The tools act from the mouse events (VortEdit_1_Tools.cpp), not once per frame.
     RenderMapView();
     ++mFrameCount;
-    mRestPasses = 0;
   } else {
     mLastFrameStart = 0;
     ApplicationEvents1->setInterval(kRestInterval);
-    Rest();
   }
   if (ObjectPreviewEnabled && PreviewRC) {
     const std::string object = SelectedObject();
@@ -153,14 +155,16 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
       mPreviewInvalid = false;
       mPreviewedObject = object;
       DrawObjectPreview();
-      mRestPasses = 0;
     }
   }
+  ReturnMemoryWhenQuiet(start);
 }
 
-void TVortEditor::Rest() {
-  if (++mRestPasses == kRestPassesBeforeReturningMemory) {
+void TVortEditor::ReturnMemoryWhenQuiet(std::int64_t now) {
+  if (!mMemoryReturned &&
+      platform::HundredthsBetween(mLastInput, now, PerfFrequency) >= kQuietBeforeReturningMemory) {
     platform::ReturnFreedMemory();
+    mMemoryReturned = true;
     ++mMemoryReturns;
   }
 }
