@@ -27,7 +27,20 @@ sleep 5
 
 window=$(xdotool search --onlyvisible --name 'Karteneditor' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-point() { echo $((X + RANDOM % WIDTH)) $((Y + RANDOM % HEIGHT)); }
+# A random point of the window, but not on the splitters, the map's size or its effects: memory
+# follows the view's size and the map's size and effects (the tour takes every effect), so the
+# minutes are compared with the same view of the same kind of map.
+point() {
+  local x y
+  while :; do
+    x=$((RANDOM % WIDTH)) y=$((RANDOM % HEIGHT))
+    ((x >= WIDTH - 155 && x <= WIDTH - 147)) && continue
+    ((y >= HEIGHT - 151 && y <= HEIGHT - 143)) && continue
+    ((x >= WIDTH - 150 && y >= 85 && y <= 270)) && continue
+    echo $((X + x)) $((Y + y))
+    return
+  done
+}
 
 keys=(b u k i a 1 3 5 r f g plus minus Prior Next Home Delete ctrl+Home ctrl+z ctrl+y
   ctrl+shift+z ctrl+c ctrl+x ctrl+v alt+1 alt+2 alt+0)
