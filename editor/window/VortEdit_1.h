@@ -261,6 +261,8 @@ class TVortEditor : public QMainWindow {
   std::vector<std::string> AssetFolders() const;
   // Frames drawn so far (tests wait on it).
   std::int64_t FrameCount() const { return mFrameCount; }
+  // Times the loop gave freed memory back, once after each pause of input (tests wait on it).
+  std::int64_t MemoryReturns() const { return mMemoryReturns; }
   // Has the next frame drawn although nothing the frame loop watches has changed.
   void InvalidateView() {
     mViewInvalid = true;
@@ -320,6 +322,9 @@ class TVortEditor : public QMainWindow {
   };
   TViewWatch WatchView() const;
   void DrawObjectPreview();
+  // Once input has paused for a moment, the memory the frames freed goes back to the system,
+  // whether the view rests or animates; `now` is the pass's counter reading.
+  void ReturnMemoryWhenQuiet(std::int64_t now);
   void DrawPreviewScene();
 
   // The tools' keys and pop-up menu (VortEdit_1_Commands.cpp).
@@ -389,6 +394,9 @@ class TVortEditor : public QMainWindow {
   TViewWatch mDrawnView;
   std::string mPreviewedObject;
   std::int64_t mLastFrameStart = 0;
+  std::int64_t mLastInput = 0;   // counter reading of the last input or window change
+  bool mMemoryReturned = false;  // since the last input
+  std::int64_t mMemoryReturns = 0;
 
   TMapDocument* mDocument = nullptr;  // a child: goes with the window
   std::unique_ptr<TToolHost> mToolHost;

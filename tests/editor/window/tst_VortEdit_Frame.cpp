@@ -85,6 +85,32 @@ TEST(VortEditFrames, AnimationsDoNotJumpByTheTimeTheViewWasHidden) {
   EXPECT_LT(Game.TimeFactor, 10.0f) << "hundredths of a second";
 }
 
+TEST(VortEditFrames, FreedMemoryGoesBackOnceAfterEachPauseOfInput) {
+  auto editor = editortest::OpenEditor();
+  ASSERT_TRUE(editortest::WaitFrames(*editor, 2));
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<void()> back;
+  };
+  const Case cases[] = {
+      {"at rest", [] {}, [] {}},
+      {"animating", [] { Map.WaterPlane = true; }, [] { Map.WaterPlane = false; }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(editor->OpenGLViewWindow, &enter);
+    const std::int64_t before = editor->MemoryReturns();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->MemoryReturns() > before; }, 5000)) << c.what;
+    // A loop that gave memory back on every pass would do it at least seven times here; a stray
+    // window event may start one more pause.
+    QTest::qWait(700);
+    EXPECT_LE(editor->MemoryReturns() - before, 2) << c.what << ": once per pause";
+    c.back();
+  }
+}
+
 // What the screen shows of the view once the loop has come to rest, with no input and nothing
 // animated: it must be the whole frame, as drawn again on request.
 QImage PictureAtRest(TVortEditor& editor) {
