@@ -22,9 +22,6 @@ std::int32_t KeyZ(std::uint32_t key) {
   return static_cast<std::int32_t>(key & ((1u << kZBits) - 1));
 }
 
-// Beyond this share of the map's cells a change notes the whole map once.
-constexpr std::size_t kWholeMapShare = 8;
-
 }  // namespace
 
 TMapEdit::TMapEdit(TMap& map) : mRead(map), mMap(&map) {}
@@ -92,13 +89,6 @@ TMap& TMapEdit::WholeMap() {
     mSettingsBefore.reset();
   }
   return map;
-}
-
-void TMapEdit::ExpectCells(std::size_t cells) {
-  const std::size_t size = mMap.Fields.size();
-  if (cells > 0 && cells * kWholeMapShare >= size * size) {
-    WholeMap();
-  }
 }
 
 TMapDelta TMapEdit::Delta() const {
