@@ -5,6 +5,7 @@
 
 #include "editor/window/VortEdit_Help.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
+#include "editor/window/VortEdit_OverviewPanel.h"
 #include "editor/window/VortEdit_ToolBar.h"
 #include "editor/window/VortEdit_ViewMenu.h"
 
@@ -123,6 +124,7 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {TextOf(e.ViewMenu().NudgeRightAction), "Etwas rechts drehen (15°)",
        "Turn a little right (15°)"},
       {TextOf(e.ViewMenu().FieldTypesAction), "&Feldtypen", "&Field types"},
+      {TextOf(e.FindPanel<TOverviewPanel>()->ViewMenuAction()), "Übersicht", "Overview"},
       {TextOf(e.findChild<QAction*>(u"Karteerzeugen1"_s)), "Karte erzeugen…", "Generate map…"},
   };
   // The language items keep their texts in both languages.
