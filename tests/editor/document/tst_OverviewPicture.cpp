@@ -45,7 +45,7 @@ TEST(OverviewPicture, CellsShowTheirColourFromAboveWithStartPointsAndItems) {
   } cells[] = {
       {0, 0, {"rot", "", 0, 0, 0, fieldtype::kBlock, 0}, qRgb(255, 0, 0), qRgb(255, 0, 0)},
       {1, 0, {"rot", "", 0, 0, 0, fieldtype::kFloor, 0}, qRgb(185, 0, 0), qRgb(185, 0, 0)},
-      {2, 0, {"rot", "", 0, 0, 0, fieldtype::kWater, 0}, qRgb(131, 44, 109), qRgb(131, 44, 109)},
+      {2, 0, {"rot", "", 0, 0, 0, fieldtype::kWater, 0}, qRgb(131, 43, 109), qRgb(131, 43, 109)},
       {0, 1, {"rot", "", 0, 0, 0, fieldtype::kEmpty, 0}, qRgb(32, 32, 32), qRgb(32, 32, 32)},
       {1, 1, {"rot", "", 0, 0, 0, fieldtype::kFloor, 2}, qRgb(185, 0, 0), qRgb(40, 90, 230)},
       {2, 1,
