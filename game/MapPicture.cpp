@@ -114,20 +114,32 @@ class Painter {
 }  // namespace
 
 QRgb TCellColours::Of(const TFieldType& cell) {
-  const auto end = mKnown.begin() + static_cast<std::ptrdiff_t>(mKnownCount);
-  const auto known =
-      std::find_if(mKnown.begin(), end, [&cell](const Known& k) { return k.Texture == cell.Texture; });
-  QRgb mean = 0;
-  if (known != end) {
-    mean = known->Mean;
-  } else {
-    const TTexturePicture* picture = mPictures.Find(cell.Texture);
-    mean = picture != nullptr ? picture->Mean : kNoPicture.rgb();
-    mKnown[mNextKnown] = Known{cell.Texture, mean};
-    mNextKnown = (mNextKnown + 1) % mKnown.size();
-    mKnownCount = std::min(mKnownCount + 1, mKnown.size());
+  const Known& known = Find(cell.Texture);
+  return cell.FieldType < known.Tinted.size() ? known.Tinted[cell.FieldType]
+                                              : Blend(known.Mean, TintOf(cell.FieldType));
+}
+
+const TCellColours::Known& TCellColours::Find(const std::string& texture) {
+  if (mKnownCount > 0 && mKnown[mLastKnown].Texture == texture) {
+    return mKnown[mLastKnown];
   }
-  return Blend(mean, TintOf(cell.FieldType));
+  for (std::size_t i = 0; i < mKnownCount; ++i) {
+    if (mKnown[i].Texture == texture) {
+      mLastKnown = i;
+      return mKnown[i];
+    }
+  }
+  const TTexturePicture* picture = mPictures.Find(texture);
+  Known& known = mKnown[mNextKnown];
+  known.Texture = texture;
+  known.Mean = picture != nullptr ? picture->Mean : kNoPicture.rgb();
+  for (std::size_t fieldType = 0; fieldType < known.Tinted.size(); ++fieldType) {
+    known.Tinted[fieldType] = Blend(known.Mean, TintOf(static_cast<std::uint8_t>(fieldType)));
+  }
+  mLastKnown = mNextKnown;
+  mNextKnown = (mNextKnown + 1) % mKnown.size();
+  mKnownCount = std::min(mKnownCount + 1, mKnown.size());
+  return known;
 }
 
 bool IsStartPoint(std::uint8_t special) {

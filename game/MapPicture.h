@@ -42,13 +42,18 @@ class TCellColours {
   QRgb Of(const TFieldType& cell);
 
  private:
+  // A texture met lately, with its colour under each field type's tint.
   struct Known {
     std::string Texture;
     QRgb Mean = 0;
+    std::array<QRgb, 5> Tinted{};
   };
+  const Known& Find(const std::string& texture);
+
   const TTexturePictures& mPictures;
   std::array<Known, 4> mKnown;
   std::size_t mKnownCount = 0;
+  std::size_t mLastKnown = 0;
   std::size_t mNextKnown = 0;  // the one to give up next
 };
 
