@@ -1,10 +1,11 @@
 #pragma once
 
 // A map seen from above as a small picture, cell by cell from the palette's thumbnails: the
-// generator dialog's preview; the overview takes its cells' colours from the same rule. Floor lies a shade darker than the blocks standing on it, water is
-// tinted blue, empty cells are dark; start points show their player's colour and items a dot of
-// theirs. A map of more cells than the picture has pixels shows each texture's mean colour.
-// Plain pictures only, so that a worker thread can draw one.
+// generator dialog's preview; the overview takes its cells' colours from the same rule. Floor lies
+// a shade darker than the blocks standing on it, water is tinted blue, empty cells are dark; start
+// points show their player's colour and items a dot of theirs. A map of more cells than the picture
+// has pixels shows each texture's mean colour. Plain pictures only, so that a worker thread can
+// draw one.
 
 #include "game/FusewickGlobal.h"
 

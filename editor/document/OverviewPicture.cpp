@@ -95,9 +95,8 @@ void TOverviewPicture::DrawBlock(const TMap& map, TCellColours& colours, std::in
     }
   }
   const int count = (right - x) * (bottom - z);
-  const QRgb pixel = startPoint != special::kNone
-                         ? StartPointColour(startPoint).rgb()
-                         : qRgb(red / count, green / count, blue / count);
+  const QRgb pixel = startPoint != special::kNone ? StartPointColour(startPoint).rgb()
+                                                  : qRgb(red / count, green / count, blue / count);
   mImage.setPixel(x / mCellsPerPixel, z / mCellsPerPixel, pixel);
 }
 
@@ -134,7 +133,8 @@ TCellPos TOverviewPicture::CellAt(QPointF pixel) const {
 
 QPolygonF TOverviewPicture::Footprint(const TViewCamera& camera, int width, int height) const {
   QPolygonF polygon;
-  for (const viewfit::TGroundPoint point : viewfit::ViewFootprint(camera, mMapSize, width, height)) {
+  for (const viewfit::TGroundPoint point :
+       viewfit::ViewFootprint(camera, mMapSize, width, height)) {
     polygon << PixelOf(point);
   }
   return polygon;

@@ -47,6 +47,6 @@ class TOverviewPicture {
 
   QImage mImage;
   std::int32_t mMapSize = 0;
-  int mCellPixels = 1;   // pixels a cell a side, when cells are at least one pixel
+  int mCellPixels = 1;     // pixels a cell a side, when cells are at least one pixel
   int mCellsPerPixel = 1;  // cells a pixel a side, when the map has more cells than pixels
 };

@@ -1,5 +1,6 @@
-// The panels docked beside the view: placed hidden with their menu items in the "Karte" menu, their
-// marks drawn over the map, the view shown to them, and the view going to the cell a panel chose.
+// The panels docked beside the view: placed hidden with their menu items in the "Karte" or the
+// "Ansicht" menu, their marks drawn over the map, the view shown to them at every frame, and the
+// view going to the cell a panel chose.
 
 #include "editor/window/VortEdit_1.h"
 

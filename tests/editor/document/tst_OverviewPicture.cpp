@@ -48,7 +48,8 @@ TEST(OverviewPicture, CellsShowTheirColourFromAboveWithStartPointsAndItems) {
       {2, 0, {"rot", "", 0, 0, 0, fieldtype::kWater, 0}, qRgb(131, 43, 109), qRgb(131, 43, 109)},
       {0, 1, {"rot", "", 0, 0, 0, fieldtype::kEmpty, 0}, qRgb(32, 32, 32), qRgb(32, 32, 32)},
       {1, 1, {"rot", "", 0, 0, 0, fieldtype::kFloor, 2}, qRgb(185, 0, 0), qRgb(40, 90, 230)},
-      {2, 1,
+      {2,
+       1,
        {"blau", "", 0, 0, 0, fieldtype::kBombable, special::kItemRange},
        qRgb(0, 0, 200),
        qRgb(240, 120, 20)},
@@ -111,7 +112,8 @@ TEST_P(OverviewFollowsEdits, OnlyTheChangedCellsAreDrawnAndGiveTheWholeRedrawsPi
     EXPECT_EQ(followed.Image(), whole.Image());
   };
   const std::int32_t middle = GetParam() / 2;
-  document.PaintLine(TSymmetry::Off, {middle, middle}, {middle, middle}, 5, {"blau", 3}, document.BeginStroke());
+  document.PaintLine(TSymmetry::Off, {middle, middle}, {middle, middle}, 5, {"blau", 3},
+                     document.BeginStroke());
   expectAsRedrawn("5 x 5 brush", 25);
   document.PlaceStartPoint(TSymmetry::Off, {3, 3}, 2);
   expectAsRedrawn("start point", 1);
@@ -149,7 +151,8 @@ TEST(OverviewPicture, TheFootprintIsTheGroundTheViewsEdgeSees) {
       EXPECT_TRUE(onEdge) << seen->X << "," << seen->Y;
     }
     // The ground in the middle of the view lies inside.
-    const auto centre = viewfit::GroundPointAt(camera, 21, kWidth, kHeight, {kWidth / 2.0, kHeight / 2.0});
+    const auto centre =
+        viewfit::GroundPointAt(camera, 21, kWidth, kHeight, {kWidth / 2.0, kHeight / 2.0});
     ASSERT_TRUE(centre);
     EXPECT_TRUE(footprint.containsPoint(picture.PixelOf(*centre), Qt::OddEvenFill));
   }
