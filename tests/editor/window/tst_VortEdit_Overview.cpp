@@ -1,4 +1,4 @@
-// The overview in the real window: F8 shows it, and a click on its picture takes the main view
+// The overview in the real window: F9 shows it, and a click on its picture takes the main view
 // to the cell under the pointer.
 
 #include "tests/editor/window/EditorTestSupport.h"
