@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kZBits = 16;
 
+// A change that reaches at least one cell in this many is recorded by comparing the whole map.
+constexpr std::size_t kWholeMapShare = 8;
+
 std::uint32_t CellKey(std::int32_t x, std::int32_t z) {
   return (static_cast<std::uint32_t>(x) << kZBits) | static_cast<std::uint32_t>(z);
 }
@@ -18,9 +21,6 @@ std::int32_t KeyX(std::uint32_t key) { return static_cast<std::int32_t>(key >> k
 std::int32_t KeyZ(std::uint32_t key) {
   return static_cast<std::int32_t>(key & ((1u << kZBits) - 1));
 }
-
-// Beyond this share of the map's cells a change notes the whole map once.
-constexpr std::size_t kWholeMapShare = 8;
 
 }  // namespace
 

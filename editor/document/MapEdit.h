@@ -9,6 +9,7 @@
 #include "game/FusewickGlobal.h"
 #include "game/ViewPreview.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,8 +41,10 @@ class TMapEdit {
   // The whole map for changes of any extent, its size included. Costs a copy of the map; cells
   // taken before through Cell are accounted for.
   TMap& WholeMap();
-  // A change of this many cells is about to begin: beyond a share of the map it is cheaper to note
-  // the whole map once (WholeMap) than each cell; a trial keeps its cells anyway.
+  // The change to come reaches about `cells` cells. Noting each cell's "before" one by one costs
+  // more than comparing the whole map once when that is a large share of the map, so the edit then
+  // keeps the whole map.
+  // A trial keeps its cells anyway.
   void ExpectCells(std::size_t cells);
 
   // What changed since the edit began.

@@ -2,6 +2,7 @@
 
 #include "editor/document/MapEdit.h"
 #include "game/FusewickMapOps.h"
+#include "platform/Codepage.h"
 
 #include <algorithm>
 #include <array>
@@ -38,8 +39,6 @@ class TSymmetricWriter {
         mMappings(MappingsOf(symmetry)),
         mSize(static_cast<std::int32_t>(edit.Current().Fields.size())),
         mWritten(static_cast<std::size_t>(mSize) * static_cast<std::size_t>(mSize), false) {
-    // Noting each cell's "before" one by one costs more than comparing the whole map once when a
-    // large part of it changes.
     mEdit.ExpectCells(cells * mMappings.size());
   }
 
@@ -134,13 +133,19 @@ class TSymmetricWriter {
     if ((parts & kSpecial) != 0) cell.Special = special;
   }
 
-  // Cells that stay as they are are not handed out, so the edit does not keep them.
+  // Cells that stay as they are are not handed out, so the edit does not keep them. Texture names
+  // are the same texture in any letter case, so such a cell keeps its own spelling.
   static bool Changes(const TFieldType& cell, const TFieldType& content, std::uint8_t special,
                       std::uint8_t parts) {
-    return ((parts & kTexture) != 0 && cell.Texture != content.Texture) ||
+    return ((parts & kTexture) != 0 && !SameTexture(cell.Texture, content.Texture)) ||
            ((parts & kFieldType) != 0 && cell.FieldType != content.FieldType) ||
            ((parts & kObject) != 0 && cell.Object != content.Object) ||
            ((parts & kSpecial) != 0 && cell.Special != special);
+  }
+
+  static bool SameTexture(const std::string& a, const std::string& b) {
+    return a == b ||
+           (a.size() == b.size() && platform::UpperWindows1252(a) == platform::UpperWindows1252(b));
   }
 
   TMapEdit& mEdit;
