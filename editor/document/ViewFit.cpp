@@ -151,9 +151,8 @@ TViewCamera FitMap(const TViewCamera& camera, std::int32_t mapSize, int width, i
   fitted.ScrollZ = 0;
   if (camera.TopDown) {
     if (width > 0 && height > 0) {
-      fitted.CellPixels =
-          std::clamp(CellPixelsShowingWholeMap(fitted, mapSize, width, height),
-                     kSmallestCellPixels, kLargestCellPixels);
+      fitted.CellPixels = std::clamp(CellPixelsShowingWholeMap(fitted, mapSize, width, height),
+                                     kSmallestCellPixels, kLargestCellPixels);
     }
     return fitted;
   }
