@@ -3,6 +3,7 @@
 #include "editor/window/VortEdit_1.h"
 #include "editor/window/VortEdit_Controls.h"
 #include "editor/window/VortEdit_GenerateDialog.h"
+#include "editor/window/VortEdit_PictureDialog.h"
 #include "editor/window/VortEdit_Icons.h"
 #include "game/FusewickMapOps.h"
 
@@ -144,6 +145,7 @@ void TVortEditor::BuildLayout() {
   BuildCaptionTable();
   BuildPanels();
   AddGenerateMapCommand(*this);
+  AddSavePictureCommand(*this);
   UpdateCaption();
 }
 
