@@ -47,9 +47,10 @@ QStringList PictureRenderArguments(const TPictureScene& scene, const TPictureReq
             << Decimal(camera.ScrollX) + u',' + Decimal(camera.ScrollZ);
   if (camera.TopDown) {
     // The perspective view keeps its angle at every size; from above the cells scale likewise.
-    const double scale = scene.ViewPixels.height() > 0 ? static_cast<double>(request.Pixels.height()) /
-                                                             scene.ViewPixels.height()
-                                                       : 1.0;
+    const double scale =
+        scene.ViewPixels.height() > 0
+            ? static_cast<double>(request.Pixels.height()) / scene.ViewPixels.height()
+            : 1.0;
     arguments << QStringLiteral("--top-down")
               << Decimal(std::clamp(camera.CellPixels * scale, 0.01, 1024.0));
   } else {

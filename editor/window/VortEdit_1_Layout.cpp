@@ -3,8 +3,8 @@
 #include "editor/window/VortEdit_1.h"
 #include "editor/window/VortEdit_Controls.h"
 #include "editor/window/VortEdit_GenerateDialog.h"
-#include "editor/window/VortEdit_PictureDialog.h"
 #include "editor/window/VortEdit_Icons.h"
+#include "editor/window/VortEdit_PictureDialog.h"
 #include "game/FusewickMapOps.h"
 
 #include <QButtonGroup>

@@ -96,8 +96,12 @@ void TPictureDialog::Save() {
   }
   const QString file = DialogFileName(*FileDialog);
   SetLastDialogFolder(QFileInfo(file).absolutePath());
-  const TPictureScene scene{mEditor.ViewCamera(), mEditor.ViewSize(), Game.Shadows, ShowObjects,
-                            mEditor.Document().Map().Mirror, mEditor.AssetFolders()};
+  const TPictureScene scene{mEditor.ViewCamera(),
+                            mEditor.ViewSize(),
+                            Game.Shadows,
+                            ShowObjects,
+                            mEditor.Document().Map().Mirror,
+                            mEditor.AssetFolders()};
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     ExportPicture(mEditor.Document().Map(), scene, Request(), file,
@@ -105,9 +109,9 @@ void TPictureDialog::Save() {
     QApplication::restoreOverrideCursor();
   } catch (const platform::Exception& error) {
     QApplication::restoreOverrideCursor();
-    throw platform::Exception(
-        mEditor.Captions().Say({"Das Bild wurde nicht gespeichert: ", "The picture was not saved: "}) +
-        error.Message());
+    throw platform::Exception(mEditor.Captions().Say({"Das Bild wurde nicht gespeichert: ",
+                                                      "The picture was not saved: "}) +
+                              error.Message());
   }
 }
 

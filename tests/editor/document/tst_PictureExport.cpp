@@ -32,9 +32,9 @@ TEST(PictureExportTest, AsksTheRendererForTheViewOrTheWholeMap) {
   TViewCamera fromAbove = turned;
   fromAbove.TopDown = true;
   fromAbove.CellPixels = 20;
-  const QString common =
-      QStringLiteral("map render m.vmp p.png --assets a --assets b --size %1 --shadows on "
-                     "--objects off --mirror");
+  const QString common = QStringLiteral(
+      "map render m.vmp p.png --assets a --assets b --size %1 --shadows on "
+      "--objects off --mirror");
   const struct {
     const char* name;
     TViewCamera camera;
@@ -87,7 +87,9 @@ TEST(PictureExportTest, WritesThePngOrKeepsTheFileThatWasThere) {
     const char* reason;
   } failures[] = {
       {"no assets", {folder.File("none")}, picture, "asset folder not found"},
-      {"a folder in the picture's place", {bin}, QString::fromStdString(folder.Path()),
+      {"a folder in the picture's place",
+       {bin},
+       QString::fromStdString(folder.Path()),
        "cannot write the picture"},
   };
   for (const auto& f : failures) {
@@ -101,9 +103,9 @@ TEST(PictureExportTest, WritesThePngOrKeepsTheFileThatWasThere) {
     }
     EXPECT_EQ(QImage(picture).size(), QSize(96, 64)) << f.name;
   }
-  EXPECT_THROW(ExportPicture(map, scene, {TPictureSubject::CurrentView, QSize(32, 32)}, picture,
-                             QString()),
-               platform::Exception)
+  EXPECT_THROW(
+      ExportPicture(map, scene, {TPictureSubject::CurrentView, QSize(32, 32)}, picture, QString()),
+      platform::Exception)
       << "no renderer";
 }
 
