@@ -68,9 +68,9 @@ void TVortEditor::BuildTools() {
   // The pop-up's player under the pointer shows where the start points would go.
   connect(Startpunktplatzieren1, &QMenu::hovered, this, [this](QAction* item) {
     const QAction* const players[] = {Spieler11, Spieler21, Spieler31, Spieler41};
-    for (std::uint8_t player = 1; player <= std::size(players); ++player) {
-      if (item == players[player - 1]) {
-        mTools->ShowStartPoint(player, MarkedCell());
+    for (std::size_t index = 0; index < std::size(players); ++index) {
+      if (item == players[index]) {
+        mTools->ShowStartPoint(static_cast<std::uint8_t>(index + 1), MarkedCell());
       }
     }
   });

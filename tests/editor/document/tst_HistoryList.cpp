@@ -51,22 +51,22 @@ class HistoryListTest : public ::testing::Test {
 
 TEST_F(HistoryListTest, NamesEveryStepAndGoesToTheChosenOne) {
   TMapDocument& d = *document;
-  const std::vector<TMap> states = {map};
-  std::vector<TMap> after;
+  // The map after each step, the beginning first.
+  std::vector<TMap> states = {map};
   const maptools::TPaint sand{"sand", fieldtype::kFloor};
   // A stroke of three samples is one step.
   const std::uint64_t stroke = d.BeginStroke();
   d.PaintLine(TSymmetry::Off, {1, 1}, {3, 1}, 1, sand, stroke);
   d.PaintLine(TSymmetry::Off, {3, 1}, {3, 4}, 1, sand, stroke);
-  after.push_back(map);
+  states.push_back(map);
   d.BucketFill(TSymmetry::Off, {5, 5}, {"gras", fieldtype::kFloor});
-  after.push_back(map);
+  states.push_back(map);
   d.PlaceStartPoint(TSymmetry::Off, {2, 2}, 1);
-  after.push_back(map);
+  states.push_back(map);
   d.SetEffect(TMapEffect::Snow, true);
-  after.push_back(map);
+  states.push_back(map);
   d.Edit([](TMapEdit& edit) { edit.Cell(4, 4).Object = "baum.3ds"; });
-  after.push_back(map);
+  states.push_back(map);
 
   EXPECT_EQ(Rows(), (QStringList{u"Anfang"_s, u"Pinsel"_s, u"Füllen"_s, u"Startpunkt"_s,
                                  u"Schnee"_s, u"Änderung"_s}));
@@ -79,7 +79,7 @@ TEST_F(HistoryListTest, NamesEveryStepAndGoesToTheChosenOne) {
   for (const int row : {3, 4, 0, 5, 2}) {
     list->Choose(row);
     EXPECT_EQ(list->CurrentRow(), row);
-    EXPECT_EQ(editortest::Still(map), editortest::Still(row == 0 ? states[0] : after[row - 1]))
+    EXPECT_EQ(editortest::Still(map), editortest::Still(states[static_cast<std::size_t>(row)]))
         << row;
     for (int other = 0; other < list->rowCount(); ++other) {
       const QModelIndex index = list->index(other);

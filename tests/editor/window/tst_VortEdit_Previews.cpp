@@ -105,7 +105,7 @@ class VortEditPreviews : public editortest::SharedEditorTest {
 TEST_F(VortEditPreviews, BrushWithItsSymmetricCells) {
   editor().ToolBar().SymmetryActions[3]->trigger();  // four quadrants
   ExpectPreviewed(
-      4, 5, 4 * 9,
+      4, 5, std::size_t{4} * 9,
       [] {
         editor().ToolBar().ToolActions[0]->trigger();
         editor().ToolBar().SizeActions[1]->trigger();
@@ -115,7 +115,7 @@ TEST_F(VortEditPreviews, BrushWithItsSymmetricCells) {
 
 TEST_F(VortEditPreviews, RectangleWhileDragged) {
   ExpectPreviewed(
-      3, 3, 4 * 3,
+      3, 3, std::size_t{4} * 3,
       [] {
         editor().ToolBar().ToolActions[1]->trigger();
         QTest::mousePress(view(), Qt::LeftButton, {}, CellCentre(3, 3));
