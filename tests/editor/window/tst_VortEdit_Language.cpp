@@ -4,6 +4,7 @@
 #include "tests/editor/window/CommandsTestSupport.h"
 
 #include "editor/window/VortEdit_Help.h"
+#include "editor/window/VortEdit_HistoryPanel.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "editor/window/VortEdit_ToolBar.h"
 #include "editor/window/VortEdit_ViewMenu.h"
@@ -124,6 +125,8 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
        "Turn a little right (15°)"},
       {TextOf(e.ViewMenu().FieldTypesAction), "&Feldtypen", "&Field types"},
       {TextOf(e.findChild<QAction*>(u"Karteerzeugen1"_s)), "Karte erzeugen…", "Generate map…"},
+      {TextOf(e.findChild<QAction*>(u"Bildspeichern1"_s)), "Bild speichern…", "Save picture…"},
+      {TextOf(e.FindPanel<THistoryPanel>()->ShowAction()), "Verlauf", "History"},
   };
   // The language items keep their texts in both languages.
   const QStringList untranslated{u"&Deutsch"_s, u"&English"_s};

@@ -91,8 +91,9 @@ TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
   TMapCheckPanel& panel = *e.FindPanel<TMapCheckPanel>();
   QAction* item = panel.CheckAction();
   const QList<QAction*> items = e.Karte1->actions();
-  ASSERT_GE(items.size(), 3);
-  EXPECT_EQ(items[items.size() - 3], item) << "after the existing items, before Quit";
+  const qsizetype at = items.indexOf(item);
+  EXPECT_GT(at, items.indexOf(e.RecentMapsMenu->menuAction())) << "after the existing items";
+  EXPECT_LT(at, items.indexOf(e.QuitSeparator)) << "before Quit";
   EXPECT_EQ(items.back(), e.Programmbeenden1);
   EXPECT_EQ(item->text(), u"Karte &prüfen"_s);
   ASSERT_FALSE(panel.isVisible());
