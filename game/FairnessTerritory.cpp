@@ -110,7 +110,7 @@ void MeasureTerritories(const TMap& map, const WalkGrid& grid,
       TPlayerFairness& player = fairness.Players[owner[cell]];
       ++player.Territory;
       player.TerritoryBombable += grid.At(cell) == Ground::Bombable ? 1 : 0;
-      if (mapcheck::detail::IsItem(field.Special)) {
+      if (mapcheck::IsItem(field.Special)) {
         ++player.TerritoryItems[field.Special - special::kItemBomb];
       }
     }

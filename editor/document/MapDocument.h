@@ -79,6 +79,11 @@ class TMapDocument : public QObject {
   void PlaceObject(TSymmetry symmetry, TCellPos at, const std::string& object);
   // Each player keeps one start point.
   void PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t player);
+  // Items on the line's cells that can hold one; what one press puts down is one step, as a paint
+  // stroke.
+  void PaintItems(TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item,
+                  std::uint64_t stroke);
+  void RemoveItems(TSymmetry symmetry, TCellRect area);
 
   // The map page's and the pop-up menus' edits.
   void FillBorder(const std::string& texture, std::uint8_t fieldType);

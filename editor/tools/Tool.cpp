@@ -1,10 +1,17 @@
 #include "editor/tools/Tool.h"
 
+#include "editor/document/MapDocument.h"
+#include "editor/tools/ToolState.h"
+
 void TTool::Drag(TToolContext&, const TToolEvent&) {}
 
 void TTool::Release(TToolContext&, const TToolEvent&) {}
 
 void TTool::Cancel() {}
+
+void TTool::Delete(TToolContext& context, TCellRect area) {
+  context.Document.DeleteObjects(context.State.Symmetry, area);
+}
 
 void TTool::DrawOverlay(const TOverlayContext&) const {}
 

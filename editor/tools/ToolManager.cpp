@@ -7,6 +7,7 @@
 #include "game/ViewOverlay.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -87,6 +88,18 @@ void TToolManager::SetGrid(bool on) {
 void TToolManager::SetObjectMode(bool on) {
   mState.ObjectMode = on;
   emit Changed();
+}
+
+void TToolManager::ChooseItem(std::uint8_t item) {
+  mState.Item = item;
+  const auto tool = std::find_if(mBarTools.begin(), mBarTools.end(), [](const auto& each) {
+    return std::string_view(each->Info().Id) == kItemToolId;
+  });
+  if (tool != mBarTools.end()) {
+    Choose(**tool);
+  } else {
+    emit Changed();
+  }
 }
 
 void TToolManager::Press(std::optional<TCellPos> cell, Qt::KeyboardModifiers modifiers) {

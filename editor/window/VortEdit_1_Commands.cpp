@@ -23,7 +23,7 @@ void TVortEditor::Button2Click() {
 
 void TVortEditor::Button3Click() { UpDateObjectList(); }
 
-void TVortEditor::DeleteKeyDown() { mTools->DeleteObjects(MarkedCell()); }
+void TVortEditor::DeleteKeyDown() { mTools->Delete(MarkedCell()); }
 
 void TVortEditor::OpenGLViewDblClick() {
   MapPopUp->popup(QCursor::pos());

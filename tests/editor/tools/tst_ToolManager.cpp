@@ -180,6 +180,34 @@ TEST_F(ToolManagerTest, ModesLieOverTheChosenToolAndAltBorrowsTheEyedropper) {
             QStringLiteral("Pinsel 3 × 3"));
 }
 
+TEST_F(ToolManagerTest, TheItemToolPutsItsItemAlongThePressAndDeleteTakesItems) {
+  map.Fields[2][2].Object = "fass.3ds";
+  tools->ChooseItem(special::kItemSpeed);
+  EXPECT_STREQ(tools->Active().Info().Id, "ToolItem");
+  EXPECT_EQ(tools->Active().StatusName(tools->State(), TLanguage::German),
+            QStringLiteral("Gegenstand: Extra Tempo"));
+  Drag({1, 1}, {{3, 2}});
+  for (const TCellPos at : maptools::LineCells({1, 1}, {3, 2})) {
+    EXPECT_EQ(map.Fields[static_cast<std::size_t>(at.X)][static_cast<std::size_t>(at.Z)].Special,
+              special::kItemSpeed);
+  }
+  EXPECT_EQ(document->StepCount(), 1);
+  EXPECT_EQ(Picture(map), kStart7);
+
+  // With the item tool in use, Delete takes the item and leaves the object.
+  tools->Delete(TCellPos{2, 2});
+  EXPECT_EQ(map.Fields[2][2].Special, special::kNone);
+  EXPECT_EQ(map.Fields[2][2].Object, "fass.3ds");
+
+  tools->ChooseItem(special::kNone);
+  EXPECT_EQ(tools->Active().StatusName(tools->State(), TLanguage::English),
+            QStringLiteral("Item: eraser"));
+  Drag({1, 1}, {{2, 1}});
+  EXPECT_EQ(map.Fields[1][1].Special, special::kNone);
+  EXPECT_EQ(map.Fields[2][1].Special, special::kNone);
+  EXPECT_EQ(map.Fields[3][2].Special, special::kItemSpeed);
+}
+
 TEST_F(ToolManagerTest, CommandsOnTheSelectionAndTheMarkedCell) {
   map.Fields[2][2].Object = "fass.3ds";
   map.Fields[3][2].Object = "fass.3ds";
@@ -194,7 +222,7 @@ TEST_F(ToolManagerTest, CommandsOnTheSelectionAndTheMarkedCell) {
   // Delete: the objects of the selection, or else of the marked cell.
   map.Fields[5][5].Object = "fass.3ds";
   tools->Cancel();
-  tools->DeleteObjects(TCellPos{5, 5});
+  tools->Delete(TCellPos{5, 5});
   EXPECT_TRUE(map.Fields[5][5].Object.empty());
 
   // The pop-up's start points, repeated in every quadrant.

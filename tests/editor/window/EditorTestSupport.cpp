@@ -153,8 +153,10 @@ void SharedEditorTest::SetUp() {
   if (QWidget* focus = QApplication::focusWidget()) {
     focus->clearFocus();
   }
-  // The brush of one cell, no symmetry, no grid, nothing selected or being pasted.
+  // The brush of one cell, no symmetry, no grid, nothing selected or being pasted; the bomb for
+  // the item tool.
   TToolBar& tools = e.ToolBar();
+  tools.ItemActions[0]->trigger();
   tools.ToolActions[0]->trigger();
   tools.SizeActions[0]->trigger();
   tools.SymmetryActions[0]->trigger();
