@@ -124,7 +124,6 @@ void TVortEditor::BuildLayout() {
   BuildPopUps();
   BuildDialogs();
   BuildCaptionTable();
-  BuildPanels();
   UpdateCaption();
 }
 

@@ -13,7 +13,7 @@
 
 void TVortEditor::BuildPanels() {
   bool firstItem = true;
-  for (TEditorPanel* panel : MakePanels({*mDocument, mCaptions, *this})) {
+  for (TEditorPanel* panel : MakePanels({*mDocument, mCaptions, *this, *mTools})) {
     addDockWidget(panel->Area(), panel);
     panel->hide();
     if (QAction* item = panel->ShowAction()) {

@@ -1,6 +1,7 @@
 #include "editor/window/VortEdit_MapCheckPanel.h"
 
 #include "editor/document/MapDocument.h"
+#include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_Captions.h"
 #include "game/SceneRenderer.h"
 #include "models3ds/FusewickLoad3DS.h"
@@ -36,7 +37,10 @@ TEditorPanel* MakeMapCheckPanel(const TPanelHost& host) {
 }
 
 TMapCheckPanel::TMapCheckPanel(const TPanelHost& host, std::function<TAssetPack()> assets)
-    : TEditorPanel(&host.Window), mMap(host.Document.Map()), mAssets(std::move(assets)) {
+    : TEditorPanel(&host.Window),
+      mMap(host.Document.Map()),
+      mTools(host.Tools),
+      mAssets(std::move(assets)) {
   setObjectName(QStringLiteral("MapCheckPanel"));
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
   mFindings = new TMapCheckList(this);
@@ -83,6 +87,11 @@ TMapCheckPanel::TMapCheckPanel(const TPanelHost& host, std::function<TAssetPack(
     }
   });
   connect(&host.Document, &TMapDocument::MapChanged, this, &TMapCheckPanel::ScheduleCheck);
+  connect(&mTools, &TToolManager::Changed, this, [this] {
+    if (mTools.State().Symmetry != mCheckedSymmetry) {
+      ScheduleCheck();
+    }
+  });
   host.Captions.Add(mCheckAction, {"Karte &prüfen", "&Check map"});
   host.Captions.Follow(this, [this](platform::TLanguage language) { SetLanguage(language); });
 }
@@ -103,7 +112,8 @@ void TMapCheckPanel::ScheduleCheck() {
 void TMapCheckPanel::CheckNow() {
   mCheckTimer->stop();
   mStale = false;
-  mFindings->SetFindings(CheckMap(mMap, mAssets()));
+  mCheckedSymmetry = mTools.State().Symmetry;
+  mFindings->SetFindings(CheckMap(mMap, mAssets(), mCheckedSymmetry));
   SummaryLabel->setText(mFindings->Summary());
   ShowChosenRow();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// "Karte prüfen": a dockable list of what the map check finds in the map being edited. It checks
-// again after every change of the map, once the events in hand are done, and only while it can
-// be seen. Activating a finding with a cell (double click, Enter) asks the view to go there and
-// marks the cell while the list is shown, until another finding is chosen or the finding goes.
+// "Karte prüfen": a dockable list of what the map check finds in the map being edited, under the
+// symmetry chosen for the tools. It checks again after every change of the map or the symmetry,
+// once the events in hand are done, and only while it can be seen. Activating a finding with a cell
+// (double click, Enter) asks the view to go there and marks the cell while the list is shown, until
+// another finding is chosen or the finding goes.
 
 #include "editor/document/MapCheckList.h"
 #include "editor/window/VortEdit_Panel.h"
@@ -52,7 +53,9 @@ class TMapCheckPanel : public TEditorPanel {
   void ShowChosenRow();
 
   const TMap& mMap;
+  const TToolManager& mTools;
   std::function<TAssetPack()> mAssets;
+  TSymmetry mCheckedSymmetry = TSymmetry::Off;
   TMapCheckList* mFindings = nullptr;  // a child
   QAction* mCheckAction = nullptr;
   QTimer* mCheckTimer = nullptr;

@@ -15,12 +15,15 @@ class QAction;
 class QMainWindow;
 class TCaptionTable;
 class TMapDocument;
+class TToolManager;
 
-// What a panel is given: the map being edited, the window's language, the window it docks in.
+// What a panel is given: the map being edited, the window's language, the window it docks in, and
+// the tools with the user's choices (the symmetry the map should have).
 struct TPanelHost {
   TMapDocument& Document;
   TCaptionTable& Captions;
   QMainWindow& Window;
+  const TToolManager& Tools;
 };
 
 class TEditorPanel : public QDockWidget {

@@ -169,3 +169,23 @@ TEST_F(VortEditMapCheck, DoubleClickTakesTheViewToTheCellAndMarksItUntilUndoFixe
   EXPECT_EQ(Rows(), QStringList());
   EXPECT_EQ(panel.MarkedCell(), std::nullopt);
 }
+
+TEST_F(VortEditMapCheck, ChecksUnderTheSymmetryChosenForTheTools) {
+  TVortEditor& e = editor();
+  e.FindPanel<TMapCheckPanel>()->CheckAction()->trigger();
+  ASSERT_EQ(Rows(), QStringList());
+  // The map numbers its bottom corners 3 and 4 the other way round from the four-way symmetry's
+  // quadrants; mirrored left and right, each start point's image is a start point.
+  Key(Qt::Key_1, Qt::AltModifier);
+  Settle();
+  EXPECT_EQ(Rows(), QStringList());
+  Key(Qt::Key_3, Qt::AltModifier);
+  Settle();
+  ASSERT_EQ(Rows().size(), 4) << Rows().join(u"\n"_s).toStdString();
+  EXPECT_EQ(Rows()[0].toStdString(),
+            u"Warnung | 2, 2 | nicht symmetrisch: das Gegenstück 18,18 des Startpunkts von Spieler "
+            u"1 ist nicht der Startpunkt von Spieler 3"_s.toStdString());
+  Key(Qt::Key_0, Qt::AltModifier);
+  Settle();
+  EXPECT_EQ(Rows(), QStringList());
+}
