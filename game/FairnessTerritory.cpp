@@ -102,8 +102,16 @@ void MeasureTerritories(const TMap& map, const WalkGrid& grid,
       }
     }
   }
+  TFairnessCells& kept = fairness.Cells;
   ForEachCell(map, [&](TMapCell at, const TFieldType& field) {
     const std::size_t cell = grid.IndexOf(at);
+    if (kept.Size > 0 && at.Z < kept.Size) {
+      kept.Owner[static_cast<std::size_t>(at.X) * static_cast<std::size_t>(kept.Size) +
+                 static_cast<std::size_t>(at.Z)] =
+          owner[cell] == kContested ? TFairnessCells::kContested
+          : owner[cell] == kNobody  ? TFairnessCells::kNobody
+                                    : starts[owner[cell]].player;
+    }
     if (owner[cell] == kContested) {
       ++fairness.Contested;
     } else if (owner[cell] != kNobody) {

@@ -2,6 +2,7 @@
 // [--lang de|en]: each player's chances on each map, one table row per player, and the fairness
 // findings as the map check prints them. Exit code 0, 2 when a file cannot be read.
 #include "game/Fairness.h"
+#include "game/FairnessTable.h"
 #include "game/FusewickMapFile.h"
 #include "platform/ErrorReport.h"
 #include "tools/vorttool/Command.h"
@@ -136,59 +137,15 @@ void PrintTable(const std::vector<QStringList>& rows) {
   }
 }
 
-QString Word(bool german, const char* de, const char* en) {
-  return QString::fromUtf8(german ? de : en);
-}
-
-QStringList HeaderRow(const TFairness& fairness, bool german) {
-  QStringList header{Word(german, "Spieler", "player"),      Word(german, "Start", "start"),
-                     Word(german, "Startbereich", "pocket"), Word(german, "Ausweg", "escape"),
-                     Word(german, "Gebiet", "territory"),    Word(german, "sprengbar", "bombable"),
-                     Word(german, "Bombe", "bomb"),          Word(german, "Reichweite", "range"),
-                     Word(german, "Tempo", "speed"),         Word(german, "Totenkopf", "skull")};
-  for (const TPlayerFairness& player : fairness.Players) {
-    header << Word(german, "zu ", "to ") + QString::number(player.Player);
-  }
-  header << Word(german, "nächster", "nearest");
-  return header;
-}
-
-// The cost to every player on the map: "-" for the player's own, "none" without a way.
-QStringList PlayerRow(const TPlayerFairness& player, const TFairness& fairness, bool german) {
-  const auto cost = [german](const std::optional<std::int64_t>& value) {
-    return value ? QString::number(*value) : Word(german, "keine", "none");
-  };
-  QStringList row{QString::number(player.Player),
-                  QStringLiteral("%1,%2").arg(player.Start.X).arg(player.Start.Z),
-                  QString::number(player.Pocket),
-                  QString::number(player.Escape),
-                  QString::number(player.Territory),
-                  QString::number(player.TerritoryBombable)};
-  for (const std::int64_t items : player.TerritoryItems) {
-    row << QString::number(items);
-  }
-  for (const TPlayerFairness& other : fairness.Players) {
-    const auto to = std::find_if(player.CostTo.begin(), player.CostTo.end(),
-                                 [&](const TOpponentCost& c) { return c.Player == other.Player; });
-    row << (to == player.CostTo.end() ? QStringLiteral("-") : cost(to->Cost));
-  }
-  row << cost(player.NearestOpponent);
-  return row;
-}
-
 // The map's line, its table and its findings.
 void PrintFairnessText(const QString& file, const TFairness& fairness, bool german) {
-  const auto players = static_cast<qint64>(fairness.Players.size());
-  PrintLine(
-      file + QStringLiteral(": ") +
-      (german ? Counted(players, "Spieler", "Spieler") : Counted(players, "player", "players")) +
-      QStringLiteral(", ") +
-      (german ? Counted(fairness.Contested, "umkämpfte Zelle", "umkämpfte Zellen")
-              : Counted(fairness.Contested, "contested cell", "contested cells")));
+  const platform::TLanguage language =
+      german ? platform::TLanguage::German : platform::TLanguage::English;
+  PrintLine(file + QStringLiteral(": ") + FairnessSummary(fairness, language));
   if (!fairness.Players.empty()) {
-    std::vector<QStringList> rows{HeaderRow(fairness, german)};
+    std::vector<QStringList> rows{FairnessHeader(fairness, language)};
     for (const TPlayerFairness& player : fairness.Players) {
-      rows.push_back(PlayerRow(player, fairness, german));
+      rows.push_back(FairnessRow(player, fairness, language));
     }
     PrintTable(rows);
   }
