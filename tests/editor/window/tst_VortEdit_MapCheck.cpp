@@ -75,8 +75,12 @@ TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
   TMapCheckPanel& panel = *e.FindPanel<TMapCheckPanel>();
   QAction* item = panel.CheckAction();
   const QList<QAction*> items = e.Karte1->actions();
-  ASSERT_GE(items.size(), 3);
-  EXPECT_EQ(items[items.size() - 3], item) << "after the existing items, before Quit";
+  // After the existing items and a separator, the first of the panels' items, before Quit.
+  const qsizetype at = items.indexOf(item);
+  ASSERT_GE(at, 1);
+  EXPECT_TRUE(items[at - 1]->isSeparator());
+  EXPECT_GT(at, items.indexOf(e.Speichernunter1));
+  EXPECT_LT(at, items.indexOf(e.QuitSeparator));
   EXPECT_EQ(items.back(), e.Programmbeenden1);
   EXPECT_EQ(item->text(), u"Karte &prüfen"_s);
   ASSERT_FALSE(panel.isVisible());
