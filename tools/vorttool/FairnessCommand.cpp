@@ -99,14 +99,15 @@ QJsonObject PlayerJson(const TPlayerFairness& player) {
           {QStringLiteral("nearest_opponent"), CostJson(player.NearestOpponent)}};
 }
 
-void PrintFairnessJson(const QString& file, const TFairness& fairness, bool german) {
+void PrintFairnessJson(const QString& file, const TFairness& fairness,
+                       platform::TLanguage language) {
   QJsonArray players;
   for (const TPlayerFairness& player : fairness.Players) {
     players.append(PlayerJson(player));
   }
   QJsonArray findings;
   for (const TMapFinding& finding : fairness.Findings) {
-    QJsonObject object = FindingJson(finding, german);
+    QJsonObject object = FindingJson(finding, language);
     object.insert(QStringLiteral("cell"),
                   finding.Cell ? QJsonValue(CellJson(*finding.Cell)) : QJsonValue());
     findings.append(object);
@@ -138,9 +139,8 @@ void PrintTable(const std::vector<QStringList>& rows) {
 }
 
 // The map's line, its table and its findings.
-void PrintFairnessText(const QString& file, const TFairness& fairness, bool german) {
-  const platform::TLanguage language =
-      german ? platform::TLanguage::German : platform::TLanguage::English;
+void PrintFairnessText(const QString& file, const TFairness& fairness,
+                       platform::TLanguage language) {
   PrintLine(file + QStringLiteral(": ") + FairnessSummary(fairness, language));
   if (!fairness.Players.empty()) {
     std::vector<QStringList> rows{FairnessHeader(fairness, language)};
@@ -150,7 +150,7 @@ void PrintFairnessText(const QString& file, const TFairness& fairness, bool germ
     PrintTable(rows);
   }
   for (const TMapFinding& finding : fairness.Findings) {
-    PrintLine(FindingLine(file, finding, german));
+    PrintLine(FindingLine(file, finding, language));
   }
 }
 
@@ -167,9 +167,9 @@ int Analyse(const FairnessRun& run) {
     }
     const TFairness fairness = AnalyseFairness(map, run.analysis);
     if (run.files.json) {
-      PrintFairnessJson(FileName(file), fairness, run.files.german);
+      PrintFairnessJson(FileName(file), fairness, run.files.language);
     } else {
-      PrintFairnessText(FileName(file), fairness, run.files.german);
+      PrintFairnessText(FileName(file), fairness, run.files.language);
     }
   }
   return unreadable ? kExitUnreadable : 0;
