@@ -156,6 +156,8 @@ class TMapDocument : public QObject {
   void MapChanged(TMapChange change);
   // After a map was read from its file.
   void MapOpened(const QString& fileName);
+  // After the map was written to `fileName` by Save, SaveTo or SaveAs (not by an autosave).
+  void MapSaved(const QString& fileName);
   void ModifiedChanged(bool modified);
   void FileNameChanged(const QString& fileName);
   void CanUndoChanged(bool canUndo);

@@ -3,6 +3,7 @@
 
 #include "tests/editor/window/CommandsTestSupport.h"
 
+#include "editor/window/VortEdit_ConflictPanel.h"
 #include "editor/window/VortEdit_FairnessPanel.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "editor/window/VortEdit_ToolBar.h"
@@ -112,6 +113,7 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {TextOf(e.RecentMapsMenu->menuAction()), "Zuletzt geöffnet", "Recent maps"},
       {TextOf(e.FindPanel<TMapCheckPanel>()->CheckAction()), "Karte &prüfen", "&Check map"},
       {TextOf(e.FindPanel<TFairnessPanel>()->ShowAction()), "&Fairness", "&Fairness"},
+      {TextOf(e.FindPanel<TConflictPanel>()->ShowAction()), "Konf&likte", "Conf&licts"},
   };
   // The language items keep their texts in both languages.
   const QStringList untranslated{u"&Deutsch"_s, u"&English"_s};
