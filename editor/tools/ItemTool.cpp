@@ -9,7 +9,7 @@
 
 namespace {
 
-class TItemTool final : public TTool {
+class TItemTool final : public TStrokeTool {
  public:
   const TToolInfo& Info() const override {
     static const TToolInfo kInfo{kItemToolId,
@@ -22,20 +22,8 @@ class TItemTool final : public TTool {
     return kInfo;
   }
 
-  void Press(TToolContext& context, const TToolEvent& event) override {
-    mLast.reset();
-    Drag(context, event);
-  }
-
-  void Drag(TToolContext& context, const TToolEvent& event) override {
-    if (!event.Cell) {
-      return;
-    }
-    // Every cell between two samples of the pointer, so a fast drag leaves no gap.
-    const TCellPos from = mLast.value_or(*event.Cell);
-    mLast = event.Cell;
-    context.Document.PaintItems(context.State.Symmetry, from, *event.Cell, context.State.Item,
-                                event.Stroke);
+  void Stroke(TToolContext& context, TCellPos from, TCellPos to, std::uint64_t stroke) override {
+    context.Document.PaintItems(context.State.Symmetry, from, to, context.State.Item, stroke);
   }
 
   void Delete(TToolContext& context, TCellRect area) override {
@@ -46,9 +34,6 @@ class TItemTool final : public TTool {
     return TTool::StatusName(state, language) + QStringLiteral(": ") +
            statustexts::ItemName(state.Item, language);
   }
-
- private:
-  std::optional<TCellPos> mLast;  // the cell the press reached last
 };
 
 }  // namespace

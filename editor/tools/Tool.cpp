@@ -9,6 +9,20 @@ void TTool::Release(TToolContext&, const TToolEvent&) {}
 
 void TTool::Cancel() {}
 
+void TStrokeTool::Press(TToolContext& context, const TToolEvent& event) {
+  mLast.reset();
+  Drag(context, event);
+}
+
+void TStrokeTool::Drag(TToolContext& context, const TToolEvent& event) {
+  if (!event.Cell) {
+    return;
+  }
+  const TCellPos from = mLast.value_or(*event.Cell);
+  mLast = event.Cell;
+  Stroke(context, from, *event.Cell, event.Stroke);
+}
+
 void TTool::Delete(TToolContext& context, TCellRect area) {
   context.Document.DeleteObjects(context.State.Symmetry, area);
 }

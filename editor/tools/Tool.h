@@ -92,5 +92,21 @@ class TTool {
   virtual QString StatusName(const TToolState& state, platform::TLanguage language) const;
 };
 
+// A tool that acts along the pointer's way while the button is down: at the press on its cell,
+// then at each move from the cell the press reached last to the cell under the pointer, so that a
+// fast drag leaves no gap.
+class TStrokeTool : public TTool {
+ public:
+  void Press(TToolContext& context, const TToolEvent& event) override;
+  void Drag(TToolContext& context, const TToolEvent& event) override;
+
+ protected:
+  // The way from `from` to `to`; `stroke` is the press's, so that the whole press is one step.
+  virtual void Stroke(TToolContext& context, TCellPos from, TCellPos to, std::uint64_t stroke) = 0;
+
+ private:
+  std::optional<TCellPos> mLast;  // the cell the press reached last
+};
+
 // The outline of the part of `area` on the map.
 void DrawCellRect(const TCellRect& area, std::int32_t mapSize, overlay::TColour colour);

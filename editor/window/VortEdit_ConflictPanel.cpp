@@ -2,6 +2,7 @@
 
 #include "editor/document/MapDocument.h"
 #include "editor/window/VortEdit_Captions.h"
+#include "editor/window/VortEdit_PanelParts.h"
 #include "game/SceneRenderer.h"
 #include "platform/ErrorReport.h"
 #include "platform/EventGuard.h"
@@ -36,13 +37,7 @@ TConflictPanel::TConflictPanel(const TPanelHost& host)
   ProblemLabel->setObjectName(QStringLiteral("ConflictProblem"));
   ProblemLabel->setWordWrap(true);
   layout->addWidget(ProblemLabel);
-  ConflictView = new QTreeView(body);
-  ConflictView->setObjectName(QStringLiteral("ConflictList"));
-  ConflictView->setModel(mConflicts);
-  ConflictView->setRootIsDecorated(false);
-  ConflictView->setUniformRowHeights(true);
-  ConflictView->setSelectionMode(QAbstractItemView::SingleSelection);
-  ConflictView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ConflictView = MakeListView(body, mConflicts, QStringLiteral("ConflictList"));
   ConflictView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(ConflictView, 1);
   setWidget(body);

@@ -1,33 +1,27 @@
 #include "editor/window/VortEdit_FairnessPanel.h"
 
 #include "editor/document/MapDocument.h"
-#include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_Captions.h"
+#include "editor/window/VortEdit_PanelParts.h"
 #include "game/Fairness.h"
 #include "game/SceneRenderer.h"
 #include "platform/EventGuard.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 using platform::TLanguage;
 using platform::TText;
 
 namespace {
-
-// The longest wait before the analysis follows an edit, however long it took last time.
-constexpr qint64 kLongestDelayMs = 250;
 
 QTableView* MakePlayerView(QWidget* parent, TFairnessTable* players) {
   auto* view = new QTableView(parent);
@@ -54,25 +48,12 @@ void FitHeight(QTableView& view) {
   view.setFixedHeight(height);
 }
 
-QTreeView* MakeFindingView(QWidget* parent, TMapCheckList* findings) {
-  auto* view = new QTreeView(parent);
-  view->setObjectName(QStringLiteral("FairnessFindings"));
-  view->setModel(findings);
-  view->setRootIsDecorated(false);
-  view->setUniformRowHeights(true);
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->header()->setSectionResizeMode(TMapCheckList::KindColumn, QHeaderView::ResizeToContents);
-  view->header()->setSectionResizeMode(TMapCheckList::CellColumn, QHeaderView::ResizeToContents);
-  return view;
-}
-
 }  // namespace
 
 TEditorPanel* MakeFairnessPanel(const TPanelHost& host) { return new TFairnessPanel(host); }
 
 TFairnessPanel::TFairnessPanel(const TPanelHost& host)
-    : TEditorPanel(&host.Window), mMap(host.Document.Map()), mTools(host.Tools) {
+    : TEditorPanel(&host.Window), mMap(host.Document.Map()) {
   setObjectName(QStringLiteral("FairnessPanel"));
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
   mPlayers = new TFairnessTable(this);
@@ -86,7 +67,7 @@ TFairnessPanel::TFairnessPanel(const TPanelHost& host)
   layout->addWidget(SummaryLabel);
   PlayerView = MakePlayerView(body, mPlayers);
   layout->addWidget(PlayerView);
-  FindingView = MakeFindingView(body, mFindings);
+  FindingView = MakeFindingView(body, mFindings, QStringLiteral("FairnessFindings"));
   layout->addWidget(FindingView, 1);
   setWidget(body);
 
@@ -98,10 +79,9 @@ TFairnessPanel::TFairnessPanel(const TPanelHost& host)
   mOverlayAction->setObjectName(QStringLiteral("TerritoryAction"));
   mOverlayAction->setCheckable(true);
   mOverlayAction->setShortcut(QKeySequence(Qt::Key_T));
-  // Edits arrive in bursts (a stroke changes the map at every move); one analysis follows them.
-  mTimer = new QTimer(this);
-  mTimer->setSingleShot(true);
-  mTimer->setInterval(0);
+  mAnalyses = new TFollowingRun(
+      this, [this] { return isVisible() || mOverlayAction->isChecked(); }, [this] { Analyse(); });
+  mAnalyses->FollowSymmetry(host.Tools);
 
   connect(mShowAction, &QAction::triggered, this, [this] {
     platform::RunGuarded([this] {
@@ -111,8 +91,6 @@ TFairnessPanel::TFairnessPanel(const TPanelHost& host)
   });
   connect(mOverlayAction, &QAction::toggled, this,
           [this](bool on) { platform::RunGuarded([&] { SwitchOverlay(on); }); });
-  connect(mTimer, &QTimer::timeout, this,
-          [this] { platform::RunGuarded([this] { AnalyseNow(); }); });
   // A click chooses a finding as the map check's double click does.
   for (const auto signal : {&QAbstractItemView::clicked, &QAbstractItemView::activated}) {
     connect(FindingView, signal, this, [this](const QModelIndex& index) {
@@ -120,16 +98,11 @@ TFairnessPanel::TFairnessPanel(const TPanelHost& host)
     });
   }
   connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-    if (visible && mStale) {
-      ScheduleAnalysis();
+    if (visible) {
+      mAnalyses->Seen();
     }
   });
   connect(&host.Document, &TMapDocument::MapChanged, this, &TFairnessPanel::ScheduleAnalysis);
-  connect(&mTools, &TToolManager::Changed, this, [this] {
-    if (mTools.State().Symmetry != mAnalysedSymmetry) {
-      ScheduleAnalysis();
-    }
-  });
   host.Captions.Add(mShowAction, {"&Fairness", "&Fairness"});
   host.Captions.Follow(this, [this](TLanguage language) { SetLanguage(language); });
 }
@@ -146,23 +119,14 @@ void TFairnessPanel::SetLanguage(TLanguage language) {
           .In(language));
 }
 
-bool TFairnessPanel::Shown() const { return isVisible() || mOverlayAction->isChecked(); }
+void TFairnessPanel::ScheduleAnalysis() { mAnalyses->Ask(); }
 
-void TFairnessPanel::ScheduleAnalysis() {
-  mStale = true;
-  if (Shown()) {
-    mTimer->start();
-  }
-}
+void TFairnessPanel::AnalyseNow() { mAnalyses->RunNow(); }
 
-void TFairnessPanel::AnalyseNow() {
-  mTimer->stop();
-  QElapsedTimer clock;
-  clock.start();
-  mStale = false;
-  mAnalysedSymmetry = mTools.State().Symmetry;
+void TFairnessPanel::Analyse() {
   const bool overlay = mOverlayAction->isChecked();
-  TFairness fairness = AnalyseFairness(mMap, {.Symmetry = mAnalysedSymmetry, .KeepCells = overlay});
+  TFairness fairness =
+      AnalyseFairness(mMap, {.Symmetry = mAnalyses->Symmetry(), .KeepCells = overlay});
   mPlayers->SetFairness(fairness);
   FitHeight(*PlayerView);
   mFindings->SetFindings(std::move(fairness.Findings));
@@ -176,14 +140,11 @@ void TFairnessPanel::AnalyseNow() {
     mPicture = overlay::TTerritoryPicture(fairness.Cells, mMap);
     emit MarksChanged();
   }
-  // Edits in a row on a map whose analysis takes long keep most of the time for themselves.
-  mTimer->setInterval(static_cast<int>(std::min(clock.elapsed(), kLongestDelayMs)));
 }
 
 void TFairnessPanel::SwitchOverlay(bool on) {
   if (on) {
     // The analysis without the overlay kept no cells.
-    mStale = true;
     AnalyseNow();
     return;
   }

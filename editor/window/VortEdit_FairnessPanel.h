@@ -11,7 +11,6 @@
 #include "editor/document/FairnessTable.h"
 #include "editor/document/MapCheckList.h"
 #include "editor/window/VortEdit_Panel.h"
-#include "game/Symmetry.h"
 #include "game/ViewTerritory.h"
 
 #include <cstdint>
@@ -19,8 +18,8 @@
 class QAction;
 class QLabel;
 class QTableView;
-class QTimer;
 class QTreeView;
+class TFollowingRun;
 
 class TFairnessPanel : public TEditorPanel {
   Q_OBJECT
@@ -46,18 +45,15 @@ class TFairnessPanel : public TEditorPanel {
   QTreeView* FindingView = nullptr;
 
  private:
-  bool Shown() const;
+  void Analyse();
   void SwitchOverlay(bool on);
   void ChooseRow(int row);
 
   const TMap& mMap;
-  const TToolManager& mTools;
   TFairnessTable* mPlayers = nullptr;   // a child
   TMapCheckList* mFindings = nullptr;   // a child
   overlay::TTerritoryPicture mPicture;  // empty while the overlay is off
   QAction* mShowAction = nullptr;
   QAction* mOverlayAction = nullptr;
-  QTimer* mTimer = nullptr;
-  bool mStale = true;
-  TSymmetry mAnalysedSymmetry = TSymmetry::Off;
+  TFollowingRun* mAnalyses = nullptr;  // a child
 };

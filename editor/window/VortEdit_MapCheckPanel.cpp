@@ -1,18 +1,16 @@
 #include "editor/window/VortEdit_MapCheckPanel.h"
 
 #include "editor/document/MapDocument.h"
-#include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_Captions.h"
+#include "editor/window/VortEdit_PanelParts.h"
 #include "game/SceneRenderer.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "platform/EventGuard.h"
 #include "render/FusewickTextureManager.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -37,10 +35,7 @@ TEditorPanel* MakeMapCheckPanel(const TPanelHost& host) {
 }
 
 TMapCheckPanel::TMapCheckPanel(const TPanelHost& host, std::function<TAssetPack()> assets)
-    : TEditorPanel(&host.Window),
-      mMap(host.Document.Map()),
-      mTools(host.Tools),
-      mAssets(std::move(assets)) {
+    : TEditorPanel(&host.Window), mMap(host.Document.Map()), mAssets(std::move(assets)) {
   setObjectName(QStringLiteral("MapCheckPanel"));
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
   mFindings = new TMapCheckList(this);
@@ -51,17 +46,7 @@ TMapCheckPanel::TMapCheckPanel(const TPanelHost& host, std::function<TAssetPack(
   SummaryLabel = new QLabel(body);
   SummaryLabel->setObjectName(QStringLiteral("MapCheckSummary"));
   layout->addWidget(SummaryLabel);
-  FindingView = new QTreeView(body);
-  FindingView->setObjectName(QStringLiteral("MapCheckFindings"));
-  FindingView->setModel(mFindings);
-  FindingView->setRootIsDecorated(false);
-  FindingView->setUniformRowHeights(true);
-  FindingView->setSelectionMode(QAbstractItemView::SingleSelection);
-  FindingView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FindingView->header()->setSectionResizeMode(TMapCheckList::KindColumn,
-                                              QHeaderView::ResizeToContents);
-  FindingView->header()->setSectionResizeMode(TMapCheckList::CellColumn,
-                                              QHeaderView::ResizeToContents);
+  FindingView = MakeFindingView(body, mFindings, QStringLiteral("MapCheckFindings"));
   layout->addWidget(FindingView, 1);
   setWidget(body);
 
@@ -69,29 +54,21 @@ TMapCheckPanel::TMapCheckPanel(const TPanelHost& host, std::function<TAssetPack(
   mCheckAction->setObjectName(QStringLiteral("MapCheckAction"));
   mCheckAction->setText(QStringLiteral("Karte &prüfen"));  // the window's caption table switches it
   mCheckAction->setShortcut(QKeySequence(Qt::Key_F7));
-  // Edits arrive in bursts (a stroke paints a cell per frame); one check follows them all.
-  mCheckTimer = new QTimer(this);
-  mCheckTimer->setSingleShot(true);
-  mCheckTimer->setInterval(0);
+  mChecks = new TFollowingRun(
+      this, [this] { return isVisible(); }, [this] { Check(); });
+  mChecks->FollowSymmetry(host.Tools);
 
   connect(mCheckAction, &QAction::triggered, this,
           [this] { platform::RunGuarded([this] { ShowAndCheck(); }); });
-  connect(mCheckTimer, &QTimer::timeout, this,
-          [this] { platform::RunGuarded([this] { CheckNow(); }); });
   connect(FindingView, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     platform::RunGuarded([&] { ChooseRow(index.row()); });
   });
   connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-    if (visible && mStale) {
-      ScheduleCheck();
+    if (visible) {
+      mChecks->Seen();
     }
   });
   connect(&host.Document, &TMapDocument::MapChanged, this, &TMapCheckPanel::ScheduleCheck);
-  connect(&mTools, &TToolManager::Changed, this, [this] {
-    if (mTools.State().Symmetry != mCheckedSymmetry) {
-      ScheduleCheck();
-    }
-  });
   host.Captions.Add(mCheckAction, {"Karte &prüfen", "&Check map"});
   host.Captions.Follow(this, [this](platform::TLanguage language) { SetLanguage(language); });
 }
@@ -102,18 +79,12 @@ void TMapCheckPanel::SetLanguage(platform::TLanguage language) {
   SummaryLabel->setText(mFindings->Summary());
 }
 
-void TMapCheckPanel::ScheduleCheck() {
-  mStale = true;
-  if (isVisible()) {
-    mCheckTimer->start();
-  }
-}
+void TMapCheckPanel::ScheduleCheck() { mChecks->Ask(); }
 
-void TMapCheckPanel::CheckNow() {
-  mCheckTimer->stop();
-  mStale = false;
-  mCheckedSymmetry = mTools.State().Symmetry;
-  mFindings->SetFindings(CheckMap(mMap, mAssets(), mCheckedSymmetry));
+void TMapCheckPanel::CheckNow() { mChecks->RunNow(); }
+
+void TMapCheckPanel::Check() {
+  mFindings->SetFindings(CheckMap(mMap, mAssets(), mChecks->Symmetry()));
   SummaryLabel->setText(mFindings->Summary());
   ShowChosenRow();
 }

@@ -18,8 +18,8 @@
 
 class QAction;
 class QLabel;
-class QTimer;
 class QTreeView;
+class TFollowingRun;
 
 class TMapCheckPanel : public TEditorPanel {
   Q_OBJECT
@@ -49,15 +49,13 @@ class TMapCheckPanel : public TEditorPanel {
 
  private:
   void ShowAndCheck();
+  void Check();
   void ChooseRow(int row);
   void ShowChosenRow();
 
   const TMap& mMap;
-  const TToolManager& mTools;
   std::function<TAssetPack()> mAssets;
-  TSymmetry mCheckedSymmetry = TSymmetry::Off;
   TMapCheckList* mFindings = nullptr;  // a child
   QAction* mCheckAction = nullptr;
-  QTimer* mCheckTimer = nullptr;
-  bool mStale = true;
+  TFollowingRun* mChecks = nullptr;  // a child
 };
