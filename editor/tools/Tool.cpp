@@ -15,7 +15,9 @@ void TStrokeTool::Press(TToolContext& context, const TToolEvent& event) {
 }
 
 void TStrokeTool::Drag(TToolContext& context, const TToolEvent& event) {
+  // A way joins only samples that were both over the map: the pointer may come back anywhere.
   if (!event.Cell) {
+    mLast.reset();
     return;
   }
   const TCellPos from = mLast.value_or(*event.Cell);

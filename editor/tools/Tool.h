@@ -30,6 +30,8 @@ struct TToolInfo {
   QKeySequence Key{};    // its shortcut; none when empty
   // A press with these keys held uses this tool for that press, whichever tool is chosen.
   Qt::KeyboardModifiers BorrowedWith = Qt::NoModifier;
+  // Choosing it keeps the selection, which it works in.
+  bool KeepsSelection = false;
 };
 
 // What the window lends the tools: the palettes.
@@ -77,7 +79,7 @@ class TTool {
 
   // The left button went down; the cell may be none.
   virtual void Press(TToolContext& context, const TToolEvent& event) = 0;
-  // The pointer reached `event.Cell` (on the map) while the press holds.
+  // The pointer moved to `event.Cell` while the press holds; none when it left the map.
   virtual void Drag(TToolContext& context, const TToolEvent& event);
   // The button came up after Press.
   virtual void Release(TToolContext& context, const TToolEvent& event);
@@ -94,7 +96,7 @@ class TTool {
 
 // A tool that acts along the pointer's way while the button is down: at the press on its cell,
 // then at each move from the cell the press reached last to the cell under the pointer, so that a
-// fast drag leaves no gap.
+// fast drag leaves no gap. A move beside the map ends the way; the next cell starts a new one.
 class TStrokeTool : public TTool {
  public:
   void Press(TToolContext& context, const TToolEvent& event) override;
@@ -105,7 +107,7 @@ class TStrokeTool : public TTool {
   virtual void Stroke(TToolContext& context, TCellPos from, TCellPos to, std::uint64_t stroke) = 0;
 
  private:
-  std::optional<TCellPos> mLast;  // the cell the press reached last
+  std::optional<TCellPos> mLast;  // the cell the press reached last; none beside the map
 };
 
 // The outline of the part of `area` on the map.

@@ -9,6 +9,7 @@ std::unique_ptr<TTool> MakeBucketFillTool();
 std::unique_ptr<TTool> MakeEyedropperTool();
 std::unique_ptr<TTool> MakeSelectTool();
 std::unique_ptr<TTool> MakeItemTool();
+std::unique_ptr<TTool> MakeScatterTool();
 
 std::vector<std::unique_ptr<TTool>> MakeBarTools() {
   // The order of the bar and the menu. The brush is first: with no other tool chosen, the mouse
@@ -20,5 +21,6 @@ std::vector<std::unique_ptr<TTool>> MakeBarTools() {
   tools.push_back(MakeEyedropperTool());
   tools.push_back(MakeSelectTool());
   tools.push_back(MakeItemTool());
+  tools.push_back(MakeScatterTool());
   return tools;
 }

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 
@@ -16,6 +17,27 @@ namespace {
 
 // The longest wait before a run follows an ask, however long the last run took.
 constexpr qint64 kLongestDelayMs = 250;
+
+// Rows as high as their messages wrapped to their column's width: the view's own hint takes one
+// line.
+class TWrappingDelegate final : public QStyledItemDelegate {
+ public:
+  explicit TWrappingDelegate(QTreeView& view) : QStyledItemDelegate(&view), mView(view) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // Beside the text the style keeps a few pixels of margin on either side.
+    constexpr int kMargins = 8;
+    const int width = std::max(1, mView.columnWidth(index.column()) - kMargins);
+    const QRect text = option.fontMetrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                                                       Qt::TextWordWrap, index.data().toString());
+    size.setHeight(std::max(size.height(), text.height() + kMargins / 2));
+    return size;
+  }
+
+ private:
+  QTreeView& mView;
+};
 
 }  // namespace
 
@@ -32,6 +54,15 @@ QTreeView* MakeListView(QWidget* parent, QAbstractItemModel* model, const QStrin
 
 QTreeView* MakeFindingView(QWidget* parent, TMapCheckList* findings, const QString& name) {
   QTreeView* view = MakeListView(parent, findings, name);
+  // A message is read whole: it wraps to the panel's width instead of ending in "...".
+  view->setUniformRowHeights(false);
+  view->setWordWrap(true);
+  view->setTextElideMode(Qt::ElideNone);
+  view->setItemDelegate(new TWrappingDelegate(*view));
+  // A narrower or wider column wraps its messages anew.
+  QObject::connect(
+      view->header(), &QHeaderView::sectionResized, view, [view] { view->doItemsLayout(); },
+      Qt::QueuedConnection);
   for (const int column : {TMapCheckList::KindColumn, TMapCheckList::CellColumn}) {
     view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }

@@ -19,7 +19,7 @@ class TToolManager;
 
 // Rows to read and choose one of, one at a time; nothing to edit.
 QTreeView* MakeListView(QWidget* parent, QAbstractItemModel* model, const QString& name);
-// A list of findings: kind and cell as wide as they need, the message the rest.
+// A list of findings: kind and cell as wide as they need, the message the rest, wrapped.
 QTreeView* MakeFindingView(QWidget* parent, TMapCheckList* findings, const QString& name);
 
 // Runs `work` once after any number of asks, when the events in hand are done, and only while
