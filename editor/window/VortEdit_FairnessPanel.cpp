@@ -82,6 +82,7 @@ TFairnessPanel::TFairnessPanel(const TPanelHost& host)
   mAnalyses = new TFollowingRun(
       this, [this] { return isVisible() || mOverlayAction->isChecked(); }, [this] { Analyse(); });
   mAnalyses->FollowSymmetry(host.Tools);
+  mAnalyses->FollowMap(host.Document, *this);
 
   connect(mShowAction, &QAction::triggered, this, [this] {
     platform::RunGuarded([this] {
@@ -97,12 +98,6 @@ TFairnessPanel::TFairnessPanel(const TPanelHost& host)
       platform::RunGuarded([&] { ChooseRow(index.row()); });
     });
   }
-  connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-    if (visible) {
-      mAnalyses->Seen();
-    }
-  });
-  connect(&host.Document, &TMapDocument::MapChanged, this, &TFairnessPanel::ScheduleAnalysis);
   host.Captions.Add(mShowAction, {"&Fairness", "&Fairness"});
   host.Captions.Follow(this, [this](TLanguage language) { SetLanguage(language); });
 }
@@ -118,8 +113,6 @@ void TFairnessPanel::SetLanguage(TLanguage language) {
             "tints the players' territories and outlines their start areas (T)"}
           .In(language));
 }
-
-void TFairnessPanel::ScheduleAnalysis() { mAnalyses->Ask(); }
 
 void TFairnessPanel::AnalyseNow() { mAnalyses->RunNow(); }
 

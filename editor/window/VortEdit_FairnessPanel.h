@@ -36,8 +36,8 @@ class TFairnessPanel : public TEditorPanel {
   // The overlay while it is on, then the chosen finding's cell while the panel is shown.
   void DrawMarks(const TMap& map) const override;
 
-  // A later analysis, however often asked for before it runs; none while nothing shows it.
-  void ScheduleAnalysis();
+  // The analysis now; edits bring a later one, however often they come, none while nothing
+  // shows it.
   void AnalyseNow();
 
   QLabel* SummaryLabel = nullptr;

@@ -57,18 +57,13 @@ TMapCheckPanel::TMapCheckPanel(const TPanelHost& host, std::function<TAssetPack(
   mChecks = new TFollowingRun(
       this, [this] { return isVisible(); }, [this] { Check(); });
   mChecks->FollowSymmetry(host.Tools);
+  mChecks->FollowMap(host.Document, *this);
 
   connect(mCheckAction, &QAction::triggered, this,
           [this] { platform::RunGuarded([this] { ShowAndCheck(); }); });
   connect(FindingView, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     platform::RunGuarded([&] { ChooseRow(index.row()); });
   });
-  connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-    if (visible) {
-      mChecks->Seen();
-    }
-  });
-  connect(&host.Document, &TMapDocument::MapChanged, this, &TMapCheckPanel::ScheduleCheck);
   host.Captions.Add(mCheckAction, {"Karte &prüfen", "&Check map"});
   host.Captions.Follow(this, [this](platform::TLanguage language) { SetLanguage(language); });
 }
@@ -78,8 +73,6 @@ void TMapCheckPanel::SetLanguage(platform::TLanguage language) {
   setWindowTitle(platform::TText{"Karte prüfen", "Check map"}.In(language));
   SummaryLabel->setText(mFindings->Summary());
 }
-
-void TMapCheckPanel::ScheduleCheck() { mChecks->Ask(); }
 
 void TMapCheckPanel::CheckNow() { mChecks->RunNow(); }
 

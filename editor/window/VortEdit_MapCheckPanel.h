@@ -37,8 +37,8 @@ class TMapCheckPanel : public TEditorPanel {
   // The chosen finding's cell, marked while the list is shown.
   void DrawMarks(const TMap& map) const override;
 
-  // A later check, however often asked for before it runs; a hidden list checks when shown.
-  void ScheduleCheck();
+  // The check now; edits bring a later one, however often they come, and a hidden list checks
+  // when shown.
   void CheckNow();
 
   // The cell of the chosen finding while the list is shown.

@@ -1,9 +1,11 @@
 #include "editor/window/VortEdit_PanelParts.h"
 
 #include "editor/document/MapCheckList.h"
+#include "editor/document/MapDocument.h"
 #include "editor/tools/ToolManager.h"
 #include "platform/EventGuard.h"
 
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -84,6 +86,15 @@ void TFollowingRun::FollowSymmetry(const TToolManager& tools) {
   connect(&tools, &TToolManager::Changed, this, [this] {
     if (mTools->State().Symmetry != mSymmetry) {
       Ask();
+    }
+  });
+}
+
+void TFollowingRun::FollowMap(const TMapDocument& document, const QDockWidget& panel) {
+  connect(&document, &TMapDocument::MapChanged, this, &TFollowingRun::Ask);
+  connect(&panel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible) {
+      Seen();
     }
   });
 }

@@ -11,10 +11,12 @@
 #include <functional>
 
 class QAbstractItemModel;
+class QDockWidget;
 class QTimer;
 class QTreeView;
 class QWidget;
 class TMapCheckList;
+class TMapDocument;
 class TToolManager;
 
 // Rows to read and choose one of, one at a time; nothing to edit.
@@ -34,6 +36,8 @@ class TFollowingRun : public QObject {
 
   // Asks for a run, also each time the tools' symmetry has become another than at the last run.
   void FollowSymmetry(const TToolManager& tools);
+  // Asks for a run at every change of the map; what was asked meanwhile runs when `panel` shows.
+  void FollowMap(const TMapDocument& document, const QDockWidget& panel);
   // The result became visible (a panel shown): a run when something was asked meanwhile.
   void Seen();
   void Ask();

@@ -31,16 +31,8 @@ class VortEditFairness : public editortest::SharedEditorTest {
  protected:
   void SetUpCase() override {
     // The start points in the corners, numbered as the four-way symmetry numbers its quadrants.
-    TVortEditor& e = editor();
-    TMap start = editortest::PaletteStartMap(e);
-    start.Author = "Anna";
-    start.Fields[2][2].Special = 1;
-    start.Fields[18][2].Special = 2;
-    start.Fields[18][18].Special = 3;
-    start.Fields[2][18].Special = 4;
-    SaveMap(start, sFolder.File("fair.vmp"));
-    e.Document().Open(QString::fromStdString(sFolder.File("fair.vmp")));
-    e.SetLanguage(u"GER"_s);
+    editortest::OpenStartPointsMap(editor(), sFolder.File("fair.vmp"),
+                                   {{2, 2}, {18, 2}, {18, 18}, {2, 18}});
     Panel().hide();
     if (Panel().OverlayAction()->isChecked()) {
       Panel().OverlayAction()->trigger();

@@ -26,17 +26,9 @@ class VortEditMapCheck : public editortest::SharedEditorTest {
  protected:
   void SetUpCase() override {
     // A map without findings, opened from its file: every player has a start point.
-    TVortEditor& e = editor();
-    TMap start = editortest::PaletteStartMap(e);
-    start.Author = "Anna";
-    start.Fields[2][2].Special = 1;
-    start.Fields[18][2].Special = 2;
-    start.Fields[2][18].Special = 3;
-    start.Fields[18][18].Special = 4;
-    SaveMap(start, sFolder.File("clean.vmp"));
-    e.Document().Open(QString::fromStdString(sFolder.File("clean.vmp")));
-    e.SetLanguage(u"GER"_s);
-    e.FindPanel<TMapCheckPanel>()->hide();
+    editortest::OpenStartPointsMap(editor(), sFolder.File("clean.vmp"),
+                                   {{2, 2}, {18, 2}, {2, 18}, {18, 18}});
+    editor().FindPanel<TMapCheckPanel>()->hide();
   }
 
   static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
