@@ -142,7 +142,6 @@ void TVortEditor::BuildLayout() {
   BuildPopUps();
   BuildDialogs();
   BuildCaptionTable();
-  BuildPanels();
   AddGenerateMapCommand(*this);
   UpdateCaption();
 }

@@ -3,6 +3,8 @@
 
 #include "tests/editor/window/CommandsTestSupport.h"
 
+#include "editor/window/VortEdit_ConflictPanel.h"
+#include "editor/window/VortEdit_FairnessPanel.h"
 #include "editor/window/VortEdit_Help.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "editor/window/VortEdit_ToolBar.h"
@@ -112,6 +114,8 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {TextOf(e.RedoAction), "Wiederherstellen", "Redo"},
       {TextOf(e.RecentMapsMenu->menuAction()), "Zuletzt geöffnet", "Recent maps"},
       {TextOf(e.FindPanel<TMapCheckPanel>()->CheckAction()), "Karte &prüfen", "&Check map"},
+      {TextOf(e.FindPanel<TFairnessPanel>()->ShowAction()), "&Fairness", "&Fairness"},
+      {TextOf(e.FindPanel<TConflictPanel>()->ShowAction()), "Konf&likte", "Conf&licts"},
       {TextOf(e.findChild<QAction*>(u"Karteerzeugen1"_s)), "Karte erzeugen…", "Generate map…"},
   };
   // The language items keep their texts in both languages.
