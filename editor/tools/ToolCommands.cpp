@@ -1,6 +1,8 @@
-// The tools' commands on the clipboard, the selection and the pop-up menu's start points.
+// The tools' commands on the clipboard, the selection, the pop-up menu's start points and the
+// scatter's popup.
 
 #include "editor/document/MapDocument.h"
+#include "editor/tools/ScatterTool.h"
 #include "editor/tools/ToolManager.h"
 
 void TToolManager::Copy() {
@@ -50,4 +52,16 @@ void TToolManager::DeleteObjects(std::optional<TCellPos> marked) {
 void TToolManager::PlaceStartPoint(std::uint8_t player, TCellPos cell) {
   mState.Player = player;
   ClickOnce(*mStartPoint, cell);
+}
+
+TScatterPlan TToolManager::Scatter() {
+  TToolContext context = Context();
+  return RunScatter(context, TScatterRun::New);
+}
+
+TScatterPlan TToolManager::ScatterAgain(std::uint64_t seed) {
+  mState.Scatter.Seed = seed;
+  emit Changed();
+  TToolContext context = Context();
+  return RunScatter(context, TScatterRun::Again);
 }

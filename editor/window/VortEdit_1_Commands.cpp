@@ -6,6 +6,7 @@
 #include "editor/document/EditTools.h"
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolManager.h"
+#include "editor/window/VortEdit_StatusLine.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Codepage.h"
 
@@ -19,6 +20,7 @@ void TVortEditor::Button1Click() { mTools->SetObjectMode(!mTools->State().Object
 void TVortEditor::Button2Click() {
   ShowObjects = !ShowObjects;
   SetLanguage(Language);
+  mStatusLine->Show();
 }
 
 void TVortEditor::Button3Click() { UpDateObjectList(); }
@@ -26,6 +28,8 @@ void TVortEditor::Button3Click() { UpDateObjectList(); }
 void TVortEditor::DeleteKeyDown() { mTools->DeleteObjects(MarkedCell()); }
 
 void TVortEditor::OpenGLViewDblClick() {
+  // The clicks that make the double click leave the cell as it was.
+  mTools->DoubleClick();
   MapPopUp->popup(QCursor::pos());
   PaintActive = false;
 }
