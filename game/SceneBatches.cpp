@@ -168,9 +168,8 @@ void TPassBatches::SortNearestFirst(std::vector<TStaticChunks::TChunkPlace>& chu
     }
     return ((cx - ex) * (cx - ex)) + ((cy - ey) * (cy - ey)) + ((cz - ez) * (cz - ez));
   };
-  std::sort(chunks.begin(), chunks.end(), [&](const auto& a, const auto& b) {
-    return distance(a) < distance(b);
-  });
+  std::sort(chunks.begin(), chunks.end(),
+            [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
 }
 
 std::optional<std::array<TPixelRect, 4>> TPassBatches::BackgroundParts() const {
@@ -318,8 +317,8 @@ void TPassBatches::DrawShadowRegions() {
   store.objectShadows.Draw(store.cells, mSize, store.objectChunks, mVolume, store.state);
 }
 
-void TPassBatches::DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
-                            bool clipped, const TBoxSides* sides) {
+void TPassBatches::DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell, bool clipped,
+                            const TBoxSides* sides) {
   const bool picked = CellSelectionName(mSize, x, z) == PickedName;
   CellElements elements =
       ElementsOf(cell.fieldType, cell.special, !cell.object.empty(), mPass, false, ShowObjects);
@@ -377,8 +376,7 @@ void TPassBatches::DrawPlainCell(std::int32_t x, std::int32_t z, const TCellCont
   // Its top's corners: where the block is not clipped, neither is the overlay, which must come
   // after the top.
   if (elements.overlay) {
-    AddPart(Layer::Overlay, OverlayState(), FlatSquare(x, kBlockHeight, z), blockSides,
-            topCorners);
+    AddPart(Layer::Overlay, OverlayState(), FlatSquare(x, kBlockHeight, z), blockSides, topCorners);
   }
   if (elements.marker) {
     AddPart(Layer::Marker, MarkerState(cell.special), FlatSquare(x, 0, z), sides,
