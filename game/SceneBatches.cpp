@@ -155,18 +155,18 @@ void TPassBatches::SortNearestFirst(std::vector<TStaticChunks::TChunkPlace>& chu
   if (!mEye) {
     return;
   }
-  // Nearer blocks drawn first hide the farther ones' fragments before they are shaded. Only
-  // faces that lie in one plane and overlap can tell the order apart, and blocks hide those.
-  const auto [ex, ey, ez, ew] = *mEye;
-  const auto distance = [&](const TStaticChunks::TChunkPlace& place) {
-    const double cx = (place.chunkX + 0.5) * kChunkSide;
-    const double cz = (place.chunkZ + 0.5) * kChunkSide;
-    const double cy = kBlockHeight / 2.0;
-    if (ew == 0) {
-      // A parallel projection: the eye lies infinitely far towards (ex, ey, ez).
-      return -((cx * ex) + (cy * ey) + (cz * ez));
+  // Nearer blocks drawn first hide the farther ones' fragments before they are shaded. The
+  // order changes no pixel: the chunks' faces never overlap in one plane.
+  const std::array<double, 4>& eye = *mEye;
+  const auto distance = [&eye](const TStaticChunks::TChunkPlace& place) {
+    const std::array<double, 3> centre{(place.chunkX + 0.5) * kChunkSide, kBlockHeight / 2.0,
+                                       (place.chunkZ + 0.5) * kChunkSide};
+    double sum = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      // For a parallel projection the eye lies infinitely far towards (x, y, z).
+      sum += eye[3] == 0 ? -centre[i] * eye[i] : (centre[i] - eye[i]) * (centre[i] - eye[i]);
     }
-    return ((cx - ex) * (cx - ex)) + ((cy - ey) * (cy - ey)) + ((cz - ez) * (cz - ez));
+    return sum;
   };
   std::sort(chunks.begin(), chunks.end(),
             [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
