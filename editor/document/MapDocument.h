@@ -83,6 +83,11 @@ class TMapDocument : public QObject {
   void PlaceObject(TSymmetry symmetry, TCellPos at, const std::string& object);
   // Each player keeps one start point.
   void PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t player);
+  // Items on the line's cells that can hold one; what one press puts down is one step, as a paint
+  // stroke.
+  void PaintItems(TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item,
+                  std::uint64_t stroke);
+  void RemoveItems(TSymmetry symmetry, TCellRect area);
   // Bombable blocks with items by the rule of game/Scatter.h, planned on the map as it stands;
   // returns the plan it wrote. std::invalid_argument for settings the rule refuses, before
   // anything changes.
@@ -200,6 +205,8 @@ class TMapDocument : public QObject {
   void MapChanged(TMapChange change);
   // After a map was read from its file.
   void MapOpened(const QString& fileName);
+  // After the map was written to `fileName` by Save, SaveTo or SaveAs (not by an autosave).
+  void MapSaved(const QString& fileName);
   void ModifiedChanged(bool modified);
   void FileNameChanged(const QString& fileName);
   void CanUndoChanged(bool canUndo);

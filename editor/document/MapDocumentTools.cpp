@@ -54,6 +54,16 @@ void TMapDocument::PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t
        [&](TMapEdit& edit) { maptools::PlaceStartPoint(edit, symmetry, at, player); });
 }
 
+void TMapDocument::PaintItems(TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item,
+                              std::uint64_t stroke) {
+  Edit([&](TMapEdit& edit) { maptools::PaintItems(edit, symmetry, from, to, item); },
+       TMergeKind::PaintStroke, stroke);
+}
+
+void TMapDocument::RemoveItems(TSymmetry symmetry, TCellRect area) {
+  Edit([&](TMapEdit& edit) { maptools::RemoveItems(edit, symmetry, area); });
+}
+
 TScatterPlan TMapDocument::Scatter(const TScatterSettings& settings) {
   TScatterPlan plan;
   const std::uint64_t before = mVersion;

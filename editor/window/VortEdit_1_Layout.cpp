@@ -143,7 +143,6 @@ void TVortEditor::BuildLayout() {
   BuildPopUps();
   BuildDialogs();
   BuildCaptionTable();
-  BuildPanels();
   AddGenerateMapCommand(*this);
   AddSavePictureCommand(*this);
   UpdateCaption();

@@ -24,7 +24,7 @@ THistoryPanel::THistoryPanel(const TPanelHost& host) : TEditorPanel(&host.Window
 
   mShowAction = new QAction(this);
   mShowAction->setObjectName(QStringLiteral("HistoryAction"));
-  mShowAction->setShortcut(QKeySequence(Qt::Key_F8));
+  mShowAction->setShortcut(QKeySequence(Qt::Key_F9));
   connect(mShowAction, &QAction::triggered, this, [this] {
     show();
     raise();

@@ -15,7 +15,7 @@ class THistoryPanel : public TEditorPanel {
  public:
   explicit THistoryPanel(const TPanelHost& host);
 
-  // The menu item: shows the list. Shortcut F8.
+  // The menu item: shows the list. Shortcut F9.
   QAction* ShowAction() const override { return mShowAction; }
 
   QListView* StepView = nullptr;

@@ -116,7 +116,7 @@ TEST_F(VortEditHistory, TheHistoryPanelNamesTheStepsAndAClickGoesToOne) {
   e.Document().BucketFill(TSymmetry::Off, {9, 9}, {e.TextureCaption(3), fieldtype::kFloor});
   const TMap afterFill = Still(Map);
 
-  Key(Qt::Key_F8, Qt::NoModifier);
+  Key(Qt::Key_F9, Qt::NoModifier);
   auto* panel = e.FindPanel<THistoryPanel>();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
   QListView& steps = *panel->StepView;

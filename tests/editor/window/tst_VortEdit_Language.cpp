@@ -3,6 +3,8 @@
 
 #include "tests/editor/window/CommandsTestSupport.h"
 
+#include "editor/window/VortEdit_ConflictPanel.h"
+#include "editor/window/VortEdit_FairnessPanel.h"
 #include "editor/window/VortEdit_Help.h"
 #include "editor/window/VortEdit_HistoryPanel.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
@@ -114,6 +116,8 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {TextOf(e.RedoAction), "Wiederherstellen", "Redo"},
       {TextOf(e.RecentMapsMenu->menuAction()), "Zuletzt geöffnet", "Recent maps"},
       {TextOf(e.FindPanel<TMapCheckPanel>()->CheckAction()), "Karte &prüfen", "&Check map"},
+      {TextOf(e.FindPanel<TFairnessPanel>()->ShowAction()), "&Fairness", "&Fairness"},
+      {TextOf(e.FindPanel<TConflictPanel>()->ShowAction()), "Konf&likte", "Conf&licts"},
       {TextOf(e.ViewMenu().Menu->menuAction()), "&Ansicht", "&View"},
       {TextOf(e.ViewMenu().TopDownAction), "&Draufsicht", "&Top-down view"},
       {TextOf(e.ViewMenu().NorthAction), "Nach &Norden", "Face &north"},
