@@ -13,6 +13,14 @@ function row(what, a, b, target,    text) {
   }
   printf "%-58s %10.2f %8s\n", what, t[a] / t[b], target
 }
+# The same for a cost added to a frame, in milliseconds.
+function added(what, a, b, target) {
+  if (!(a in t) || !(b in t)) {
+    printf "%-58s %10s %8s\n", what, "missing", target
+    return
+  }
+  printf "%-58s %7.2f ms %8s\n", what, t[a] - t[b], target
+}
 $1 ~ /_median"?$/ {
   name = $1
   gsub(/"/, "", name)
@@ -58,6 +66,9 @@ END {
   row("fairness 128, 4 players / read every cell 128", "Fairness/128/0", "ReadCellsFloor/128", "")
   row("fairness 512, 4 players / read every cell 512", "Fairness/512/0", "ReadCellsFloor/512", "")
   row("fairness 512 four-way / read every cell 512", "Fairness/512/1", "ReadCellsFloor/512", "")
+  # The editor's panel with the territory overlay on: analysis and picture, against the analysis.
+  row("fairness + overlay picture 128 / fairness 128", "FairnessWithOverlay/128", "Fairness/128/0", "")
+  row("fairness + overlay picture 512 / fairness 512", "FairnessWithOverlay/512", "Fairness/512/0", "")
   row("map check 512 / read every cell 512", "CheckPlayableMap512", "ReadCellsFloor512", "")
   row("texture folder: one by one / on workers", "RegistryFolder", "RegistryFolderOnWorkers", "")
   row("map generate 2048 / map upgrade 2048 (read, write)", "Generate2048", "Upgrade2048", "<= 2")
@@ -73,4 +84,14 @@ END {
   row("overview 2048 drawn / one-colour fill of its picture", "OverviewDraw2048", "OverviewFillFloor", "")
   row("overview 2048 after a 5 x 5 stroke / one-colour fill", "OverviewUpdateBrush2048", "OverviewFillFloor", "")
   row("overview 2048: stroke update / whole redraw", "OverviewUpdateBrush2048", "OverviewDraw2048", "")
+  for (n = 64; n <= 128; n *= 2) {
+    for (shadows = 0; shadows <= 1; ++shadows) {
+      north = "BM_ViewFrame/" n "/" shadows "/0"
+      look = (shadows ? "shadows" : "plain") " " n
+      row("view frame turned 37 / north, " look, "BM_ViewFrame/" n "/" shadows "/1", north, "<= 1.2")
+      row("view frame top-down / north, " look, "BM_ViewFrame/" n "/" shadows "/2", north, "<= 1.2")
+    }
+  }
+  added("brush preview added to a 128 frame", "BM_PreviewFrame/1", "BM_PreviewFrame/0", "<= 1 ms")
+  added("object preview added to a 128 frame", "BM_PreviewFrame/2", "BM_PreviewFrame/0", "<= 1 ms")
 }

@@ -13,6 +13,7 @@
 #include "game/FusewickMapFile.h"
 #include "game/Scatter.h"
 #include "game/Symmetry.h"
+#include "platform/Language.h"
 
 #include <QObject>
 #include <QString>
@@ -85,6 +86,11 @@ class TMapDocument : public QObject {
   void PlaceObject(TSymmetry symmetry, TCellPos at, const std::string& object);
   // Each player keeps one start point.
   void PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t player);
+  // Items on the line's cells that can hold one; what one press puts down is one step, as a paint
+  // stroke.
+  void PaintItems(TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item,
+                  std::uint64_t stroke);
+  void RemoveItems(TSymmetry symmetry, TCellRect area);
   // Bombable blocks with items by the rule of game/Scatter.h, planned on the map as it stands;
   // returns the plan it wrote. std::invalid_argument for settings the rule refuses, before
   // anything changes.
@@ -120,6 +126,10 @@ class TMapDocument : public QObject {
   // The operations above are made of it; a new rule of a tool joins them as one more.
   void Edit(const std::function<void(TMapEdit&)>& change, TMergeKind merge = TMergeKind::None,
             std::uint64_t mergeKey = 0);
+  // The same as a step the history calls `name` ("Pinsel", "Füllen", ...); an edit without a name
+  // is a "Änderung".
+  void Edit(const platform::TText& name, const std::function<void(TMapEdit&)>& change,
+            TMergeKind merge = TMergeKind::None, std::uint64_t mergeKey = 0);
   // What `change` would do, worked out on a trial edit (MapEdit.h) while the map stays as it is:
   // a tool's preview runs the very rule its click runs. A change that raises (a cell beside the
   // map) would do nothing.
@@ -146,6 +156,13 @@ class TMapDocument : public QObject {
   int StepCount() const;
   // True while the map differs from the file it was last opened from or saved to.
   bool Modified() const;
+  // How many steps are done now (0: all undone, StepCount(): none undone); a later step can be
+  // redone.
+  int StepsDone() const;
+  // What the history calls step `step` (0 to StepCount() - 1).
+  platform::TText StepName(int step) const;
+  // Undoes or redoes steps until `done` of them are done, each as Undo and Redo do it.
+  void GoToStep(int done);
 
   // --- Files. Errors of reading and writing reach the caller and leave the document as it was. ---
   // The file Save writes without asking; empty while the map has none.
@@ -191,15 +208,20 @@ class TMapDocument : public QObject {
   void MapChanged(TMapChange change);
   // After a map was read from its file.
   void MapOpened(const QString& fileName);
+  // After the map was written to `fileName` by Save, SaveTo or SaveAs (not by an autosave).
+  void MapSaved(const QString& fileName);
   void ModifiedChanged(bool modified);
   void FileNameChanged(const QString& fileName);
   void CanUndoChanged(bool canUndo);
   void CanRedoChanged(bool canRedo);
+  // A step was added, undone or redone, or the history began anew.
+  void HistoryChanged();
   void RecentMapsChanged(const QStringList& recentMaps);
   void AutoSaveFailed(const QString& recoveryFile, const QString& reason);
 
  private:
-  void Commit(const TMapEdit& edit, TMergeKind merge, std::uint64_t mergeKey);
+  void Commit(const TMapEdit& edit, TMergeKind merge, std::uint64_t mergeKey,
+              const platform::TText& name);
   // Brings what depends on the map (the weather, the views) in line after it changed; `from` and
   // `to` are its settings before and after.
   void Follow(const TMapChange& change, const TMapProperties& from, const TMapProperties& to);

@@ -43,7 +43,8 @@ class TMapEdit {
   TMap& WholeMap();
   // The change to come reaches about `cells` cells. Noting each cell's "before" one by one costs
   // more than comparing the whole map once when that is a large share of the map, so the edit then
-  // keeps the whole map; a trial keeps its cells anyway.
+  // keeps the whole map.
+  // A trial keeps its cells anyway.
   void ExpectCells(std::size_t cells);
 
   // What changed since the edit began.

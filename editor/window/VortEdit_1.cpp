@@ -100,6 +100,7 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
                                TMapDocument::Places{MapsFolder(), mOptions.UserSettingsFile}, this);
   BuildLayout();
   BuildTools();
+  BuildPanels();
   BuildViewMenu();
   BindEvents();
   RebuildRecentMenu();

@@ -111,6 +111,8 @@ class TVortEditor : public QMainWindow {
   // The view's camera: the perspective camera of the design's fields with the turn, or the map
   // from above (VortEdit_1_Camera.cpp).
   TViewCamera ViewCamera() const;
+  // The view's size in device pixels.
+  QSize ViewSize() const { return {ViewWidth(), ViewHeight()}; }
   // Turns about the vertical axis through the view's centre; a quarter turn goes on to the next
   // multiple of 90 degrees; north is the turn of the design's camera.
   void TurnView(float degrees);

@@ -4,6 +4,7 @@
 #include "editor/window/VortEdit_Controls.h"
 #include "editor/window/VortEdit_GenerateDialog.h"
 #include "editor/window/VortEdit_Icons.h"
+#include "editor/window/VortEdit_PictureDialog.h"
 #include "game/FusewickMapOps.h"
 
 #include <QButtonGroup>
@@ -142,8 +143,8 @@ void TVortEditor::BuildLayout() {
   BuildPopUps();
   BuildDialogs();
   BuildCaptionTable();
-  BuildPanels();
   AddGenerateMapCommand(*this);
+  AddSavePictureCommand(*this);
   UpdateCaption();
 }
 

@@ -1,11 +1,12 @@
 // The panels docked beside the view: placed hidden with their menu items in the "Karte" or the
-// "Ansicht" menu, their marks drawn over the map, the view shown to them at every frame, and the
-// view going to the cell a panel chose.
+// "Ansicht" menu and their switches of the view in the "Werkzeuge" menu, their marks drawn over the
+// map, the view shown to them at every frame, and the view going to the cell a panel chose.
 
 #include "editor/window/VortEdit_1.h"
 
 #include "editor/document/MapDocument.h"
 #include "editor/window/VortEdit_Panel.h"
+#include "editor/window/VortEdit_ToolBar.h"
 #include "editor/window/VortEdit_ViewMenu.h"
 #include "game/Camera.h"
 
@@ -17,7 +18,7 @@
 void TVortEditor::BuildPanels() {
   bool firstItem = true;
   for (TEditorPanel* panel :
-       MakePanels({*mDocument, mCaptions, *this, [this] { return TexturePictures(); }})) {
+       MakePanels({*mDocument, mCaptions, *this, *mTools, [this] { return TexturePictures(); }})) {
     addDockWidget(panel->Area(), panel);
     panel->hide();
     if (QAction* item = panel->ShowAction()) {
@@ -28,6 +29,8 @@ void TVortEditor::BuildPanels() {
     }
     connect(panel, &TEditorPanel::CellChosen, this,
             [this](std::int32_t x, std::int32_t z) { ShowCell(x, z); });
+    connect(panel, &TEditorPanel::MarksChanged, this, [this] { InvalidateView(); });
+    mToolBar->Menu->addActions(panel->ViewActions());
     mPanels.push_back(panel);
   }
 }

@@ -89,7 +89,7 @@ TOverviewPanel::TOverviewPanel(const TPanelHost& host)
 
   mShowAction = toggleViewAction();
   mShowAction->setObjectName(QStringLiteral("OverviewAction"));
-  mShowAction->setShortcut(QKeySequence(Qt::Key_F9));
+  mShowAction->setShortcut(QKeySequence(Qt::Key_F10));
   host.Captions.Follow(this, [this](platform::TLanguage language) {
     setWindowTitle(platform::TText{"Übersicht", "Overview"}.In(language));
   });

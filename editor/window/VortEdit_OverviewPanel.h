@@ -19,7 +19,7 @@ class TOverviewPanel : public TEditorPanel {
  public:
   explicit TOverviewPanel(const TPanelHost& host);
 
-  // The "Ansicht" menu's item that shows and hides it (F9).
+  // The "Ansicht" menu's item that shows and hides it (F10).
   QAction* ViewMenuAction() const override { return mShowAction; }
   Qt::DockWidgetArea Area() const override { return Qt::RightDockWidgetArea; }
   void FollowView(const TViewCamera& camera, int width, int height) override;

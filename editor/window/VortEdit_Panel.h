@@ -9,6 +9,7 @@
 #include "game/MapPicture.h"
 
 #include <QDockWidget>
+#include <QList>
 
 #include <cstdint>
 #include <functional>
@@ -18,13 +19,16 @@ class QAction;
 class QMainWindow;
 class TCaptionTable;
 class TMapDocument;
+class TToolManager;
 
-// What a panel is given: the map being edited, the window's language, the window it docks in,
-// and the palette's textures as pictures (their mean colours), made when asked for.
+// What a panel is given: the map being edited, the window's language, the window it docks in, the
+// tools with the user's choices (the symmetry the map should have), and the palette's textures as
+// pictures (their mean colours), made when asked for.
 struct TPanelHost {
   TMapDocument& Document;
   TCaptionTable& Captions;
   QMainWindow& Window;
+  const TToolManager& Tools;
   std::function<TTexturePictures()> TexturePictures;
 };
 
@@ -40,6 +44,8 @@ class TEditorPanel : public QDockWidget {
   virtual QAction* ShowAction() const { return nullptr; }
   // The item that shows it, for the "Ansicht" menu; none by default.
   virtual QAction* ViewMenuAction() const { return nullptr; }
+  // Its switches of what the view shows, for the "Werkzeuge" menu after the grid; none by default.
+  virtual QList<QAction*> ViewActions() const { return {}; }
   // Its marks over the map, drawn after the tools'; none by default.
   virtual void DrawMarks(const TMap&) const {}
   // The main view's camera and size in device pixels, at every frame.
@@ -48,6 +54,9 @@ class TEditorPanel : public QDockWidget {
  signals:
   // The user went to this cell: the view goes there.
   void CellChosen(std::int32_t x, std::int32_t z);
+  // Its marks over the map changed without an edit or an event of the view: a new frame shows
+  // them.
+  void MarksChanged();
 };
 
 // The panels of the window, in the order of their menu items (VortEdit_PanelList.cpp).

@@ -42,7 +42,7 @@ TViewMenu::TViewMenu(TVortEditor& editor, TCaptionTable& captions) : mEditor(edi
     Menu->setTitle(TText{"&Ansicht", "&View"}.In(language));
   });
   TopDownAction = MakeItem(
-      Menu, captions, "TopDownAction", QKeySequence(Qt::Key_T), {"&Draufsicht", "&Top-down view"},
+      Menu, captions, "TopDownAction", QKeySequence(Qt::Key_D), {"&Draufsicht", "&Top-down view"},
       [this] { mEditor.SetTopDown(TopDownAction->isChecked()); }, true);
   Menu->addSeparator();
   NorthAction = MakeItem(Menu, captions, "NorthAction", QKeySequence(Qt::Key_N),

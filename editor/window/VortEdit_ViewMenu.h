@@ -15,7 +15,7 @@ class TViewMenu {
 
   // Controls; the window owns them.
   QMenu* Menu = nullptr;
-  QAction* TopDownAction = nullptr;     // T, checkable
+  QAction* TopDownAction = nullptr;     // D, checkable
   QAction* NorthAction = nullptr;       // N
   QAction* TurnLeftAction = nullptr;    // Q: a quarter turn
   QAction* TurnRightAction = nullptr;   // E

@@ -3,7 +3,10 @@
 
 #include "tests/editor/window/CommandsTestSupport.h"
 
+#include "editor/window/VortEdit_ConflictPanel.h"
+#include "editor/window/VortEdit_FairnessPanel.h"
 #include "editor/window/VortEdit_Help.h"
+#include "editor/window/VortEdit_HistoryPanel.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "editor/window/VortEdit_OverviewPanel.h"
 #include "editor/window/VortEdit_ToolBar.h"
@@ -114,6 +117,8 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {TextOf(e.RedoAction), "Wiederherstellen", "Redo"},
       {TextOf(e.RecentMapsMenu->menuAction()), "Zuletzt geöffnet", "Recent maps"},
       {TextOf(e.FindPanel<TMapCheckPanel>()->CheckAction()), "Karte &prüfen", "&Check map"},
+      {TextOf(e.FindPanel<TFairnessPanel>()->ShowAction()), "&Fairness", "&Fairness"},
+      {TextOf(e.FindPanel<TConflictPanel>()->ShowAction()), "Konf&likte", "Conf&licts"},
       {TextOf(e.ViewMenu().Menu->menuAction()), "&Ansicht", "&View"},
       {TextOf(e.ViewMenu().TopDownAction), "&Draufsicht", "&Top-down view"},
       {TextOf(e.ViewMenu().NorthAction), "Nach &Norden", "Face &north"},
@@ -126,6 +131,8 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {TextOf(e.ViewMenu().FieldTypesAction), "&Feldtypen", "&Field types"},
       {TextOf(e.FindPanel<TOverviewPanel>()->ViewMenuAction()), "Übersicht", "Overview"},
       {TextOf(e.findChild<QAction*>(u"Karteerzeugen1"_s)), "Karte erzeugen…", "Generate map…"},
+      {TextOf(e.findChild<QAction*>(u"Bildspeichern1"_s)), "Bild speichern…", "Save picture…"},
+      {TextOf(e.FindPanel<THistoryPanel>()->ShowAction()), "Verlauf", "History"},
   };
   // The language items keep their texts in both languages.
   const QStringList untranslated{u"&Deutsch"_s, u"&English"_s};

@@ -1,4 +1,4 @@
-// The overview in the real window: F9 shows it, and a click on its picture takes the main view
+// The overview in the real window: F10 shows it, and a click on its picture takes the main view
 // to the cell under the pointer.
 
 #include "tests/editor/window/EditorTestSupport.h"
@@ -22,7 +22,10 @@ TEST_F(VortEditOverview, AClickOnThePictureMovesTheViewToThatCell) {
   TVortEditor& e = editor();
   TOverviewPanel& overview = *e.FindPanel<TOverviewPanel>();
   ASSERT_FALSE(overview.isVisible());
-  overview.ViewMenuAction()->trigger();
+  // Shortcuts reach only the active window, which another program on the display may have taken.
+  e.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+  QTest::keyClick(view(), Qt::Key_F10);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(overview.PictureView));
   ASSERT_TRUE(editortest::WaitFrames(e));
   const QImage& image = overview.Picture().Image();

@@ -104,7 +104,7 @@ TEST_F(VortEditViews, TopDownViewWorksWithTheToolsAndGoesBackToThePerspectiveAsI
   Access::ScrollX(editor()) = 1.5f;
   editor().TurnView(90);
   const TViewCamera perspective = editor().ViewCamera();
-  Key(Qt::Key_T);
+  Key(Qt::Key_D);
   ASSERT_TRUE(editor().TopDown());
   EXPECT_TRUE(editor().ViewMenu().TopDownAction->isChecked());
   const TViewCamera above = editor().ViewCamera();
@@ -124,7 +124,7 @@ TEST_F(VortEditViews, TopDownViewWorksWithTheToolsAndGoesBackToThePerspectiveAsI
   EXPECT_FLOAT_EQ(editor().ViewCamera().CellPixels, cells * 1.25f);
 
   editor().TurnView(90);
-  Key(Qt::Key_T);
+  Key(Qt::Key_D);
   EXPECT_FALSE(editor().TopDown());
   EXPECT_EQ(editor().ViewCamera(), perspective);
 }
