@@ -1,7 +1,10 @@
 // The tools' commands on the clipboard, the selection and the pop-up menu's start points.
 
 #include "editor/document/MapDocument.h"
+#include "editor/tools/ToolList.h"
 #include "editor/tools/ToolManager.h"
+
+#include <string_view>
 
 void TToolManager::Copy() {
   if (mState.Selection) {
@@ -11,9 +14,9 @@ void TToolManager::Copy() {
 
 void TToolManager::Cut() {
   if (mState.Selection) {
-    const TCellRect area = *mState.Selection;
-    mState.Clipboard = TCellClipboard::Copy(mDocument.Map(), area);
-    mDocument.ClearCells(mState.Symmetry, area);
+    const TCellSelection cells = *mState.Selection;
+    mState.Clipboard = TCellClipboard::Copy(mDocument.Map(), cells);
+    mDocument.ClearCells(mState.Symmetry, cells);
   }
 }
 
@@ -50,4 +53,16 @@ void TToolManager::DeleteObjects(std::optional<TCellPos> marked) {
 void TToolManager::PlaceStartPoint(std::uint8_t player, TCellPos cell) {
   mState.Player = player;
   ClickOnce(*mStartPoint, cell);
+}
+
+void TToolManager::SelectCells(const TCellSelection& cells) {
+  for (const std::unique_ptr<TTool>& tool : mBarTools) {
+    if (std::string_view(tool->Info().Id) == kSelectToolId) {
+      Choose(*tool);
+    }
+  }
+  if (!cells.Empty()) {
+    mState.Selection = cells;
+  }
+  emit Changed();
 }

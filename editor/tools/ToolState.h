@@ -5,6 +5,7 @@
 // document's edits; what a press under way has done so far stays with the tool pressed.
 
 #include "editor/document/CellClipboard.h"
+#include "editor/document/CellSelection.h"
 #include "game/Symmetry.h"
 
 #include <cstdint>
@@ -23,7 +24,8 @@ struct TToolState {
   // tool.
   bool Pasting = false;
   TCellClipboard Clipboard;
-  std::optional<TCellRect> Selection;
+  // A rectangle the select tool dragged, or the cells a palette chose.
+  std::optional<TCellSelection> Selection;
   // The player whose start point the start point tool sets.
   std::uint8_t Player = 1;
 };

@@ -37,6 +37,8 @@ class QWidget;
 
 class TEditorPanel;
 class TMapDocument;
+class TPaletteSearch;
+class TPaletteUse;
 class TSplashScreen;
 class TStatusLine;
 class TToolBar;
@@ -161,7 +163,10 @@ class TVortEditor : public QMainWindow {
   QTimer* ApplicationEvents1 = nullptr;  // zero-interval timer: the frame loop
   QTimer* MouseScroll = nullptr;         // drag scrolling, every 25 ms
   std::vector<QPixmap> MenuImageList;
-  std::vector<QPixmap> TextureList;  // 64 x 64 thumbnails; index = palette item index
+  std::vector<QPixmap> TextureList;  // 64 x 64 thumbnails; index = the item's place in the folders
+  // The palettes' search, source and order (VortEdit_PaletteSearch.h); children.
+  TPaletteSearch* TextureSearch = nullptr;
+  TPaletteSearch* ObjectSearch = nullptr;
   QMenu* MapPopUp = nullptr;
   QMenu* TexturePopUp = nullptr;
   QFileDialog* MapOpenDialog = nullptr;
@@ -287,8 +292,11 @@ class TVortEditor : public QMainWindow {
   void BindEvents();
 
   // The tools (VortEdit_1_Tools.cpp): the tool manager with the palettes lent to it, its bar,
-  // menu and status bar.
+  // menu and status bar, and the palettes' use of the map.
   void BuildTools();
+  // Whether an asset file lies in the user's own folder rather than the pack
+  // (VortEdit_1_Palettes.cpp); never when the two are one folder.
+  bool FromUserFolder(const std::string& path) const;
   // The cell under the pointer, and the cell the renderer marked in the last frame; none beside
   // the map.
   std::optional<TCellPos> PointerCell() const;
@@ -391,5 +399,6 @@ class TVortEditor : public QMainWindow {
   TToolManager* mTools = nullptr;  // a child
   std::unique_ptr<TToolBar> mToolBar;
   std::unique_ptr<TStatusLine> mStatusLine;
+  TPaletteUse* mPaletteUse = nullptr;  // a child
   std::vector<TEditorPanel*> mPanels;  // children, docked
 };

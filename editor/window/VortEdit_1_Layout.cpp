@@ -3,6 +3,8 @@
 #include "editor/window/VortEdit_1.h"
 #include "editor/window/VortEdit_Controls.h"
 #include "editor/window/VortEdit_Icons.h"
+#include "editor/window/VortEdit_PaletteSearch.h"
+#include "editor/window/VortEdit_PaletteUse.h"
 #include "game/FusewickMapOps.h"
 
 #include <QButtonGroup>
@@ -32,6 +34,7 @@ constexpr int kDesignHeight = 682;
 constexpr int kPaletteHeight = 96;
 constexpr int kSidePanelWidth = 150;
 constexpr int kFieldTypeWidth = 150;
+constexpr int kSearchWidth = 150;
 constexpr int kPreviewHeight = 220;
 constexpr int kThumbnailSize = 64;
 constexpr int kScrollInterval = 25;
@@ -157,6 +160,11 @@ void TVortEditor::BuildPalette() {
   TextureListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TextureListView->setSelectionMode(QAbstractItemView::SingleSelection);
   TextureListView->setContextMenuPolicy(Qt::CustomContextMenu);
+  TextureSearch = new TPaletteSearch(
+      *TextureListView, TexManagerPanel, "Texture", mCaptions,
+      [this](const QListWidgetItem& item) { return mPaletteUse->TextureUse(item); });
+  TextureSearch->Panel()->setFixedWidth(kSearchWidth);
+  paletteLayout->addWidget(TextureSearch->Panel(), 0);
   paletteLayout->addWidget(TextureListView, 1);
   BuildFieldTypeRadio();
   paletteLayout->addWidget(FieldTypeRadio, 0);
@@ -211,6 +219,12 @@ void TVortEditor::BuildObjectsPage() {
                                      QStringLiteral("Objekte ausblenden"), QRect(3, 192, 133, 25));
   Button3 = MakeControl<QPushButton>(ObjectGroupBox, "Button3",
                                      QStringLiteral("Liste aktualisieren"), QRect(3, 222, 133, 25));
+  ObjectSearch = new TPaletteSearch(
+      *ObjectList, TabSheet1, "Object", mCaptions,
+      [this](const QListWidgetItem& item) { return mPaletteUse->ObjectUse(item); });
+  ObjectSearch->Panel()->setFixedWidth(140);
+  layout->insertWidget(layout->indexOf(ObjectGroupBox) + 1, ObjectSearch->Panel(), 0,
+                       Qt::AlignLeft);
 }
 
 void TVortEditor::BuildMapPage() {

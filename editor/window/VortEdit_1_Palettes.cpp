@@ -1,6 +1,7 @@
 // The two palettes: textures with their thumbnails, and the object models' file names.
 
 #include "editor/window/VortEdit_1.h"
+#include "editor/window/VortEdit_PaletteSearch.h"
 #include "editor/window/VortEdit_Thumbnail.h"
 
 #include "platform/Codepage.h"
@@ -28,12 +29,6 @@ std::map<std::string, std::string> PicturesByUpperName(const std::vector<std::st
   return files;
 }
 
-QListWidgetItem* MakeItem(const std::string& name) {
-  auto* item = new QListWidgetItem(platform::FromWindows1252(name));
-  item->setData(Qt::UserRole, QByteArray::fromStdString(name));
-  return item;
-}
-
 }  // namespace
 
 void TVortEditor::UpDateTexturePreview() {
@@ -47,15 +42,19 @@ void TVortEditor::UpDateTexturePreview() {
       continue;
     }
     const auto file = files.find(platform::UpperWindows1252(name + ".jpg"));
+    const std::string path = file == files.end() ? std::string() : file->second;
     // A picture that cannot be read gets a blank thumbnail; the texture stays usable.
-    TextureList.push_back(LoadThumbnail(file == files.end() ? std::string() : file->second));
-    QListWidgetItem* item = MakeItem(name);
+    TextureList.push_back(LoadThumbnail(path));
+    QListWidgetItem* item =
+        TPaletteSearch::MakeItem(name, TextureListView->count(), FromUserFolder(path));
     item->setIcon(QIcon(TextureList.back()));
     TextureListView->addItem(item);
   }
   if (TextureListView->count() > 0) {
     TextureListView->setCurrentRow(0);
   }
+  TextureSearch->OfferSources(AssetFolders().size() > 1);
+  TextureSearch->Refresh();
 }
 
 void TVortEditor::UpDateObjectList() {
@@ -64,9 +63,22 @@ void TVortEditor::UpDateObjectList() {
   // the model scan has already reported. A model that more than one folder has is listed once.
   for (const platform::ListedFile& file :
        platform::MergedListing(AssetFolders(), platform::kObjectFolder, platform::kObjectMask)) {
-    ObjectList->addItem(MakeItem(file.Name));
+    ObjectList->addItem(
+        TPaletteSearch::MakeItem(file.Name, ObjectList->count(), FromUserFolder(file.Path)));
   }
   if (ObjectList->count() > 0) {
     ObjectList->setCurrentRow(0);
   }
+  ObjectSearch->OfferSources(AssetFolders().size() > 1);
+  ObjectSearch->Refresh();
+}
+
+bool TVortEditor::FromUserFolder(const std::string& path) const {
+  const std::vector<std::string> folders = AssetFolders();
+  // The last folder is the user's; a lone one is the game's folder, the pack's own.
+  if (folders.size() < 2 || path.empty()) {
+    return false;
+  }
+  const std::string prefix = platform::JoinPath(folders.back(), "");
+  return path.compare(0, prefix.size(), prefix) == 0;
 }

@@ -5,6 +5,7 @@
 
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolManager.h"
+#include "editor/window/VortEdit_PaletteUse.h"
 #include "editor/window/VortEdit_StatusLine.h"
 #include "editor/window/VortEdit_ToolBar.h"
 #include "game/FusewickGlobal.h"
@@ -58,6 +59,7 @@ void TVortEditor::BuildTools() {
   mTools = new TToolManager(*mDocument, *mToolHost, this);
   mToolBar = std::make_unique<TToolBar>(*this, *mTools, mCaptions, [this] { FitMap(); });
   mStatusLine = std::make_unique<TStatusLine>(*this, *mDocument, *mTools, mCaptions);
+  mPaletteUse = new TPaletteUse(*this);
   // The button shows whether object mode is on.
   Button1->setCheckable(true);
   connect(mTools, &TToolManager::Changed, Button1,
