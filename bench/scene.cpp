@@ -3,10 +3,11 @@
 // shadows and mirrored at the default camera, and plain with the whole map in view; the pick under
 // the view's centre, on the CPU and as the selection pass it replaced. Beside them the floor: the
 // same cells as bare quads in one pass, untextured (the least any renderer of this scene draws)
-// and textured.
+// and textured. BM_Fragments counts where the fragments of a frame go, pass by pass.
 // The default asset pack beside the program (or VORT_ASSET_DIR) gives the textures and models.
 // Textures are loaded as the editor loads them: uncompressed on a software renderer, compressed
 // elsewhere; VORT_BENCH_TEXTURES=compressed or =uncompressed chooses.
+#include "editor/document/ViewFit.h"
 #include "game/Camera.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
@@ -19,13 +20,16 @@
 #include "platform/FloatingPoint.h"
 #include "render/FusewickTextureManager.h"
 #include "render/GLContext.h"
+#include "render/GLLibraries.h"
 #include "render/OpenGL.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -103,14 +107,19 @@ void BuildArena(std::int32_t n) {
 }
 
 enum FrameKind : int { kPlain = 0, kShadows = 1, kMirror = 2 };
+// BM_Fragments only: the textured floor instead of a frame.
+constexpr int kTexturedFloor = 3;
 
-// The default camera, or one far and high enough to show the whole map (the editor's own camera
-// stops at distance 100, which shows all of a 64-cell map).
-enum ViewKind : int { kDefaultView = 0, kFullView = 1 };
+// The default camera; one far and high enough to show the whole map from straight above; or the
+// widest view the editor allows: its fit of the whole map, which stops at its farthest distance.
+enum ViewKind : int { kDefaultView = 0, kFullView = 1, kWidestView = 2 };
 
 TViewCamera CameraFor(ViewKind view, std::int32_t n) {
   if (view == kDefaultView) {
     return kCamera;
+  }
+  if (view == kWidestView) {
+    return viewfit::FitMap(kCamera, n, kWidth, kHeight);
   }
   return TViewCamera{static_cast<int>(std::ceil(1.3 * n)), 90, 0, 0};
 }
@@ -139,8 +148,137 @@ void BM_DrawFrame(benchmark::State& state) {
   state.SetLabel(std::string(kind == kPlain     ? "plain"
                              : kind == kShadows ? "shadows"
                                                 : "mirror") +
-                 (view == kFullView ? " full view" : "") +
+                 (view == kFullView     ? " full view"
+                  : view == kWidestView ? " widest view"
+                                        : "") +
                  (mode == kCellByCell ? " cell by cell" : ""));
+}
+
+// The floor: every cell of the map as a bare quad in one begin and end, untextured or in the
+// grass texture.
+void DrawFloor(std::int32_t n, const TViewCamera& camera, bool textured) {
+  const GLApi& gl = GL();
+  gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  SetViewProjection(kWidth, kHeight);
+  SetViewCamera(camera, n);
+  if (!textured || !render::TextureManager || !render::TextureManager->BindTexture("01_grass")) {
+    gl.glDisable(GL_TEXTURE_2D);
+  }
+  gl.glBegin(GL_QUADS);
+  for (std::int32_t x = 0; x < n; ++x) {
+    for (std::int32_t z = 0; z < n; ++z) {
+      const auto fx = static_cast<float>(x);
+      const auto fz = static_cast<float>(z);
+      gl.glTexCoord2f(0, 0);
+      gl.glVertex3f(fx, 0, fz + 1);
+      gl.glTexCoord2f(1, 0);
+      gl.glVertex3f(fx + 1, 0, fz + 1);
+      gl.glTexCoord2f(1, 1);
+      gl.glVertex3f(fx + 1, 0, fz);
+      gl.glTexCoord2f(0, 1);
+      gl.glVertex3f(fx, 0, fz);
+    }
+  }
+  gl.glEnd();
+  gl.glEnable(GL_TEXTURE_2D);
+}
+
+// Where the fragments of a frame go: per pass, the fragments that passed the depth and stencil
+// tests ("written") and, where the driver counts them, the fragment shader's invocations
+// ("shaded"), in full-view layers (fragments / pixels of the view). Timed as a frame with the
+// queries around its passes.
+class TFragmentCounter : public TPassObserver {
+ public:
+  TFragmentCounter() : mShaded(render::ExtensionSupported("GL_ARB_pipeline_statistics_query")) {
+    GL().glGenQueries(2, mQueries.data());
+  }
+  ~TFragmentCounter() override { GL().glDeleteQueries(2, mQueries.data()); }
+  TFragmentCounter(const TFragmentCounter&) = delete;
+  TFragmentCounter& operator=(const TFragmentCounter&) = delete;
+
+  void Starting(ScenePass, bool) override { Begin(); }
+  void Ended(ScenePass pass, bool mirrored) override { End(PassName(pass, mirrored)); }
+
+  void Begin() {
+    GL().glBeginQuery(GL_SAMPLES_PASSED, mQueries[0]);
+    if (mShaded) {
+      GL().glBeginQuery(kShaderInvocations, mQueries[1]);
+    }
+  }
+  void End(const std::string& name) {
+    GL().glEndQuery(GL_SAMPLES_PASSED);
+    if (mShaded) {
+      GL().glEndQuery(kShaderInvocations);
+    }
+    GLuint count = 0;
+    GL().glGetQueryObjectuiv(mQueries[0], GL_QUERY_RESULT, &count);
+    mCounts[name + " written"] += count;
+    if (mShaded) {
+      GL().glGetQueryObjectuiv(mQueries[1], GL_QUERY_RESULT, &count);
+      mCounts[name + " shaded"] += count;
+    }
+  }
+
+  void Report(benchmark::State& state, int frames) const {
+    const double pixels = static_cast<double>(kWidth) * kHeight * frames;
+    for (const auto& [name, count] : mCounts) {
+      state.counters[name] = static_cast<double>(count) / pixels;
+    }
+  }
+
+ private:
+  static constexpr GLenum kShaderInvocations = 0x82F4;  // GL_FRAGMENT_SHADER_INVOCATIONS_ARB
+
+  static std::string PassName(ScenePass pass, bool mirrored) {
+    switch (pass) {
+      case ScenePass::Ground:
+        return "ground";
+      case ScenePass::Above:
+        return mirrored ? "mirrored" : "above";
+      case ScenePass::Shadow:
+        return "shadow";
+      case ScenePass::Full:
+        return "full";
+      case ScenePass::Background:
+        return "background";
+    }
+    return "?";
+  }
+
+  const bool mShaded;
+  std::array<GLuint, 2> mQueries{};
+  std::map<std::string, double> mCounts;
+};
+
+void BM_Fragments(benchmark::State& state) {
+  EnsureView();
+  if (!render::GLFeatureAvailable(render::GLFeature::OcclusionQueries)) {
+    state.SkipWithError("the driver has no occlusion queries");
+    return;
+  }
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  BuildArena(n);
+  const auto kind = static_cast<FrameKind>(state.range(1));
+  const TViewCamera camera = CameraFor(static_cast<ViewKind>(state.range(2)), n);
+  Game.Shadows = kind == kShadows;
+  Map.Mirror = kind == kMirror;
+  Game.TimeFactor = 1;
+  TFragmentCounter counter;
+  SetPassObserver(&counter);
+  int frames = 0;
+  for (auto _ : state) {
+    if (state.range(1) == kTexturedFloor) {
+      counter.Begin();
+      DrawFloor(n, camera, true);
+      counter.End("textured floor");
+    } else {
+      DrawViewFrame(camera, kWidth, kHeight);
+    }
+    GL().glFinish();
+    ++frames;
+  }
+  SetPassObserver(nullptr);
+  counter.Report(state, frames);
 }
 
 // The selection pass under the view's centre, which the editor's pick was before it moved to
@@ -194,32 +332,9 @@ void BM_Floor(benchmark::State& state) {
   const auto n = static_cast<std::int32_t>(state.range(0));
   const TViewCamera camera = CameraFor(static_cast<ViewKind>(state.range(1)), n);
   const bool textured = state.range(2) == kTextured;
-  const GLApi& gl = GL();
   for (auto _ : state) {
-    gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    SetViewProjection(kWidth, kHeight);
-    SetViewCamera(camera, n);
-    if (!textured || !render::TextureManager || !render::TextureManager->BindTexture("01_grass")) {
-      gl.glDisable(GL_TEXTURE_2D);
-    }
-    gl.glBegin(GL_QUADS);
-    for (std::int32_t x = 0; x < n; ++x) {
-      for (std::int32_t z = 0; z < n; ++z) {
-        const auto fx = static_cast<float>(x);
-        const auto fz = static_cast<float>(z);
-        gl.glTexCoord2f(0, 0);
-        gl.glVertex3f(fx, 0, fz + 1);
-        gl.glTexCoord2f(1, 0);
-        gl.glVertex3f(fx + 1, 0, fz + 1);
-        gl.glTexCoord2f(1, 1);
-        gl.glVertex3f(fx + 1, 0, fz);
-        gl.glTexCoord2f(0, 1);
-        gl.glVertex3f(fx, 0, fz);
-      }
-    }
-    gl.glEnd();
-    gl.glEnable(GL_TEXTURE_2D);
-    gl.glFinish();
+    DrawFloor(n, camera, textured);
+    GL().glFinish();
   }
   state.SetLabel(textured ? "textured" : "untextured");
 }
@@ -233,6 +348,8 @@ void Frames(benchmark::internal::Benchmark* b) {
       b->Args({n, kMirror, kDefaultView, mode})->Args({n, kPlain, kFullView, mode});
     }
   }
+  // The widest view on the largest map the sample maps come near, against the full view of 256.
+  b->Args({1024, kPlain, kWidestView, kBatched});
 }
 
 void Floors(benchmark::internal::Benchmark* b) {
@@ -244,6 +361,12 @@ void Floors(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_DrawFrame)->Apply(Frames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fragments)
+    ->ArgsProduct({{64, 256}, {kPlain, kShadows, kMirror, kTexturedFloor}, {kDefaultView}})
+    ->Args({256, kPlain, kFullView})
+    ->Args({256, kTexturedFloor, kFullView})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_PickSelection)
     ->Arg(21)
     ->Arg(64)

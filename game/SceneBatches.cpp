@@ -1,13 +1,15 @@
 // The batched drawing of a render-mode pass. Only the chunks of cells that can show in the view
-// are drawn; their quads are grouped by what they are drawn with and sent as vertex arrays. The
-// groups are drawn in an order that gives the pixels of the cell-by-cell drawing:
+// are drawn. Those the view clips nothing of come from their static meshes (SceneStatic.h) and,
+// in the shadow pass, from the prepared shadows (SceneShadows.h, SceneObjectShadows.h); the rest
+// have their quads grouped by what they are drawn with and sent as vertex arrays. The groups are
+// drawn in an order that gives the pixels of the cell-by-cell drawing:
 //  - Passes 0, 1 and 3 draw layer by layer: grounds, blocks, item boxes, markers, overlays.
 //    Grounds write no depth and lie below everything else of the pass; blocks, boxes and markers
 //    are opaque; an overlay is blended only over its own block's top, which lies above anything
 //    of another cell drawn there. So no pixel depends on the order of two cells.
-//  - An object placed inside its own cell, above the ground and without translucent materials
-//    waits to the end of its run of cells; any other object ends the run and is drawn in its
-//    place, as its pixels may depend on the order.
+//  - An object above the ground and without translucent materials waits to the end of its run of
+//    cells: it meets the rest through the depth test alone. Any other object ends the run and is
+//    drawn in its place, as its pixels may depend on the order.
 //  - The shadow pass draws every shadow in one colour, and the stencil lets the first one
 //    at a pixel through, whichever it is; markers, which it draws textured, end the run.
 //  - The mirrored copy is blended throughout and is drawn in the cell-by-cell order.
@@ -17,6 +19,10 @@
 #include "game/SceneBatches.h"
 
 #include "game/SceneDetail.h"
+#include "game/SceneObjectShadows.h"
+#include "game/SceneQuadGroups.h"
+#include "game/SceneShadows.h"
+#include "game/SceneStatic.h"
 
 #include "models3ds/FusewickLoad3DS.h"
 #include "render/OpenGLStateCache.h"
@@ -29,158 +35,23 @@ namespace scene::detail {
 namespace {
 
 using render::BlendMode;
-using Rgba = std::array<GLfloat, 4>;
 
-constexpr Rgba kWhite = {1, 1, 1, 1};
-
-Rgba ToRgba(const float (&rgba)[4]) { return {rgba[0], rgba[1], rgba[2], rgba[3]}; }
-
-struct TDrawState {
-  TextureKey texture;
-  Rgba colour = kWhite;
-  BlendMode blend = BlendMode::Off;
-  GLenum depthFunc = GL_LESS;
-  bool depthMask = true;
-  // Off where it would let every fragment through: the library then tests depth before it
-  // shades, and what is hidden costs little.
-  bool alphaTest = true;
-
-  friend bool operator==(const TDrawState&, const TDrawState&) = default;
-
-  void Apply(render::GLStateCache& state) const {
-    state.Texture(texture);
-    state.AlphaTest(alphaTest);
-    state.Colour(colour);
-    state.Blend(blend);
-    state.DepthFunc(depthFunc);
-    state.DepthMask(depthMask);
-  }
-};
-
-// The layers of the passes drawn layer by layer, in drawing order. Blocks come before the ground
-// they hide: the ground writes no depth, and where a block stands in front of it, it is the
-// block's pixel either way.
-enum class Layer : int { Block, Ground, Item, Marker, Overlay };
-constexpr int kLayers = 5;
-
-// Quads waiting to be drawn, grouped by layer and state; kept between frames for their storage.
-class TQuadGroups {
- public:
-  // In order: consecutive quads of one state form a group, and the groups keep their order.
-  // `cells` tells which textures are opaque; with `translucentCaustics` nothing is.
-  void Start(bool inOrder, TCellCache& cells, bool translucentCaustics) {
-    mInOrder = inOrder;
-    mCells = &cells;
-    mTranslucentCaustics = translucentCaustics;
-    mUsed = 0;
-  }
-
-  // While set, every Add starts a draw of its own, as the cell-by-cell drawing draws a quad or
-  // a box in one begin and end: the library rounds a draw with a clipped triangle differently
-  // throughout.
-  void Separate(bool separate) { mSeparate = separate; }
-
-  void Add(Layer layer, const TDrawState& state, const Quad& quad) {
-    AddCorners(GroupFor(layer, WithAlphaTest(state)), quad);
-  }
-
-  void Add(Layer layer, const TDrawState& state, const Box& box) {
-    Group& group = GroupFor(layer, WithAlphaTest(state));
-    for (const Quad& quad : box) {
-      AddCorners(group, quad);
-    }
-  }
-
-  // Draws every group and empties them.
-  void Draw(render::GLStateCache& state) {
-    if (mInOrder) {
-      for (std::size_t i = 0; i < mUsed; ++i) {
-        DrawGroup(mGroups[i], state);
-      }
-    } else {
-      for (int layer = 0; layer < kLayers; ++layer) {
-        for (std::size_t i = 0; i < mUsed; ++i) {
-          if (static_cast<int>(mGroups[i].layer) == layer) {
-            DrawGroup(mGroups[i], state);
-          }
-        }
-      }
-    }
-    mUsed = 0;
-  }
-
- private:
-  struct Group {
-    Layer layer = Layer::Ground;
-    TDrawState state;
-    bool separate = false;
-    std::vector<GLfloat> vertices;  // s, t, x, y, z a corner
-  };
-
-  TDrawState WithAlphaTest(TDrawState state) const {
-    // Every colour drawn is more opaque than the alpha test's 0.1.
-    state.alphaTest = mTranslucentCaustics || !mCells->Opaque(state.texture);
-    return state;
-  }
-
-  static void AddCorners(Group& group, const Quad& quad) {
-    for (const Corner& c : quad) {
-      group.vertices.insert(group.vertices.end(), {c.s, c.t, c.x, c.y, c.z});
-    }
-  }
-
-  Group& GroupFor(Layer layer, const TDrawState& state) {
-    if (mSeparate) {
-      // A group of its own, which nothing joins later either.
-    } else if (mInOrder) {
-      if (mUsed > 0 && !mGroups[mUsed - 1].separate && mGroups[mUsed - 1].state == state) {
-        return mGroups[mUsed - 1];
-      }
-    } else {
-      for (std::size_t i = 0; i < mUsed; ++i) {
-        if (!mGroups[i].separate && mGroups[i].layer == layer && mGroups[i].state == state) {
-          return mGroups[i];
-        }
-      }
-    }
-    if (mUsed == mGroups.size()) {
-      mGroups.emplace_back();
-    }
-    Group& group = mGroups[mUsed++];
-    group.layer = layer;
-    group.state = state;
-    group.separate = mSeparate;
-    group.vertices.clear();
-    return group;
-  }
-
-  static void DrawGroup(const Group& group, render::GLStateCache& state) {
-    if (group.vertices.empty()) {
-      return;
-    }
-    constexpr GLsizei kStride = 5 * sizeof(GLfloat);
-    group.state.Apply(state);
-    const GLApi& gl = GL();
-    gl.glTexCoordPointer(2, GL_FLOAT, kStride, group.vertices.data());
-    gl.glVertexPointer(3, GL_FLOAT, kStride, group.vertices.data() + 2);
-    gl.glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(group.vertices.size() / 5));
-  }
-
-  bool mInOrder = false;
-  bool mSeparate = false;
-  TCellCache* mCells = nullptr;  // not owned
-  bool mTranslucentCaustics = false;
-  std::vector<Group> mGroups;
-  std::size_t mUsed = 0;
-};
-
-// What is kept between frames: the cells' content, the groups' storage and the textures of the
-// decorations.
+// What is kept between frames: the cells' content, the groups' storage, the chunks' meshes and
+// the prepared shadows.
 struct TBatchStore {
   TCellCache cells;
   TQuadGroups groups;
-  std::vector<bool> visible;  // a chunk column after the other
-  std::vector<bool> inside;   // wholly inside the view: nothing of it is clipped
+  TStaticChunks meshes;
+  TShadowRegions shadows;
+  TObjectShadows objectShadows;
+  std::vector<TObjectShadows::TChunkPlace> objectChunks;
+  std::vector<bool> visible;   // a chunk column after the other
+  std::vector<bool> inside;    // wholly inside the view: nothing of it is clipped
+  std::vector<bool> fromMesh;  // drawn from its static mesh in this pass
+  std::vector<TStaticChunks::TChunkPlace> meshChunks;
+  // Set by a pass without the shadow matrix, for the shadow pass that follows it in the frame:
+  // the near plane lies above every block (see TShadowRegions::Draw).
+  bool nearAboveBlocks = false;
   render::GLStateCache state;
 };
 
@@ -191,27 +62,13 @@ TBatchStore& Store() {
 
 std::int32_t Chunks(std::int32_t size) { return (size + kChunkSide - 1) / kChunkSide; }
 
-// Whether an object's pixels can depend on the order in which it and other cells are drawn:
-// translucent, below the ground, or reaching out of its own cell.
-bool DependsOnOrder(const TModel3DS& model) {
-  constexpr float kInsideCell = 0.48f;
-  const float reach = std::max({std::fabs(model.Low[0]), std::fabs(model.High[0]),
-                                std::fabs(model.Low[1]), std::fabs(model.High[1])}) *
-                      kModelScale;
-  return model.Translucent || model.Low[2] < 0 || reach > kInsideCell;
-}
-
-TextureKey MarkerTexture(std::uint8_t special) {
-  return TCellCache::Texture(kMarkerPrefix + std::to_string(special));
-}
-
-TextureKey ItemTexture(std::uint8_t special) {
-  return TCellCache::Texture(kItemTextures[special - special::kItemBomb]);
-}
-
-TDrawState OverlayState() {
-  return {TCellCache::Texture(kBombableTexture), ToRgba(kBombableColour), BlendMode::Alpha,
-          GL_LEQUAL, true};
+// The chunk of the cell named PickedName, which is drawn untextured; none without one.
+std::optional<std::array<std::int32_t, 2>> PickedChunk(std::int32_t size) {
+  if (PickedName < 0 || size == 0 || PickedName / size >= size) {
+    return std::nullopt;
+  }
+  return std::array<std::int32_t, 2>{(size - 1 - PickedName / size) / kChunkSide,
+                                     (size - 1 - PickedName % size) / kChunkSide};
 }
 
 }  // namespace
@@ -245,9 +102,49 @@ TPassBatches::TPassBatches(TMap& map, ScenePass pass, bool mirrored)
       }
     }
   }
+  if (pass != ScenePass::Shadow) {
+    store.nearAboveBlocks = mVolume.NearPlaneAbove(kBlockHeight);
+  }
   if (map.UnderWater) {
     mTranslucentCaustics = !store.cells.Opaque(
         TCellCache::Texture(kCausticPrefix + std::to_string(RoundHalfEven(map.CausticFrame))));
+  }
+  ChooseMeshChunks();
+}
+
+void TPassBatches::ChooseMeshChunks() {
+  TBatchStore& store = Store();
+  store.fromMesh.assign(store.visible.size(), false);
+  store.meshChunks.clear();
+  const bool plainPass = IsAnyOf(mPass, ScenePass::Ground, ScenePass::Above, ScenePass::Full);
+  const bool shadowPass = mPass == ScenePass::Shadow && !mMap.UnderWater;
+  if (mInOrder || mMirrored || !(plainPass || shadowPass)) {
+    return;
+  }
+  // An object whose pixels depend on the order of drawing anywhere in view keeps the whole pass
+  // in the cells' own order.
+  for (std::int32_t chunkX = 0; chunkX < mChunks; ++chunkX) {
+    for (std::int32_t chunkZ = 0; chunkZ < mChunks; ++chunkZ) {
+      if (Visible(chunkX, chunkZ) &&
+          store.meshes.Mesh(store.cells, mSize, chunkX, chunkZ).orderDependent && ShowObjects) {
+        return;
+      }
+    }
+  }
+  if (shadowPass) {
+    mShadowRegions = true;
+    return;
+  }
+  const std::optional<std::array<std::int32_t, 2>> picked = PickedChunk(mSize);
+  for (std::int32_t chunkX = 0; chunkX < mChunks; ++chunkX) {
+    for (std::int32_t chunkZ = 0; chunkZ < mChunks; ++chunkZ) {
+      const std::size_t chunk = ChunkIndex(chunkX, chunkZ);
+      const bool pickedHere = picked && (*picked)[0] == chunkX && (*picked)[1] == chunkZ;
+      if (store.visible[chunk] && store.inside[chunk] && !pickedHere) {
+        store.fromMesh[chunk] = true;
+        store.meshChunks.push_back({chunkX, chunkZ});
+      }
+    }
   }
 }
 
@@ -271,6 +168,11 @@ std::pair<std::array<double, 3>, std::array<double, 3>> TPassBatches::Bounds(
     std::int32_t x0, std::int32_t z0, std::int32_t x1, std::int32_t z1) const {
   const double overhang = mReach.overhang;
   return {{x0 - overhang, mReach.low, z0 - overhang}, {x1 + overhang, mReach.high, z1 + overhang}};
+}
+
+bool TPassBatches::MayShow(std::int32_t x, std::int32_t z) const {
+  const auto [low, high] = Bounds(x, z, x + 1, z + 1);
+  return mVolume.MayShow(low, high);
 }
 
 bool TPassBatches::Clipped(std::int32_t x, std::int32_t z) const {
@@ -302,28 +204,82 @@ void TPassBatches::DrawCells() {
   const GLApi& gl = GL();
   gl.glEnableClientState(GL_VERTEX_ARRAY);
   gl.glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  for (std::int32_t x = mSize - 1; x >= 0; --x) {
-    const std::int32_t chunkX = x / kChunkSide;
-    for (std::int32_t chunkZ = mChunks - 1; chunkZ >= 0; --chunkZ) {
-      if (!Visible(chunkX, chunkZ)) {
-        continue;
-      }
-      const std::vector<TCellContent>& cells = store.cells.Cells(chunkX, chunkZ);
-      const std::int32_t zLow = chunkZ * kChunkSide;
-      for (std::int32_t z = std::min(mSize, zLow + kChunkSide) - 1; z >= zLow; --z) {
-        const TCellContent& cell = cells[ChunkSlot(x, z)];
-        if (cell.present) {
-          const bool clipped = Clipped(x, z);
-          DrawAlone(clipped, [&] { DrawCell(x, z, cell, clipped); });
-        }
-      }
-    }
+  if (mShadowRegions) {
+    DrawShadowRegions();
+  } else {
+    DrawMeshChunks();
+    DrawCellByCell();
   }
   EndRun();
   gl.glDisableClientState(GL_VERTEX_ARRAY);
   gl.glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   // What follows the cells sets what it needs itself.
   store.state.Forget();
+}
+
+void TPassBatches::DrawCellByCell() {
+  TBatchStore& store = Store();
+  for (std::int32_t x = mSize - 1; x >= 0; --x) {
+    const std::int32_t chunkX = x / kChunkSide;
+    for (std::int32_t chunkZ = mChunks - 1; chunkZ >= 0; --chunkZ) {
+      if (!Visible(chunkX, chunkZ) || store.fromMesh[ChunkIndex(chunkX, chunkZ)]) {
+        continue;
+      }
+      const std::vector<TCellContent>& cells = store.cells.Cells(chunkX, chunkZ);
+      const bool inside = store.inside[ChunkIndex(chunkX, chunkZ)];
+      const std::int32_t zLow = chunkZ * kChunkSide;
+      for (std::int32_t z = std::min(mSize, zLow + kChunkSide) - 1; z >= zLow; --z) {
+        const TCellContent& cell = cells[ChunkSlot(x, z)];
+        // A cell of a chunk the view cuts may lie wholly outside it: it would give no pixel, but
+        // be drawn alone.
+        if (cell.present && (inside || MayShow(x, z))) {
+          const bool clipped = Clipped(x, z);
+          DrawAlone(clipped, [&] { DrawCell(x, z, cell, clipped); });
+        }
+      }
+    }
+  }
+}
+
+void TPassBatches::DrawMeshChunks() {
+  TBatchStore& store = Store();
+  if (store.meshChunks.empty()) {
+    return;
+  }
+  store.meshes.Draw(store.meshChunks, mPass, mVolume.Eye(), mTranslucentCaustics, store.state);
+  // Their objects meet everything else through the depth test alone.
+  if (!ShowObjects || mPass == ScenePass::Ground) {
+    return;
+  }
+  for (const TStaticChunks::TChunkPlace& place : store.meshChunks) {
+    const TChunkMesh& mesh = store.meshes.Mesh(store.cells, mSize, place.chunkX, place.chunkZ);
+    const std::vector<TCellContent>& cells = store.cells.Cells(place.chunkX, place.chunkZ);
+    for (const auto& [x, z] : mesh.objects) {
+      DrawObject(x, z, cells[ChunkSlot(x, z)], false);
+    }
+  }
+}
+
+void TPassBatches::DrawShadowRegions() {
+  TBatchStore& store = Store();
+  store.shadows.Draw(
+      store.cells,
+      [&](std::int32_t chunkX, std::int32_t chunkZ) { store.cells.Chunk(mMap, chunkX, chunkZ); },
+      mSize, mVolume, !store.nearAboveBlocks, store.state);
+  // For this frame only: a shadow pass drawn without a pass before it keeps the ground.
+  store.nearAboveBlocks = false;
+  if (!ShowObjects) {
+    return;
+  }
+  store.objectChunks.clear();
+  for (std::int32_t chunkX = 0; chunkX < mChunks; ++chunkX) {
+    for (std::int32_t chunkZ = 0; chunkZ < mChunks; ++chunkZ) {
+      if (Visible(chunkX, chunkZ)) {
+        store.objectChunks.push_back({chunkX, chunkZ});
+      }
+    }
+  }
+  store.objectShadows.Draw(store.cells, mSize, store.objectChunks, mVolume, store.state);
 }
 
 void TPassBatches::DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
@@ -345,13 +301,13 @@ void TPassBatches::DrawPlainCell(std::int32_t x, std::int32_t z, const TCellCont
   TQuadGroups& groups = Store().groups;
   const TextureKey texture = picked ? std::nullopt : cell.cellTexture;
   if (elements.ground) {
-    groups.Add(Layer::Ground, {texture, kWhite, BlendMode::Off, GL_LESS, false}, GroundQuad(x, z));
+    groups.Add(Layer::Ground, GroundState(texture), GroundQuad(x, z));
   }
   if (elements.block) {
-    groups.Add(Layer::Block, {texture, kWhite, BlendMode::Off, GL_LESS, true}, BlockQuads(x, z));
+    groups.Add(Layer::Block, BlockState(texture), BlockQuads(x, z));
   }
   if (elements.object && cell.model >= 0) {
-    if (DependsOnOrder(Models[static_cast<std::size_t>(cell.model)])) {
+    if (ObjectDependsOnOrder(cell.model)) {
       EndRun();
       DrawObject(x, z, cell, false);
     } else {
@@ -362,13 +318,10 @@ void TPassBatches::DrawPlainCell(std::int32_t x, std::int32_t z, const TCellCont
     groups.Add(Layer::Overlay, OverlayState(), FlatSquare(x, kBlockHeight, z));
   }
   if (elements.marker) {
-    groups.Add(Layer::Marker,
-               {MarkerTexture(cell.special), kWhite, BlendMode::Off, GL_LEQUAL, true},
-               FlatSquare(x, 0, z));
+    groups.Add(Layer::Marker, MarkerState(cell.special), FlatSquare(x, 0, z));
   }
   if (elements.itemBox) {
-    groups.Add(Layer::Item, {ItemTexture(cell.special), kWhite, BlendMode::Off, GL_LESS, true},
-               ItemBoxQuads(x, z));
+    groups.Add(Layer::Item, ItemState(cell.special), ItemBoxQuads(x, z));
   }
 }
 
@@ -397,9 +350,7 @@ void TPassBatches::DrawShadowCell(std::int32_t x, std::int32_t z, const TCellCon
   if (elements.marker) {
     // Drawn textured and opaque: what comes first at a pixel stays.
     EndRun();
-    groups.Add(Layer::Marker,
-               {MarkerTexture(cell.special), kWhite, BlendMode::Off, GL_LEQUAL, true},
-               FlatSquare(x, 0, z));
+    groups.Add(Layer::Marker, MarkerState(cell.special), FlatSquare(x, 0, z));
     EndRun();
   }
   if (elements.itemBox) {
@@ -504,6 +455,11 @@ bool TPassBatches::MayShowExplosion(std::int32_t x, std::int32_t z) const {
   const double z1 = z + static_cast<double>(kExplosionOffset[2]);
   return mVolume.MayShow({x0, kExplosionOffset[1], z1 - kExplosionSize},
                          {x0 + kExplosionSize, kExplosionOffset[1] + kExplosionSize, z1});
+}
+
+TMeshCounts MeshCounts() {
+  return {Store().meshes.MeshBuilds(), Store().meshes.UploadedVertices(),
+          Store().shadows.RegionBuilds()};
 }
 
 void SelectPickedCell(TMap& map) {

@@ -36,11 +36,23 @@ class TPassBatches {
     const TCellContent* cell;
   };
 
+  // Which chunks in view are drawn from their static meshes in this pass (see SceneStatic.h):
+  // those the library clips nothing of, but not the picked cell's, and none while an object
+  // whose pixels depend on the order of drawing is in view. The rest is drawn cell by cell.
+  // The shadow pass draws the shadows prepared per region (see SceneShadows.h) and per object
+  // (SceneObjectShadows.h) instead; markers, which the pass above redraws over it, are left out.
+  void ChooseMeshChunks();
+  void DrawMeshChunks();
+  void DrawShadowRegions();
+  // The rest, in the cells' own order.
+  void DrawCellByCell();
   bool Visible(std::int32_t chunkX, std::int32_t chunkZ) const;
   // The box of what the cells from (x0, z0) to before (x1, z1) may draw.
   std::pair<std::array<double, 3>, std::array<double, 3>> Bounds(std::int32_t x0, std::int32_t z0,
                                                                  std::int32_t x1,
                                                                  std::int32_t z1) const;
+  // Whether something of cell (x, z) may show.
+  bool MayShow(std::int32_t x, std::int32_t z) const;
   // Whether the library may clip something of cell (x, z).
   bool Clipped(std::int32_t x, std::int32_t z) const;
   // Runs `draw`; with `drawnAlone`, what it adds is drawn at once, each quad group a draw of its
@@ -75,10 +87,20 @@ class TPassBatches {
   // test count everywhere.
   bool mTranslucentCaustics = false;
   bool mSolidInView = true;
+  bool mShadowRegions = false;
   std::vector<TWaitingObject> mWaiting;
 };
 
 // Sets SelectedField, SelectedX and SelectedZ to the cell named PickedName, if there is one.
 void SelectPickedCell(TMap& map);
+
+// What the batched drawing has built and sent of the chunks' static meshes so far, for the
+// tests of what an edit costs.
+struct TMeshCounts {
+  std::size_t builds = 0;
+  std::size_t uploadedVertices = 0;
+  std::size_t shadowRegions = 0;  // shadow regions built
+};
+TMeshCounts MeshCounts();
 
 }  // namespace scene::detail

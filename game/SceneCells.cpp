@@ -1,5 +1,6 @@
 #include "game/SceneCells.h"
 
+#include "game/Matrix4.h"
 #include "game/SceneCover.h"
 #include "game/SceneGeometry.h"
 #include "models3ds/FusewickLoad3DS.h"
@@ -79,7 +80,7 @@ bool TViewVolume::Contains(const std::array<double, 3>& low,
   if (!mKnown) {
     return false;
   }
-  constexpr double kRoom = 1e-3;
+  constexpr double kRoom = 1e-5;
   for (unsigned corner = 0; corner < 8; ++corner) {
     if (OutsideSides(Clip(corner, low, high), -kRoom) != 0) {
       return false;
@@ -100,6 +101,52 @@ bool TViewVolume::MayShow(const std::array<double, 3>& low,
   return outsideAll == 0;
 }
 
+std::optional<std::array<double, 4>> TViewVolume::Eye() const {
+  if (!mKnown) {
+    return std::nullopt;
+  }
+  const std::optional<Matrix4d> inverse = InverseMatrix(mMvp);
+  if (!inverse) {
+    return std::nullopt;
+  }
+  // The point of clip coordinates (0, 0, -1, 0): in front of everything, at w = 0.
+  std::array<double, 4> eye{};
+  for (std::size_t row = 0; row < 4; ++row) {
+    eye[row] = -(*inverse)[8 + row];
+  }
+  constexpr double kParallel = 1e-12;
+  if (std::fabs(eye[3]) > kParallel) {
+    for (double& value : eye) {
+      value /= eye[3];
+    }
+  } else {
+    eye[3] = 0;
+  }
+  return eye;
+}
+
+bool TViewVolume::NearPlaneAbove(double y) const {
+  const std::optional<Matrix4d> inverse = mKnown ? InverseMatrix(mMvp) : std::nullopt;
+  if (!inverse) {
+    return false;
+  }
+  for (const double cx : {-1.0, 1.0}) {
+    for (const double cy : {-1.0, 1.0}) {
+      const double clip[4] = {cx, cy, -1, 1};
+      double world[4] = {0, 0, 0, 0};
+      for (std::size_t row = 0; row < 4; ++row) {
+        for (std::size_t k = 0; k < 4; ++k) {
+          world[row] += (*inverse)[(k * 4) + row] * clip[k];
+        }
+      }
+      if (!(world[3] != 0 && world[1] / world[3] > y)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 TextureKey TCellCache::Texture(const std::string& name) {
   if (!render::TextureManager) {
     return std::nullopt;
@@ -108,6 +155,7 @@ TextureKey TCellCache::Texture(const std::string& name) {
 }
 
 void TCellCache::Reset(std::int32_t size) {
+  ++mGeneration;
   mSize = size;
   mChunksPerSide = (size + kChunkSide - 1) / kChunkSide;
   mChunks.assign(
@@ -159,6 +207,7 @@ void TCellCache::Build(const TMap& map, std::int32_t chunkX, std::int32_t chunkZ
     }
   }
   chunk.built = true;
+  chunk.version = ++mBuilds;
 }
 
 const std::vector<TCellContent>& TCellCache::Cells(std::int32_t chunkX, std::int32_t chunkZ) const {

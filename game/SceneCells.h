@@ -62,6 +62,13 @@ class TViewVolume {
   // True only when the box lies wholly inside the view, with room to spare, so that the library
   // clips nothing of it. Unknown matrices contain nothing.
   bool Contains(const std::array<double, 3>& low, const std::array<double, 3>& high) const;
+  // The centre of projection in world coordinates, homogeneous: the eye (w = 1) for a
+  // perspective, the direction towards the viewer (w = 0) for a parallel projection. None when
+  // the matrices are unknown or singular.
+  std::optional<std::array<double, 4>> Eye() const;
+  // Whether every corner of the near plane lies above the height y: then nothing below it is cut
+  // open by the near plane. False when the matrices are unknown.
+  bool NearPlaneAbove(double y) const;
 
  private:
   // Corner `corner` of the box (bit 0: high x, bit 1: high y, bit 2: high z) in clip coordinates.
@@ -91,10 +98,20 @@ class TCellCache {
   // The texture a name draws with, looked up as the registry's BindTexture does.
   static TextureKey Texture(const std::string& name);
 
+  // Changes whenever a chunk is built, so that what was made from it can tell it is out of date;
+  // never the same for two builds.
+  std::uint64_t Version(std::int32_t chunkX, std::int32_t chunkZ) const {
+    return mChunks[Index(chunkX, chunkZ)].version;
+  }
+  // Changes whenever the chunks start again from nothing (a new size, registry or model list).
+  std::uint64_t Generation() const { return mGeneration; }
+  std::int32_t ChunksPerSide() const { return mChunksPerSide; }
+
  private:
   struct TChunk {
     bool built = false;
     bool solid = false;
+    std::uint64_t version = 0;
     std::vector<TCellContent> cells;
   };
   void Reset(std::int32_t size);
@@ -114,6 +131,8 @@ class TCellCache {
   std::size_t mRegistryCount = 0;
   const void* mModels = nullptr;
   std::size_t mModelCount = 0;
+  std::uint64_t mBuilds = 0;
+  std::uint64_t mGeneration = 0;
 };
 
 }  // namespace scene::detail

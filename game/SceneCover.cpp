@@ -1,5 +1,7 @@
 #include "game/SceneCover.h"
 
+#include "game/Matrix4.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -76,60 +78,16 @@ bool TTextureOpacity::Opaque(std::optional<GLuint> texture) {
   return opaque;
 }
 
-namespace {
-
-// The inverse of a column-major 4 x 4 matrix by Gauss-Jordan elimination; none when singular.
-std::optional<std::array<double, 16>> Inverse(const std::array<double, 16>& m) {
-  double a[4][8];
-  for (std::size_t row = 0; row < 4; ++row) {
-    for (std::size_t column = 0; column < 4; ++column) {
-      a[row][column] = m[column * 4 + row];
-      a[row][column + 4] = row == column ? 1 : 0;
-    }
-  }
-  for (std::size_t column = 0; column < 4; ++column) {
-    std::size_t pivot = column;
-    for (std::size_t row = column + 1; row < 4; ++row) {
-      if (std::fabs(a[row][column]) > std::fabs(a[pivot][column])) {
-        pivot = row;
-      }
-    }
-    if (std::fabs(a[pivot][column]) < 1e-12) {
-      return std::nullopt;
-    }
-    std::swap(a[pivot], a[column]);
-    const double scale = a[column][column];
-    for (double& value : a[column]) {
-      value /= scale;
-    }
-    for (std::size_t row = 0; row < 4; ++row) {
-      if (row != column) {
-        const double factor = a[row][column];
-        for (std::size_t k = 0; k < 8; ++k) {
-          a[row][k] -= factor * a[column][k];
-        }
-      }
-    }
-  }
-  std::array<double, 16> inverse{};
-  for (std::size_t row = 0; row < 4; ++row) {
-    for (std::size_t column = 0; column < 4; ++column) {
-      inverse[column * 4 + row] = a[row][column + 4];
-    }
-  }
-  return inverse;
-}
-
-}  // namespace
-
 TGroundView TGroundView::Current() {
+  // Below this the view is taken as degenerate: its window points would have no ground point.
+  constexpr double kSmallestPivot = 1e-12;
   TGroundView view;
   GLint viewport[4] = {0, 0, 0, 0};
   GL().glGetIntegerv(GL_VIEWPORT, viewport);
   view.mViewport = {viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]};
   const std::optional<std::array<double, 16>> mvp = CurrentModelViewProjection();
   const std::optional<std::array<double, 16>> inverse =
-      mvp ? Inverse(*mvp) : std::optional<std::array<double, 16>>{};
+      mvp ? InverseMatrix(*mvp, kSmallestPivot) : std::optional<std::array<double, 16>>{};
   if (inverse && !view.mViewport.Empty()) {
     view.mMvp = *mvp;
     view.mInverse = *inverse;

@@ -8,6 +8,18 @@ namespace {
 
 constexpr GLuint kAllStencilBits = 0xFFFFFFFFu;
 
+TPassObserver* gObserver = nullptr;  // not owned
+
+void DrawPass(ScenePass pass, bool mirrored) {
+  if (gObserver != nullptr) {
+    gObserver->Starting(pass, mirrored);
+  }
+  DrawMap(Map, pass, mirrored);
+  if (gObserver != nullptr) {
+    gObserver->Ended(pass, mirrored);
+  }
+}
+
 bool InRenderMode() {
   GLint mode = GL_RENDER;
   GL().glGetIntegerv(GL_RENDER_MODE, &mode);
@@ -56,10 +68,10 @@ void MarkShadowReceiver(float halfSize) {
 
 void DrawShadowFrame() {
   const GLApi& gl = GL();
-  DrawMap(Map, ScenePass::Background, false);
+  DrawPass(ScenePass::Background, false);
   const TShadowMatrix shadow = BuildShadowMatrix(scene::kShadowLight, scene::kShadowPlane);
   MarkShadowReceiver(static_cast<float>(Map.Fields.size()) / 2);
-  DrawMap(Map, ScenePass::Ground, false);
+  DrawPass(ScenePass::Ground, false);
 
   // Incrementing on every pass through the stencil blends each shadow pixel at most once.
   gl.glEnable(GL_STENCIL_TEST);
@@ -67,11 +79,11 @@ void DrawShadowFrame() {
   gl.glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   gl.glMultMatrixf(shadow.data());
   gl.glDepthFunc(GL_LESS);
-  DrawMap(Map, ScenePass::Shadow, false);
+  DrawPass(ScenePass::Shadow, false);
   gl.glPopMatrix();
   gl.glDisable(GL_STENCIL_TEST);
 
-  DrawMap(Map, ScenePass::Above, false);
+  DrawPass(ScenePass::Above, false);
 }
 
 // The plain frame, or the mirror frame: its copy below the ground is the scene scaled by -1 in y.
@@ -87,7 +99,7 @@ void DrawFrameWithoutShadows() {
       gl.glPushMatrix();
       gl.glScalef(1, -1, 1);
     }
-    DrawMap(Map, call.pass, call.mirrored);
+    DrawPass(call.pass, call.mirrored);
     if (call.mirrored) {
       gl.glPopMatrix();
     }
@@ -95,6 +107,8 @@ void DrawFrameWithoutShadows() {
 }
 
 }  // namespace
+
+void SetPassObserver(TPassObserver* observer) { gObserver = observer; }
 
 void DrawFrame(const TFusewickGame& game) {
   if (game.Shadows && !Map.Mirror) {

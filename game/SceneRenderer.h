@@ -116,6 +116,17 @@ DrawingMode CurrentDrawingMode();
 // wins over shadows).
 void DrawFrame(const TFusewickGame& game);
 
+// Told of each DrawMap call DrawFrame makes, just before and just after it; for measurements
+// (the scene benchmark counts each pass's fragments).
+class TPassObserver {
+ public:
+  virtual ~TPassObserver() = default;
+  virtual void Starting(ScenePass pass, bool mirrored) = 0;
+  virtual void Ended(ScenePass pass, bool mirrored) = 0;
+};
+// `observer` is not owned and must outlive its installation; nullptr ends it.
+void SetPassObserver(TPassObserver* observer);
+
 // One pass over the map. Sets SelectedField, SelectedX, SelectedZ for the cell numbered PickedName
 // and advances the map's animations by Game.TimeFactor.
 void DrawMap(TMap& map, ScenePass pass, bool mirrored);

@@ -3,6 +3,7 @@
 #include "game/ViewPick.h"
 
 #include "game/FusewickMapOps.h"
+#include "game/Matrix4.h"
 #include "game/SceneCells.h"
 #include "game/SceneRenderer.h"
 #include "game/ViewPickDepth.h"
@@ -67,48 +68,12 @@ class THitRecords {
   std::uint32_t mBestDepth = 0;
 };
 
-using Matrix4d = std::array<double, 16>;
+using scene::Matrix4d;
 
-// Inverse by Gauss-Jordan elimination with partial pivoting; none for a singular matrix.
 std::optional<Matrix4d> Inverse(const TPickMatrix::Values& values) {
-  double a[4][8] = {};
-  for (std::size_t row = 0; row < 4; ++row) {
-    for (std::size_t column = 0; column < 4; ++column) {
-      a[row][column] = static_cast<double>(values[column * 4 + row]);
-    }
-    a[row][4 + row] = 1;
-  }
-  for (std::size_t column = 0; column < 4; ++column) {
-    std::size_t pivot = column;
-    for (std::size_t row = column + 1; row < 4; ++row) {
-      if (std::fabs(a[row][column]) > std::fabs(a[pivot][column])) {
-        pivot = row;
-      }
-    }
-    if (!(std::fabs(a[pivot][column]) > 0)) {
-      return std::nullopt;
-    }
-    std::swap(a[pivot], a[column]);
-    const double scale = a[column][column];
-    for (double& value : a[column]) {
-      value /= scale;
-    }
-    for (std::size_t row = 0; row < 4; ++row) {
-      if (row != column) {
-        const double factor = a[row][column];
-        for (std::size_t k = 0; k < 8; ++k) {
-          a[row][k] -= factor * a[column][k];
-        }
-      }
-    }
-  }
-  Matrix4d inverse{};
-  for (std::size_t row = 0; row < 4; ++row) {
-    for (std::size_t column = 0; column < 4; ++column) {
-      inverse[column * 4 + row] = a[row][4 + column];
-    }
-  }
-  return inverse;
+  Matrix4d m{};
+  std::copy(values.begin(), values.end(), m.begin());
+  return scene::InverseMatrix(m);
 }
 
 struct TCellRange {

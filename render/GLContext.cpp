@@ -7,6 +7,7 @@
 #include "platform/Codepage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,8 @@ int GLDevice::PixelFormat() const { return mBackend->FormatNumber(); }
 
 void GLDevice::SwapBuffers() { mBackend->SwapBuffers(); }
 
-GLContext::GLContext(std::unique_ptr<GLContextBackend> backend) : mBackend(std::move(backend)) {}
+GLContext::GLContext(std::unique_ptr<GLContextBackend> backend, std::uint64_t shareGroup)
+    : mBackend(std::move(backend)), mShareGroup(shareGroup) {}
 
 GLContext::~GLContext() {
   {
@@ -124,7 +126,9 @@ std::unique_ptr<GLContext> CreateGLContext(GLDevice& dc, TRCOptions options, int
   RequireEveryEntryPoint(dc, *context);
   // The next activation looks the extension entry points up again.
   tLastPixelFormat = 0;
-  return std::make_unique<GLContext>(std::move(context));
+  static std::atomic<std::uint64_t> groups{0};
+  return std::make_unique<GLContext>(std::move(context),
+                                     shareWith != nullptr ? shareWith->ShareGroup() : ++groups);
 }
 
 void ActivateGLContext(GLDevice& dc, GLContext& rc) {
@@ -193,12 +197,16 @@ std::string ExtensionString() {
 
 bool ExtensionSupported(const char* name) {
   const GLubyte* list = GL().glGetString(GL_EXTENSIONS);
+  return list != nullptr && ExtensionListHolds(reinterpret_cast<const char*>(list), name);
+}
+
+bool ExtensionListHolds(const char* list, const char* name) {
   if (list == nullptr || name == nullptr) {
     return false;
   }
   const std::string wanted = platform::UpperAscii(name);
   // Every blank ends a word; the last word counts whether or not a blank follows it.
-  std::string_view rest(reinterpret_cast<const char*>(list));
+  std::string_view rest(list);
   while (true) {
     const std::size_t blank = rest.find(' ');
     if (platform::UpperAscii(rest.substr(0, blank)) == wanted) {
@@ -228,6 +236,8 @@ bool SoftwareRenderer() {
 int ActivationCount() { return tActivationCount; }
 
 GLContext* CurrentGLContext() { return tCurrent; }
+
+std::uint64_t CurrentGLShareGroup() { return tCurrent != nullptr ? tCurrent->ShareGroup() : 0; }
 
 bool IsGLContextActive(const GLContext& rc) {
   std::lock_guard guard(Active().lock);

@@ -68,13 +68,17 @@ class GLDevice {
 
 class GLContext {
  public:
-  explicit GLContext(std::unique_ptr<GLContextBackend> backend);
+  // `shareGroup` names the contexts whose lists, textures and buffers are shared (see
+  // CurrentGLShareGroup).
+  GLContext(std::unique_ptr<GLContextBackend> backend, std::uint64_t shareGroup);
   // Prefer DeleteGLContext. A context destroyed while current on this thread is released first.
   ~GLContext();
   GLContextBackend& Backend() { return *mBackend; }
+  std::uint64_t ShareGroup() const { return mShareGroup; }
 
  private:
   std::unique_ptr<GLContextBackend> mBackend;
+  std::uint64_t mShareGroup;
 };
 
 // Creates a context on `dc` for this pixel-format request (each count 0 to 255; layer 0 is the
@@ -105,6 +109,10 @@ bool SoftwareRenderer();
 // The calling thread's nesting count, and the context its outermost activation made current.
 int ActivationCount();
 GLContext* CurrentGLContext();
+// The share group of the calling thread's current context: the same number for a context and
+// those created to share with it, never the same for two unrelated contexts, even after one was
+// deleted. 0 while none is current.
+std::uint64_t CurrentGLShareGroup();
 // True if `rc` is current on some thread.
 bool IsGLContextActive(const GLContext& rc);
 

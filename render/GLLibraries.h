@@ -30,10 +30,24 @@ void HideGLExtensionEntryPoints(std::vector<std::string> names);
 
 // Names of entry points the real table lacks. An entry the libraries or the driver do not offer
 // holds a stand-in that raises EOpenGLException when called, so nothing crashes on it; callers
-// check at start-up with RequireGLEntryPoints instead of testing each function.
-enum class GLEntryGroup { Libraries, Extensions, All };
+// check at start-up with RequireGLEntryPoints instead of testing each function. All means every
+// entry a context needs; the optional ones (VORT_GL_OPTIONAL_FUNCTIONS) are a group of their own.
+enum class GLEntryGroup { Libraries, Extensions, All, Optional };
 std::vector<std::string> MissingGLEntryPoints(GLEntryGroup group = GLEntryGroup::All);
 // Raises EOpenGLException naming every missing entry point of `group`.
 void RequireGLEntryPoints(GLEntryGroup group = GLEntryGroup::All);
+
+// What the optional entry points offer, each group complete or not at all.
+enum class GLFeature {
+  BufferObjects,     // glGenBuffers ... glBufferSubData
+  OcclusionQueries,  // glGenQueries ... glGetQueryObjectuiv
+  MultiDrawArrays,   // glMultiDrawArrays
+};
+// Whether the context whose entry points were looked up last offers `feature`, and calls reach it:
+// false while a test's table is installed instead of the default one.
+bool GLFeatureAvailable(GLFeature feature);
+
+// Whether the blank-separated extension list `list` holds `name` (ASCII case ignored).
+bool ExtensionListHolds(const char* list, const char* name);
 
 }  // namespace render

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -20,18 +22,40 @@ constexpr std::array<const char*, kGLFunctionCount> kNames = {
 #undef VORT_GL_NAME
 };
 
-enum class Source { Library, Glu, Extension };
+enum class Source { Library, Glu, Extension, Optional };
 
 constexpr std::array<Source, kGLFunctionCount> kSources = {
 #define VORT_GL_CORE(result, name, params) Source::Library,
 #define VORT_GL_GLU(result, name, params) Source::Glu,
 #define VORT_GL_EXT(result, name, params) Source::Extension,
+#define VORT_GL_OPT(result, name, params) Source::Optional,
     VORT_GL_CORE_FUNCTIONS(VORT_GL_CORE) VORT_GLU_FUNCTIONS(VORT_GL_GLU)
-        VORT_GL_EXTENSION_FUNCTIONS(VORT_GL_EXT)
+        VORT_GL_EXTENSION_FUNCTIONS(VORT_GL_EXT) VORT_GL_OPTIONAL_FUNCTIONS(VORT_GL_OPT)
 #undef VORT_GL_CORE
 #undef VORT_GL_GLU
 #undef VORT_GL_EXT
+#undef VORT_GL_OPT
 };
+
+// The optional entry points by feature: the version that made them core, and the extension
+// (with the suffix of its names) that offers them to older versions.
+struct OptionalGroup {
+  render::GLFeature feature;
+  int major, minor;
+  const char* extension;
+  const char* suffix;
+  GLFunction first, last;
+};
+
+constexpr OptionalGroup kOptionalGroups[] = {
+    {render::GLFeature::BufferObjects, 1, 5, "GL_ARB_vertex_buffer_object", "ARB",
+     GLFunction::glGenBuffers, GLFunction::glBufferSubData},
+    {render::GLFeature::OcclusionQueries, 1, 5, "GL_ARB_occlusion_query", "ARB",
+     GLFunction::glGenQueries, GLFunction::glGetQueryObjectuiv},
+    {render::GLFeature::MultiDrawArrays, 1, 4, "GL_EXT_multi_draw_arrays", "EXT",
+     GLFunction::glMultiDrawArrays, GLFunction::glMultiDrawArrays},
+};
+constexpr std::size_t kFeatureCount = std::size(kOptionalGroups);
 
 // Stand-in for an entry point that was not found: a clear error instead of a jump to address 0.
 struct MissingEntry {
@@ -46,6 +70,7 @@ struct RealTable {
   GLApi api;
   int generation = 0;
   std::array<bool, kGLFunctionCount> missing{};
+  std::array<bool, kFeatureCount> features{};
   void* gl = nullptr;
   void* glu = nullptr;
 };
@@ -74,13 +99,76 @@ void Fill(Source source, Lookup lookup) {
   const GLApi stubs = gldetail::MakeStubTable<MissingEntry>();
 #define VORT_GL_FILL(result, name, params)                                              \
   if (kSources[static_cast<int>(GLFunction::name)] == source) {                         \
-    void* found = lookup(#name);                                                        \
+    void* found = lookup(#name, static_cast<int>(GLFunction::name));                    \
     real.missing[static_cast<int>(GLFunction::name)] = found == nullptr;                \
     real.api.name =                                                                     \
         found != nullptr ? reinterpret_cast<decltype(GLApi::name)>(found) : stubs.name; \
   }
   VORT_GL_ALL_FUNCTIONS(VORT_GL_FILL)
 #undef VORT_GL_FILL
+}
+
+// "4.5 (Compatibility Profile) Mesa ..." as 4 and 5; 0 and 0 when unreadable.
+std::pair<int, int> CurrentVersion() {
+  const GLubyte* text = Real().api.glGetString(GL_VERSION);
+  int major = 0;
+  int minor = 0;
+  if (text != nullptr) {
+    std::sscanf(reinterpret_cast<const char*>(text), "%d.%d", &major, &minor);
+  }
+  return {major, minor};
+}
+
+const OptionalGroup* GroupOf(int index) {
+  for (const OptionalGroup& group : kOptionalGroups) {
+    if (index >= static_cast<int>(group.first) && index <= static_cast<int>(group.last)) {
+      return &group;
+    }
+  }
+  return nullptr;
+}
+
+// A context may hand out an address for any name (GLX does), so a group counts only where the
+// version or the extension list offers it, and only with every entry found; otherwise all its
+// entries are stand-ins.
+template <typename Lookup>
+void LoadOptionalEntryPoints(Lookup lookup) {
+  RealTable& real = Real();
+  const std::pair<int, int> version = CurrentVersion();
+  const GLubyte* extensions = real.api.glGetString(GL_EXTENSIONS);
+  const char* list = extensions != nullptr ? reinterpret_cast<const char*>(extensions) : "";
+  const auto core = [&](const OptionalGroup& group) {
+    return version >= std::pair<int, int>(group.major, group.minor);
+  };
+  Fill(Source::Optional, [&](const char* name, int index) -> void* {
+    const OptionalGroup& group = *GroupOf(index);
+    if (core(group)) {
+      return lookup(name, index);
+    }
+    if (render::ExtensionListHolds(list, group.extension)) {
+      return lookup((std::string(name) + group.suffix).c_str(), index);
+    }
+    return nullptr;
+  });
+  const GLApi stubs = gldetail::MakeStubTable<MissingEntry>();
+  for (const OptionalGroup& group : kOptionalGroups) {
+    bool complete = true;
+    for (auto i = static_cast<std::size_t>(group.first); i <= static_cast<std::size_t>(group.last);
+         ++i) {
+      complete = complete && !real.missing[i];
+    }
+    real.features[static_cast<std::size_t>(group.feature)] = complete;
+    if (complete) {
+      continue;
+    }
+#define VORT_GL_UNSET(result, name, params)                          \
+  if (GroupOf(static_cast<int>(GLFunction::name)) == &group) {       \
+    real.missing[static_cast<std::size_t>(GLFunction::name)] = true; \
+    real.api.name = stubs.name;                                      \
+  }
+    VORT_GL_OPTIONAL_FUNCTIONS(VORT_GL_UNSET)
+#undef VORT_GL_UNSET
+  }
 }
 
 }  // namespace
@@ -134,8 +222,8 @@ bool LoadGLLibraries() {
   Real().gl = gl;
   Real().glu = glu;
   ++Real().generation;
-  Fill(Source::Library, [gl](const char* name) { return dlsym(gl, name); });
-  Fill(Source::Glu, [glu](const char* name) { return dlsym(glu, name); });
+  Fill(Source::Library, [gl](const char* name, int) { return dlsym(gl, name); });
+  Fill(Source::Glu, [glu](const char* name, int) { return dlsym(glu, name); });
   return true;
 }
 
@@ -168,14 +256,20 @@ void KeepGLDriverLoaded() {
 
 int GLLibraryGeneration() { return Real().generation; }
 
+bool GLFeatureAvailable(GLFeature feature) {
+  return DefaultGLApiInstalled() && Real().features[static_cast<std::size_t>(feature)];
+}
+
 void LoadGLExtensionEntryPoints(GLProcLookup getProcAddress) {
-  Fill(Source::Extension, [getProcAddress](const char* name) {
+  const auto lookup = [getProcAddress](const char* name, int) {
     const std::vector<std::string>& hidden = HiddenExtensionEntries();
     if (std::find(hidden.begin(), hidden.end(), name) != hidden.end()) {
       return static_cast<void*>(nullptr);
     }
     return reinterpret_cast<void*>(getProcAddress(name));
-  });
+  };
+  Fill(Source::Extension, lookup);
+  LoadOptionalEntryPoints(lookup);
 }
 
 void HideGLExtensionEntryPoints(std::vector<std::string> names) {
@@ -186,9 +280,11 @@ std::vector<std::string> MissingGLEntryPoints(GLEntryGroup group) {
   std::vector<std::string> names;
   for (int i = 0; i < kGLFunctionCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    const bool extension = kSources[index] == Source::Extension;
-    const bool wanted =
-        group == GLEntryGroup::All || (group == GLEntryGroup::Extensions) == extension;
+    const Source source = kSources[index];
+    const bool wanted = source == Source::Optional ? group == GLEntryGroup::Optional
+                        : source == Source::Extension
+                            ? group == GLEntryGroup::Extensions || group == GLEntryGroup::All
+                            : group == GLEntryGroup::Libraries || group == GLEntryGroup::All;
     if (wanted && Real().missing[index]) {
       names.emplace_back(kNames[index]);
     }

@@ -28,6 +28,8 @@ typedef float GLfloat;
 typedef float GLclampf;
 typedef double GLdouble;
 typedef double GLclampd;
+typedef std::ptrdiff_t GLsizeiptr;
+typedef std::ptrdiff_t GLintptr;
 
 #include "render/OpenGLConstants.h"
 
@@ -210,8 +212,28 @@ typedef double GLclampd;
   X(void, glClientActiveTextureARB, (GLenum)) \
   X(void, glMultiTexCoord2fARB, (GLenum, GLfloat, GLfloat))
 
+// Optional functions, looked up like the extension functions, but a context without them still
+// starts: callers ask GLFeatureAvailable (render/GLLibraries.h) and take another way without them.
+// Each is looked up under its core name and, where the version lacks it, under its extension's.
+#define VORT_GL_OPTIONAL_FUNCTIONS(X)                                     \
+  /* buffer objects: OpenGL 1.5, GL_ARB_vertex_buffer_object */           \
+  X(void, glGenBuffers, (GLsizei, GLuint*))                               \
+  X(void, glDeleteBuffers, (GLsizei, const GLuint*))                      \
+  X(void, glBindBuffer, (GLenum, GLuint))                                 \
+  X(void, glBufferData, (GLenum, GLsizeiptr, const GLvoid*, GLenum))      \
+  X(void, glBufferSubData, (GLenum, GLintptr, GLsizeiptr, const GLvoid*)) \
+  /* occlusion queries: OpenGL 1.5, GL_ARB_occlusion_query */             \
+  X(void, glGenQueries, (GLsizei, GLuint*))                               \
+  X(void, glDeleteQueries, (GLsizei, const GLuint*))                      \
+  X(void, glBeginQuery, (GLenum, GLuint))                                 \
+  X(void, glEndQuery, (GLenum))                                           \
+  X(void, glGetQueryObjectuiv, (GLuint, GLenum, GLuint*))                 \
+  /* several ranges in one draw: OpenGL 1.4, GL_EXT_multi_draw_arrays */  \
+  X(void, glMultiDrawArrays, (GLenum, const GLint*, const GLsizei*, GLsizei))
+
 #define VORT_GL_ALL_FUNCTIONS(X) \
-  VORT_GL_CORE_FUNCTIONS(X) VORT_GLU_FUNCTIONS(X) VORT_GL_EXTENSION_FUNCTIONS(X)
+  VORT_GL_CORE_FUNCTIONS(X)      \
+  VORT_GLU_FUNCTIONS(X) VORT_GL_EXTENSION_FUNCTIONS(X) VORT_GL_OPTIONAL_FUNCTIONS(X)
 
 // One function pointer per entry point, named like the function. A struct, never global symbols
 // named like GL functions: the dynamic linker would bind the GL libraries' own calls to them.

@@ -4,11 +4,13 @@
 // cell-by-cell picture are where its colour changes.
 #include "game/FusewickMapOps.h"
 #include "game/ObjectLibrary.h"
+#include "game/SceneBatches.h"
 #include "game/SceneRenderer.h"
 #include "game/ViewFrame.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "models3ds/Writer3DS.h"
 #include "platform/FloatingPoint.h"
+#include "render/GLLibraries.h"
 #include "render/ImageWriters.h"
 #include "tests/game/SceneTestSupport.h"
 
@@ -54,8 +56,9 @@ Scene3DS MakePost() {
 }
 
 // An arena as the sample maps build them: a wall, pillars, crates, ponds, posts, items and start
-// points, every texture opaque; a few empty cells when `holes` is set.
-void MakeArena(std::int32_t n, bool holes) {
+// points, every texture opaque; a few empty cells when `holes` is set. An open arena has pillars
+// only every sixth cell and long walls across, so that long runs of ground and of block tops form.
+void MakeArena(std::int32_t n, bool holes, bool open = false) {
   Map = TMap{};
   SetMapSize(Map, n);
   FillPlayfield(Map, "grass", 0);
@@ -68,9 +71,10 @@ void MakeArena(std::int32_t n, bool holes) {
         cell.Texture = texture;
         cell.FieldType = fieldType;
       };
-      if (x % 2 == 0 && z % 2 == 0) {
+      const int step = open ? 6 : 2;
+      if ((x % step == 0 && z % step == 0) || (open && z % 13 == 5 && x % 17 > 3)) {
         set("wall", 1);
-      } else if ((x * 31 + z * 17) % 7 < 2) {
+      } else if ((x * 31 + z * 17) % (open ? 23 : 7) < 2) {
         set("crate", 2);
       } else if ((x * 13 + z * 7) % 23 == 0) {
         set("sand", 3);
@@ -91,6 +95,15 @@ class SceneBatchesPictures : public testing::Test {
  protected:
   void SetUp() override {
     platform::MaskFloatingPointExceptions();
+    StartScene();
+  }
+
+  void TearDown() override {
+    EndScene();
+    render::HideGLExtensionEntryPoints({});
+  }
+
+  void StartScene() {
     mScene = std::make_unique<scenetest::HeadlessScene>(kWidth, kHeight);
     const std::pair<const char*, std::array<std::uint8_t, 3>> textures[] = {
         {"grass", {40, 160, 40}},   {"wall", {120, 120, 130}},   {"crate", {170, 110, 40}},
@@ -108,7 +121,7 @@ class SceneBatchesPictures : public testing::Test {
     scenetest::StartBatchedScene(mDir.Path());
   }
 
-  void TearDown() override {
+  void EndScene() {
     scenetest::EndBatchedScene();
     mScene.reset();
   }
@@ -167,6 +180,7 @@ TEST_F(SceneBatchesPictures, DifferFromTheCellByCellOnesOnlyAtAFewEdgePixels) {
     const char* what;
     std::int32_t size;
     bool shadows, mirror, underWater, waterPlane, holes;
+    bool open = false;
   };
   const Case cases[] = {
       {"plain", 40, false, false, false, false, false},
@@ -177,6 +191,9 @@ TEST_F(SceneBatchesPictures, DifferFromTheCellByCellOnesOnlyAtAFewEdgePixels) {
       {"plain, empty cells", 100, false, false, false, true, true},
       {"shadows", 100, true, false, false, false, false},
       {"mirror under water", 100, false, true, true, false, false},
+      {"open", 100, false, false, false, false, false, true},
+      {"open, shadows, empty cells", 100, true, false, false, true, true, true},
+      {"open mirror", 40, false, true, false, false, false, true},
   };
   std::mt19937 random(11);
   std::uniform_int_distribution<int> tilt(1, 90);
@@ -185,7 +202,7 @@ TEST_F(SceneBatchesPictures, DifferFromTheCellByCellOnesOnlyAtAFewEdgePixels) {
   Game.TimeFactor = 1;
   PickedName = -1;
   for (const Case& c : cases) {
-    MakeArena(c.size, c.holes);
+    MakeArena(c.size, c.holes, c.open);
     Game.Shadows = c.shadows;
     Map.Mirror = c.mirror;
     Map.UnderWater = c.underWater;
@@ -205,6 +222,59 @@ TEST_F(SceneBatchesPictures, DifferFromTheCellByCellOnesOnlyAtAFewEdgePixels) {
       EXPECT_EQ(likeness.awayFromEdges, 0) << where.str();
     }
   }
+}
+
+TEST_F(SceneBatchesPictures, WithoutBufferObjectsTheClientArraysDrawTheSamePictures) {
+  Game.TimeFactor = 0;
+  PickedName = -1;
+  MakeArena(60, false, true);
+  const TViewCamera cameras[] = {{84, 90, 0, 0}, {40, 35, 6, -9}, {20, 60, -12, 15}};
+  std::vector<std::vector<std::uint8_t>> withBuffers;
+  for (const TViewCamera& camera : cameras) {
+    withBuffers.push_back(Frame(DrawingMode::Batched, camera));
+  }
+  for (const char* hidden : {"glBindBuffer", "glMultiDrawArrays"}) {
+    const TMap map = Map;
+    EndScene();
+    render::HideGLExtensionEntryPoints({hidden});
+    StartScene();
+    Map = map;
+    EXPECT_NE(render::GLFeatureAvailable(render::GLFeature::BufferObjects),
+              std::string(hidden) == "glBindBuffer");
+    for (std::size_t i = 0; i < std::size(cameras); ++i) {
+      EXPECT_EQ(Frame(DrawingMode::Batched, cameras[i]), withBuffers[i]) << hidden << " " << i;
+    }
+  }
+}
+
+TEST_F(SceneBatchesPictures, AnEditBuildsAndSendsOnlyTheChunkItTouchesAndTheShadowsItCasts) {
+  Game.TimeFactor = 0;
+  Game.Shadows = true;
+  PickedName = -1;
+  MakeArena(40, false, true);
+  const TViewCamera camera{56, 90, 0, 0};
+  Frame(DrawingMode::Batched, camera);
+  const scene::detail::TMeshCounts before = scene::detail::MeshCounts();
+  Frame(DrawingMode::Batched, camera);
+  EXPECT_EQ(scene::detail::MeshCounts().builds, before.builds) << "nothing changed";
+  EXPECT_EQ(scene::detail::MeshCounts().uploadedVertices, before.uploadedVertices);
+  EXPECT_EQ(scene::detail::MeshCounts().shadowRegions, before.shadowRegions);
+
+  TFieldType& cell = Map.Fields[19][21];
+  cell.FieldType = 2;
+  cell.Texture = "crate";
+  const std::vector<std::uint8_t> batched = Frame(DrawingMode::Batched, camera);
+  const scene::detail::TMeshCounts after = scene::detail::MeshCounts();
+  EXPECT_EQ(after.builds, before.builds + 1);
+  // One chunk's vertices of the 25 in view, in its old place or in a new one at the end.
+  EXPECT_GT(after.uploadedVertices, before.uploadedVertices);
+  EXPECT_LT(after.uploadedVertices - before.uploadedVertices, before.uploadedVertices / 10);
+  // The regions the chunk casts into, of the 64 around the map.
+  EXPECT_GE(after.shadowRegions - before.shadowRegions, 1u);
+  EXPECT_LE(after.shadowRegions - before.shadowRegions, 9u);
+  const EdgeLikeness likeness = CompareAtEdges(batched, Frame(DrawingMode::OneByOne, camera));
+  EXPECT_LE(likeness.differing, kWidth * kHeight / 1000);
+  EXPECT_EQ(likeness.awayFromEdges, 0);
 }
 
 }  // namespace

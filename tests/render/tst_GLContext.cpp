@@ -212,6 +212,49 @@ TEST(GLLibraries, TheFirstContextStopsOnceWithEveryMissingEntryPointNamed) {
   DeleteGLContext(rc);
 }
 
+TEST(GLLibraries, AContextWithoutAnOptionalGroupStartsWithTheWholeGroupLeftOut) {
+  ASSERT_EQ(ActivationCount(), 0);
+  UnloadGLLibraries();
+  // One entry of the buffer objects hidden: the group counts as absent, the others stay.
+  HideGLExtensionEntryPoints({"glBufferSubData"});
+  auto device = GLDevice::Headless(8, 8);
+  auto rc = CreateEditorContext(*device);
+  ActivateGLContext(*device, *rc);
+  EXPECT_TRUE(MissingGLEntryPoints().empty());
+  EXPECT_EQ(MissingGLEntryPoints(GLEntryGroup::Optional),
+            (std::vector<std::string>{"glGenBuffers", "glDeleteBuffers", "glBindBuffer",
+                                      "glBufferData", "glBufferSubData"}));
+  EXPECT_FALSE(GLFeatureAvailable(GLFeature::BufferObjects));
+  EXPECT_TRUE(GLFeatureAvailable(GLFeature::OcclusionQueries));
+  EXPECT_EQ(Message([] { GL().glBindBuffer(GL_ARRAY_BUFFER, 0); }),
+            "OpenGL entry point glBindBuffer is not available");
+  DeactivateGLContext();
+  DeleteGLContext(rc);
+
+  // Offered again, the next lookup finds them, and they reach the driver.
+  HideGLExtensionEntryPoints({});
+  UnloadGLLibraries();
+  rendertest::HeadlessGL gl;
+  EXPECT_TRUE(MissingGLEntryPoints(GLEntryGroup::Optional).empty());
+  for (const GLFeature feature :
+       {GLFeature::BufferObjects, GLFeature::OcclusionQueries, GLFeature::MultiDrawArrays}) {
+    EXPECT_TRUE(GLFeatureAvailable(feature));
+  }
+  GLuint buffer = 0;
+  GL().glGenBuffers(1, &buffer);
+  GL().glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  const GLfloat data[3] = {1, 2, 3};
+  GL().glBufferData(GL_ARRAY_BUFFER, sizeof data, data, GL_STATIC_DRAW);
+  GLint bound = 0;
+  GL().glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
+  EXPECT_EQ(static_cast<GLuint>(bound), buffer);
+  GL().glBindBuffer(GL_ARRAY_BUFFER, 0);
+  GL().glDeleteBuffers(1, &buffer);
+  // A test's own table reaches no driver.
+  GLRecorder recorder;
+  EXPECT_FALSE(GLFeatureAvailable(GLFeature::BufferObjects));
+}
+
 TEST(SoftwareRenderer, KnowsMesasSoftwareDriversByTheRendererString) {
   struct Case {
     const char* renderer;

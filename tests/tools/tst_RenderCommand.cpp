@@ -108,6 +108,26 @@ TEST_F(RenderCommand, BadAssetsAreNamedAndCostOnlyThemselves) {
   EXPECT_TRUE(Near(image.pixel(48, 32), 0, 220, 0)) << std::hex << image.pixel(48, 32);
 }
 
+// The machines the tests run on draw with Mesa's software renderer, which takes textures
+// uncompressed: a colour that compression would round to 5-6-5 bits shows as it is.
+TEST_F(RenderCommand, ShowsTextureColoursUncompressedOnASoftwareRenderer) {
+  render::PixelBuffer image;
+  image.width = 8;
+  image.height = 8;
+  image.format = GL_RGB;
+  for (int i = 0; i < 64; ++i) {
+    image.pixels.insert(image.pixels.end(), {201, 3, 77});
+  }
+  std::filesystem::remove(mAssets.File("textures/red.jpg"));
+  std::filesystem::create_directories(mAssets.File("textures/special"));
+  render::WriteImageFile(mAssets.File("textures/special/red.tga"), render::EncodeTga(image));
+  const ToolRun run = Vorttool(Args({QStringLiteral("--size"), QStringLiteral("96x64"),
+                                     QStringLiteral("--distance"), QStringLiteral("6")}));
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QImage picture(File("out.png"));
+  EXPECT_EQ(picture.pixel(48, 20), qRgb(201, 3, 77)) << std::hex << picture.pixel(48, 20);
+}
+
 TEST_F(RenderCommand, ShadowsAndMirrorChangeThePicture) {
   const auto render = [&](std::initializer_list<QString> extra) {
     QStringList args =

@@ -98,14 +98,15 @@ QJsonObject PlayerJson(const TPlayerFairness& player) {
           {QStringLiteral("nearest_opponent"), CostJson(player.NearestOpponent)}};
 }
 
-void PrintFairnessJson(const QString& file, const TFairness& fairness, bool german) {
+void PrintFairnessJson(const QString& file, const TFairness& fairness,
+                       platform::TLanguage language) {
   QJsonArray players;
   for (const TPlayerFairness& player : fairness.Players) {
     players.append(PlayerJson(player));
   }
   QJsonArray findings;
   for (const TMapFinding& finding : fairness.Findings) {
-    QJsonObject object = FindingJson(finding, german);
+    QJsonObject object = FindingJson(finding, language);
     object.insert(QStringLiteral("cell"),
                   finding.Cell ? QJsonValue(CellJson(*finding.Cell)) : QJsonValue());
     findings.append(object);
@@ -136,27 +137,29 @@ void PrintTable(const std::vector<QStringList>& rows) {
   }
 }
 
-QString Word(bool german, const char* de, const char* en) {
-  return QString::fromUtf8(german ? de : en);
-}
-
-QStringList HeaderRow(const TFairness& fairness, bool german) {
-  QStringList header{Word(german, "Spieler", "player"),      Word(german, "Start", "start"),
-                     Word(german, "Startbereich", "pocket"), Word(german, "Ausweg", "escape"),
-                     Word(german, "Gebiet", "territory"),    Word(german, "sprengbar", "bombable"),
-                     Word(german, "Bombe", "bomb"),          Word(german, "Reichweite", "range"),
-                     Word(german, "Tempo", "speed"),         Word(german, "Totenkopf", "skull")};
+QStringList HeaderRow(const TFairness& fairness, platform::TLanguage language) {
+  QStringList header{platform::TText{"Spieler", "player"}.In(language),
+                     platform::TText{"Start", "start"}.In(language),
+                     platform::TText{"Startbereich", "pocket"}.In(language),
+                     platform::TText{"Ausweg", "escape"}.In(language),
+                     platform::TText{"Gebiet", "territory"}.In(language),
+                     platform::TText{"sprengbar", "bombable"}.In(language),
+                     platform::TText{"Bombe", "bomb"}.In(language),
+                     platform::TText{"Reichweite", "range"}.In(language),
+                     platform::TText{"Tempo", "speed"}.In(language),
+                     platform::TText{"Totenkopf", "skull"}.In(language)};
   for (const TPlayerFairness& player : fairness.Players) {
-    header << Word(german, "zu ", "to ") + QString::number(player.Player);
+    header << platform::TText{"zu ", "to "}.In(language) + QString::number(player.Player);
   }
-  header << Word(german, "nächster", "nearest");
+  header << platform::TText{"nächster", "nearest"}.In(language);
   return header;
 }
 
 // The cost to every player on the map: "-" for the player's own, "none" without a way.
-QStringList PlayerRow(const TPlayerFairness& player, const TFairness& fairness, bool german) {
-  const auto cost = [german](const std::optional<std::int64_t>& value) {
-    return value ? QString::number(*value) : Word(german, "keine", "none");
+QStringList PlayerRow(const TPlayerFairness& player, const TFairness& fairness,
+                      platform::TLanguage language) {
+  const auto cost = [language](const std::optional<std::int64_t>& value) {
+    return value ? QString::number(*value) : platform::TText{"keine", "none"}.In(language);
   };
   QStringList row{QString::number(player.Player),
                   QStringLiteral("%1,%2").arg(player.Start.X).arg(player.Start.Z),
@@ -177,23 +180,23 @@ QStringList PlayerRow(const TPlayerFairness& player, const TFairness& fairness, 
 }
 
 // The map's line, its table and its findings.
-void PrintFairnessText(const QString& file, const TFairness& fairness, bool german) {
+void PrintFairnessText(const QString& file, const TFairness& fairness,
+                       platform::TLanguage language) {
   const auto players = static_cast<qint64>(fairness.Players.size());
-  PrintLine(
-      file + QStringLiteral(": ") +
-      (german ? Counted(players, "Spieler", "Spieler") : Counted(players, "player", "players")) +
-      QStringLiteral(", ") +
-      (german ? Counted(fairness.Contested, "umkämpfte Zelle", "umkämpfte Zellen")
-              : Counted(fairness.Contested, "contested cell", "contested cells")));
+  PrintLine(file + QStringLiteral(": ") +
+            Counted(players, {"Spieler", "player"}, {"Spieler", "players"}, language) +
+            QStringLiteral(", ") +
+            Counted(fairness.Contested, {"umkämpfte Zelle", "contested cell"},
+                    {"umkämpfte Zellen", "contested cells"}, language));
   if (!fairness.Players.empty()) {
-    std::vector<QStringList> rows{HeaderRow(fairness, german)};
+    std::vector<QStringList> rows{HeaderRow(fairness, language)};
     for (const TPlayerFairness& player : fairness.Players) {
-      rows.push_back(PlayerRow(player, fairness, german));
+      rows.push_back(PlayerRow(player, fairness, language));
     }
     PrintTable(rows);
   }
   for (const TMapFinding& finding : fairness.Findings) {
-    PrintLine(FindingLine(file, finding, german));
+    PrintLine(FindingLine(file, finding, language));
   }
 }
 
@@ -210,9 +213,9 @@ int Analyse(const FairnessRun& run) {
     }
     const TFairness fairness = AnalyseFairness(map, run.analysis);
     if (run.files.json) {
-      PrintFairnessJson(FileName(file), fairness, run.files.german);
+      PrintFairnessJson(FileName(file), fairness, run.files.language);
     } else {
-      PrintFairnessText(FileName(file), fairness, run.files.german);
+      PrintFairnessText(FileName(file), fairness, run.files.language);
     }
   }
   return unreadable ? kExitUnreadable : 0;

@@ -77,7 +77,7 @@ class Report {
       return;
     }
     for (const TMapFinding& finding : findings) {
-      PrintLine(FindingLine(name, finding, mOptions.german));
+      PrintLine(FindingLine(name, finding, mOptions.language));
     }
   }
 
@@ -85,18 +85,16 @@ class Report {
     if (mOptions.json) {
       return;
     }
-    QString line = mOptions.german ? QStringLiteral("%1 geprüft: %2 Fehler, %3")
-                                         .arg(Counted(mChecked, "Karte", "Karten"))
-                                         .arg(mErrors)
-                                         .arg(Counted(mWarnings, "Warnung", "Warnungen"))
-                                   : QStringLiteral("%1 checked: %2, %3")
-                                         .arg(Counted(mChecked, "map", "maps"),
-                                              Counted(mErrors, "error", "errors"),
-                                              Counted(mWarnings, "warning", "warnings"));
+    const platform::TLanguage language = mOptions.language;
+    const auto maps = [language](qint64 count) {
+      return Counted(count, {"Karte", "map"}, {"Karten", "maps"}, language);
+    };
+    QString line = platform::TText{"%1 geprüft: %2, %3", "%1 checked: %2, %3"}.In(language).arg(
+        maps(mChecked), Counted(mErrors, {"Fehler", "error"}, {"Fehler", "errors"}, language),
+        Counted(mWarnings, {"Warnung", "warning"}, {"Warnungen", "warnings"}, language));
     if (mUnreadable > 0) {
-      line += mOptions.german
-                  ? QStringLiteral(", %1 nicht lesbar").arg(Counted(mUnreadable, "Karte", "Karten"))
-                  : QStringLiteral(", %1 unreadable").arg(Counted(mUnreadable, "map", "maps"));
+      line += platform::TText{", %1 nicht lesbar", ", %1 unreadable"}.In(language).arg(
+          maps(mUnreadable));
     }
     PrintLine(line);
   }
@@ -109,7 +107,7 @@ class Report {
  private:
   // The map check names the cell by "x" and "z".
   QJsonObject FindingJson(const TMapFinding& finding) const {
-    QJsonObject object = vorttool::FindingJson(finding, mOptions.german);
+    QJsonObject object = vorttool::FindingJson(finding, mOptions.language);
     if (finding.Cell) {
       object.insert(QStringLiteral("x"), finding.Cell->X);
       object.insert(QStringLiteral("z"), finding.Cell->Z);

@@ -15,7 +15,8 @@ std::optional<MapFileOptions> ParseMapFileOptions(const std::vector<std::string>
     if (arg == "--json") {
       options.json = true;
     } else if (arg == "--lang" && hasValue && (args[i + 1] == "de" || args[i + 1] == "en")) {
-      options.german = args[++i] == "de";
+      options.language =
+          args[++i] == "de" ? platform::TLanguage::German : platform::TLanguage::English;
     } else if (arg.size() > 1 && arg.front() == '-') {
       if (!hasValue || !own(arg, args[i + 1])) {
         return std::nullopt;
@@ -37,29 +38,35 @@ QString Counted(qint64 count, const char* one, const char* many) {
   return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
 }
 
-QString FileName(const std::string& file) { return QString::fromLocal8Bit(file.c_str()); }
-
-QString SeverityWord(TFindingSeverity severity, bool german) {
-  const bool error = severity == TFindingSeverity::Error;
-  if (german) {
-    return error ? QStringLiteral("Fehler") : QStringLiteral("Warnung");
-  }
-  return error ? QStringLiteral("error") : QStringLiteral("warning");
+QString Counted(qint64 count, platform::TText one, platform::TText many,
+                platform::TLanguage language) {
+  return QStringLiteral("%1 %2").arg(count).arg((count == 1 ? one : many).In(language));
 }
 
-QString FindingLine(const QString& file, const TMapFinding& finding, bool german) {
+QString FileName(const std::string& file) { return QString::fromLocal8Bit(file.c_str()); }
+
+QString SeverityWord(TFindingSeverity severity, platform::TLanguage language) {
+  const platform::TText word = severity == TFindingSeverity::Error
+                                   ? platform::TText{"Fehler", "error"}
+                                   : platform::TText{"Warnung", "warning"};
+  return word.In(language);
+}
+
+QString FindingLine(const QString& file, const TMapFinding& finding, platform::TLanguage language) {
   const QString place =
       finding.Cell ? QStringLiteral("%1:%2,%3").arg(file).arg(finding.Cell->X).arg(finding.Cell->Z)
                    : file;
-  return place + QStringLiteral(": ") + SeverityWord(finding.Severity, german) +
-         QStringLiteral(": ") + (german ? finding.German : finding.English);
+  return place + QStringLiteral(": ") + SeverityWord(finding.Severity, language) +
+         QStringLiteral(": ") + platform::Pick(language, finding.German, finding.English);
 }
 
-QJsonObject FindingJson(const TMapFinding& finding, bool german) {
-  return {{QStringLiteral("severity"), SeverityWord(finding.Severity, false)},
-          {QStringLiteral("code"),
-           QString::fromLatin1(finding.Code.data(), static_cast<qsizetype>(finding.Code.size()))},
-          {QStringLiteral("message"), german ? finding.German : finding.English}};
+QJsonObject FindingJson(const TMapFinding& finding, platform::TLanguage language) {
+  // Scripts read the severity by its English word in either language.
+  return {
+      {QStringLiteral("severity"), SeverityWord(finding.Severity, platform::TLanguage::English)},
+      {QStringLiteral("code"),
+       QString::fromLatin1(finding.Code.data(), static_cast<qsizetype>(finding.Code.size()))},
+      {QStringLiteral("message"), platform::Pick(language, finding.German, finding.English)}};
 }
 
 void PrintUnreadable(const std::string& file, const QString& message,
@@ -68,7 +75,7 @@ void PrintUnreadable(const std::string& file, const QString& message,
     PrintJson({{QStringLiteral("file"), FileName(file)}, {QStringLiteral("error"), message}});
   } else {
     PrintLine(FileName(file) + QStringLiteral(": ") +
-              SeverityWord(TFindingSeverity::Error, options.german) + QStringLiteral(": ") +
+              SeverityWord(TFindingSeverity::Error, options.language) + QStringLiteral(": ") +
               message);
   }
 }

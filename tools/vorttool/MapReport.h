@@ -4,6 +4,7 @@
 // and how they print a finding and a file they cannot read.
 
 #include "game/MapCheck.h"
+#include "platform/Language.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -18,7 +19,7 @@ namespace vorttool {
 struct MapFileOptions {
   std::vector<std::string> files;
   bool json = false;
-  bool german = false;
+  platform::TLanguage language = platform::TLanguage::English;
 };
 
 // An option of the command's own with the value after it; false when it does not take them.
@@ -33,18 +34,21 @@ void PrintLine(const QString& line);
 
 // "1 map", "2 maps": the count and the word for it (UTF-8).
 QString Counted(qint64 count, const char* one, const char* many);
+// The same in `language`.
+QString Counted(qint64 count, platform::TText one, platform::TText many,
+                platform::TLanguage language);
 
 // A file name as given on the command line.
 QString FileName(const std::string& file);
 
 // "error" or "warning", "Fehler" or "Warnung" in German.
-QString SeverityWord(TFindingSeverity severity, bool german);
+QString SeverityWord(TFindingSeverity severity, platform::TLanguage language);
 
 // "FILE:X,Z: warning: message" as compilers print them; without the cell for the whole map.
-QString FindingLine(const QString& file, const TMapFinding& finding, bool german);
+QString FindingLine(const QString& file, const TMapFinding& finding, platform::TLanguage language);
 
 // "severity" ("error" or "warning"), "code" and "message" of a finding; the cell is the caller's.
-QJsonObject FindingJson(const TMapFinding& finding, bool german);
+QJsonObject FindingJson(const TMapFinding& finding, platform::TLanguage language);
 
 // A file that cannot be read, with the reader's message: one line, or {"file", "error"}.
 void PrintUnreadable(const std::string& file, const QString& message,

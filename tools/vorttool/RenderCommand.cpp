@@ -157,8 +157,9 @@ void Render(const RenderOptions& options) {
                                                ? GameFoldersOfThisRun().AssetFolders()
                                                : std::vector<std::string>{options.assets};
   // A thumbnail is made once and thrown away: compressing every texture first would cost a
-  // third of its time for memory it never needs.
-  if (!LoadSceneAssets(folders, !options.fitWholeMap)) {
+  // third of its time for memory it never needs. A software renderer samples compressed textures
+  // more slowly and saves no video memory with them, as in the editor.
+  if (!LoadSceneAssets(folders, !options.fitWholeMap && !render::SoftwareRenderer())) {
     throw platform::Exception(QStringLiteral("asset folder not found: ") +
                               QString::fromLocal8Bit(folders.front().c_str()));
   }
