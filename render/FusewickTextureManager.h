@@ -10,8 +10,10 @@
 
 #include "render/OpenGL.h"
 #include "render/TextureNames.h"
+#include "render/TextureWorkers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +21,6 @@
 #include <vector>
 
 namespace render {
-
-class TDecodedTextures;
 
 class TTextureManager {
  public:
@@ -58,15 +58,41 @@ class TTextureManager {
   const std::vector<std::string>& Names() const { return mNames; }
   std::size_t Count() const { return mNames.size(); }
 
+  // --- Files that change while the editor runs (FusewickTextureManagerLive.cpp). An entry keeps
+  // its index for good: a file that goes retires its entry, one that comes is a new entry. ---
+  // The file the entry was registered from.
+  const std::string& FileOf(std::size_t index) const { return mFiles[index]; }
+  bool Retired(std::size_t index) const { return mRetired[index]; }
+  // Makes the entry's texture again from its file, as registering it did.
+  void Reload(std::size_t index, bool compress);
+  // A new last entry for a file that appeared; none when the file is not there.
+  std::optional<std::size_t> Append(const TextureFile& file, bool compress);
+  // The entry's file is gone: its texture is deleted and lookups pass it by.
+  void Retire(std::size_t index);
+  // Lookups search the entries in this order, the last of equal names winning, as though they had
+  // been registered so; entries left out (retired ones) are found by no name. Without a call the
+  // order is that of registration.
+  void SetLookupOrder(std::vector<std::size_t> order);
+  // The names of the entries lookups search, in their order.
+  std::vector<std::string> LookupNames() const;
+  // Changes with every change of an entry or of the order, so that what was looked up before can
+  // tell it is out of date.
+  std::uint64_t Revision() const { return mRevision; }
+
  private:
   void Register(const std::string& path, std::string_view shownName, const std::string& name,
                 bool compress);
   // A new last entry with texture 0, which loading then sets.
-  void NewEntry(const std::string& name);
+  void NewEntry(const std::string& name, const std::string& file);
+  void Changed();
   const TTextureNameIndex& Index() const;
 
   std::vector<GLuint> mTextureIds;
   std::vector<std::string> mNames;
+  std::vector<std::string> mFiles;
+  std::vector<bool> mRetired;
+  std::optional<std::vector<std::size_t>> mOrder;  // of lookups; none: registration order
+  std::uint64_t mRevision = 0;
   // Rebuilt on the first lookup after a change.
   mutable TTextureNameIndex mIndex;
   mutable bool mIndexValid = false;

@@ -6,6 +6,7 @@
 #include "editor/document/RecentMaps.h"
 #include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_KeyPreview.h"
+#include "editor/window/VortEdit_LiveContent.h"
 #include "editor/window/VortEdit_Splash.h"
 #include "editor/window/VortEdit_StatusLine.h"
 #include "editor/window/VortEdit_ToolBar.h"
@@ -191,6 +192,9 @@ void TVortEditor::FormCreate() {
   ReportProgress(QStringLiteral("Fertig"));
   UpDateObjectList();
   ReportMissingObjects();
+  // From here on the user's own folder is watched (the last one; a lone folder is the user's).
+  mLiveContent = new TLiveContent(*this, AssetFolders(), AssetFolders().back());
+  mLiveContent->NoticeUnreadPictures();
   FieldTypeButtons->button(0)->setChecked(true);
   BuildStartMap();
   // The preview context was created sharing the main context's lists and textures: Qt can

@@ -36,6 +36,7 @@ class QTimer;
 class QWidget;
 
 class TEditorPanel;
+class TLiveContent;
 class TMapDocument;
 class TPaletteSearch;
 class TPaletteUse;
@@ -267,6 +268,8 @@ class TVortEditor : public QMainWindow {
     mViewInvalid = true;
     mExplosionsMayRun = true;
   }
+  // Has the object preview drawn again: its model changed.
+  void InvalidatePreview() { mPreviewInvalid = true; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -400,5 +403,7 @@ class TVortEditor : public QMainWindow {
   std::unique_ptr<TToolBar> mToolBar;
   std::unique_ptr<TStatusLine> mStatusLine;
   TPaletteUse* mPaletteUse = nullptr;  // a child
+  // The user's folder watched (VortEdit_LiveContent.h); a child, made once start-up has loaded.
+  TLiveContent* mLiveContent = nullptr;
   std::vector<TEditorPanel*> mPanels;  // children, docked
 };

@@ -7,7 +7,7 @@
 #include "platform/Codepage.h"
 #include "platform/Directory.h"
 #include "platform/GameFolder.h"
-#include "render/FusewickTextureManager.h"
+#include "render/TextureWorkers.h"
 
 #include <QListWidget>
 
@@ -29,14 +29,34 @@ std::map<std::string, std::string> PicturesByUpperName(const std::vector<std::st
   return files;
 }
 
+// The names the palette's folder of every asset folder registers, in the registry's order: what
+// the registry holds of them once they are loaded, at start and whenever they change.
+std::vector<std::string> PaletteNames(const std::vector<std::string>& folders) {
+  std::vector<std::string> names;
+  for (const std::string& folder : folders) {
+    const std::string path = platform::JoinPath(folder, platform::kPaletteFolder);
+    if (!platform::DirectoryExists(path)) {
+      continue;
+    }
+    for (const render::TextureFile& file :
+         render::ListTextureFolder(path, platform::kTextureScans[0].mask)) {
+      if (platform::FileExists(file.path)) {
+        names.push_back(file.name);
+      }
+    }
+  }
+  return names;
+}
+
 }  // namespace
 
 void TVortEditor::UpDateTexturePreview() {
   TextureListView->clear();
   TextureList.clear();
-  const std::map<std::string, std::string> files = PicturesByUpperName(AssetFolders());
+  const std::vector<std::string> folders = AssetFolders();
+  const std::map<std::string, std::string> files = PicturesByUpperName(folders);
   std::set<std::string> listed;
-  for (const std::string& name : render::TextureManager->Names()) {
+  for (const std::string& name : PaletteNames(folders)) {
     // A texture that more than one asset folder has is one choice: the registry finds the last.
     if (!listed.insert(platform::UpperWindows1252(name)).second) {
       continue;

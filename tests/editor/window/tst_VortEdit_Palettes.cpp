@@ -7,8 +7,11 @@
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_ChoiceDialog.h"
+#include "editor/window/VortEdit_LiveContent.h"
 #include "editor/window/VortEdit_PaletteSearch.h"
 #include "game/FusewickGlobal.h"
+#include "models3ds/FusewickLoad3DS.h"
+#include "render/FusewickTextureManager.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -54,9 +58,14 @@ class PaletteWindowTest : public ::testing::Test {
     for (const char* name : {"02_stonewall", "brick_wall", "grass", "sand"}) {
       copy(jpeg, sPack->File("textures/" + std::string(name) + ".jpg"));
     }
+    // The game's folder has every texture folder.
+    std::filesystem::create_directories(sPack->File("textures/objekte"));
+    std::filesystem::create_directories(sPack->File("textures/special/caustics"));
     copy(model, sPack->File("3ds/objekte/barrel.3ds"));
     copy(model, sPack->File("3ds/objekte/tree.3ds"));
     copy(jpeg, sUser->File("textures/moss_wall.jpg"));
+    sJpeg = jpeg;
+    sModel = model;
     copy(model, sUser->File("3ds/objekte/my_tree.3ds"));
     TVortEditor::StartOptions options = editortest::TestOptions(sPack->Path());
     options.AssetFolders = {sPack->Path(), sUser->Path()};
@@ -86,9 +95,24 @@ class PaletteWindowTest : public ::testing::Test {
 
   static TVortEditor& editor() { return *sEditor; }
 
+  static void Copy(const std::string& from, const std::string& to) {
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+  }
+  static bool Lists(const QListWidget& list, const std::string& name) {
+    for (int row = 0; row < list.count(); ++row) {
+      if (list.item(row)->data(Qt::UserRole).toByteArray().toStdString() == name) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   static inline testsupport::TempDir* sPack = nullptr;
   static inline testsupport::TempDir* sUser = nullptr;
   static inline TVortEditor* sEditor = nullptr;
+  static inline std::string sJpeg;
+  static inline std::string sModel;
 };
 
 TEST_F(PaletteWindowTest, TheSearchShowsWhatMatchesEveryWordFromTheChosenFolders) {
@@ -172,6 +196,48 @@ TEST_F(PaletteWindowTest, TipsOrderAndMenusKnowHowManyCellsUseAnEntry) {
   e.findChild<QAction*>(QStringLiteral("ReplaceFieldType"))->trigger();
   SetChoiceHandler(cancel);
   EXPECT_EQ(document.StepCount(), steps);
+}
+
+TEST_F(PaletteWindowTest, TheUsersFilesAppearChangeAndGoWhileTheEditorRuns) {
+  TVortEditor& e = editor();
+  ASSERT_NE(e.findChild<TLiveContent*>(), nullptr);
+  const std::vector<std::string> loaded = render::TextureManager->Names();
+  // Placed before its file is there: no model yet.
+  e.Document().PlaceObject(TSymmetry::Off, {5, 5}, "late.3ds");
+  ASSERT_EQ(FindModel("late.3ds"), -1);
+  e.TextureListView->setCurrentRow(2);
+
+  testsupport::MessageRecorder messages;
+  Copy(sJpeg, sUser->File("textures/new_wall.jpg"));
+  Copy(sModel, sUser->File("3ds/objekte/late.3ds"));
+  Copy(sJpeg, sUser->File("textures/15_odd.jpeg"));
+  testsupport::WriteFileBytes(sUser->File("textures/14_moss.png"), "\x89PNG\r\n\x1a\n....");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Lists(*e.TextureListView, "new_wall") && Lists(*e.ObjectList, "late.3ds"); },
+      10000));
+  // The pack's entries keep their places; the new ones come after them.
+  const std::vector<std::string>& names = render::TextureManager->Names();
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + loaded.size()), loaded);
+  EXPECT_GE(render::TextureManager->Find("new_wall"), loaded.size());
+  EXPECT_NE(render::TextureManager->TextureOf("new_wall").value_or(0), 0u);
+  EXPECT_GE(FindModel("late.3ds"), 0);
+  EXPECT_EQ(e.SelectedTexture(), "grass");  // the palette keeps the user's choice
+  const std::int64_t frames = e.FrameCount();
+  EXPECT_TRUE(editortest::WaitFrames(e, 1));
+  EXPECT_GT(e.FrameCount(), frames);
+  // The pictures the game does not read, in one notice.
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_TRUE(messages.Shown()[0].text.contains(QStringLiteral("14_moss.png: PNG")));
+  EXPECT_TRUE(messages.Shown()[0].text.contains(QStringLiteral("15_odd.jpeg: JPEG")));
+
+  std::filesystem::remove(sUser->File("textures/new_wall.jpg"));
+  std::filesystem::remove(sUser->File("3ds/objekte/late.3ds"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !Lists(*e.TextureListView, "new_wall") && !Lists(*e.ObjectList, "late.3ds"); },
+      10000));
+  EXPECT_EQ(render::TextureManager->Find("new_wall"), std::nullopt);
+  EXPECT_EQ(FindModel("late.3ds"), -1);
+  EXPECT_EQ(messages.Shown().size(), 1u);  // each picture is named once
 }
 
 }  // namespace
