@@ -1,7 +1,8 @@
 // The editing tools as the document runs them, on a 512 x 512 map: a bucket fill that reaches
 // every inner cell and the paste of a 128 x 128 region, each one undo step, next to the floor of
 // the same size, the playfield fill that the document records by comparing the whole map. Both
-// tools must stay under 50 ms; undoing them must give the identical map.
+// tools must stay under 50 ms, the scatter of the playfield under 100 ms; undoing them must give
+// the identical map.
 #include "editor/document/MapDocument.h"
 #include "game/FusewickMapOps.h"
 
@@ -76,6 +77,16 @@ void Paste128(benchmark::State& state) {
   });
 }
 
+// The scatter of the whole playfield as the editor's tool runs it, its undo step included: at
+// most 100 ms. With the four-way symmetry (1) and without (0).
+void ScatterStep512(benchmark::State& state) {
+  TScatterSettings settings;
+  settings.Texture = "06_crate";
+  settings.Symmetry = state.range(0) != 0 ? TSymmetry::FourWay : TSymmetry::Off;
+  settings.Seed = 1;
+  StepAndUndo(state, [&settings](TMapDocument& document) { document.Scatter(settings); });
+}
+
 // The floor: a whole-map step of the same map, recorded by comparing the map before and after.
 void PlayfieldFill512(benchmark::State& state) {
   StepAndUndo(state,
@@ -86,5 +97,6 @@ void PlayfieldFill512(benchmark::State& state) {
 
 BENCHMARK(BucketFill512)->Unit(benchmark::kMillisecond);
 BENCHMARK(Paste128)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScatterStep512)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlayfieldFill512)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include "platform/Codepage.h"
 #include "platform/EventGuard.h"
+#include "platform/KeyboardLayout.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/PathNames.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,6 +23,8 @@ namespace {
 // The language box's items.
 constexpr int kGermanItem = 0;
 constexpr int kEnglishItem = 1;
+// A key name that more than one action or player uses.
+const QColor kSharedKeyColour(190, 70, 0);
 
 int SelectedRow(const QListWidget* list) {
   const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -54,7 +58,8 @@ void SelectRow(QListWidget* list, int row) {
 
 platform::KeyStroke StrokeOf(const QKeyEvent& event) {
   return platform::KeyStroke{event.key(), event.modifiers(), event.nativeScanCode(),
-                             event.nativeVirtualKey()};
+                             event.nativeVirtualKey(),
+                             platform::LayoutKeySym(event.nativeScanCode())};
 }
 
 }  // namespace
@@ -116,7 +121,50 @@ void TForm1::ShowPlayerControls() {
   UpKey->setText(platform::FromWindows1252(player.name_up));
   DownKey->setText(platform::FromWindows1252(player.name_down));
   DropKey->setText(platform::FromWindows1252(player.name_drop));
+  MarkSharedKeys(p);
   ShowJoystick(player);
+}
+
+std::vector<TForm1::TKeyRow> TForm1::KeyRows() const {
+  return {{TKeyAction::Left, Button2, LeftKey},
+          {TKeyAction::Right, Button3, RightKey},
+          {TKeyAction::Up, Button4, UpKey},
+          {TKeyAction::Down, Button5, DownKey},
+          {TKeyAction::Drop, Button6, DropKey}};
+}
+
+void TForm1::MarkSharedKeys(int player) {
+  for (const TKeyRow& row : KeyRows()) {
+    const std::vector<TKeyUse> uses = SharedKeyUses(PlayerControls, player, row.action);
+    QPalette palette = row.keyText->parentWidget()->palette();
+    if (!uses.empty()) {
+      palette.setColor(QPalette::WindowText, kSharedKeyColour);
+    }
+    row.keyText->setPalette(palette);
+    row.keyText->setToolTip(QString::fromStdString(SharedKeyTip(uses)));
+  }
+}
+
+void TForm1::OfferNoKey(QPushButton* button, TKeyAction action) {
+  button->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(button, &QWidget::customContextMenuRequested, this, [this, button, action](QPoint at) {
+    QMenu menu(this);
+    const QAction* noKey = menu.addAction(QStringLiteral("no key"));
+    if (menu.exec(button->mapToGlobal(at)) != noKey) {
+      return;
+    }
+    const int p = PlayerIndex->currentIndex();
+    if (p < 0 || p >= kPlayerCount) {
+      return;
+    }
+    TPlayerControls& player = PlayerControls[static_cast<size_t>(p)];
+    // A wait for this very key ends with it.
+    if (KeyCapture.KeyCodeTarget() == KeyFieldsOf(player, action).code) {
+      KeyCapture.Disarm();
+    }
+    ClearKey(player, action);
+    ShowPlayerControls();
+  });
 }
 
 void TForm1::ShowJoystick(const TPlayerControls& player) {
@@ -220,6 +268,9 @@ void TForm1::ConnectEvents() {
   bind(Button4, &TForm1::Button4Click);
   bind(Button5, &TForm1::Button5Click);
   bind(Button6, &TForm1::Button6Click);
+  for (const TKeyRow& row : KeyRows()) {
+    OfferNoKey(row.button, row.action);
+  }
   KeepOneSelected(DisplayModes);
   KeepOneSelected(ZDepthList);
   // "activated" comes from the user only, as the change events of the form library do.

@@ -98,7 +98,19 @@ class TForm1 : public QWidget {
   void BuildControlsPage();
   void ConnectEvents();
   void ShowJoystick(const TPlayerControls& player);
+  // A key that serves another action or player too: its name in the warning colour, a tip naming
+  // the others.
+  void MarkSharedKeys(int player);
   void WaitForKey(TKeyAction action, QLabel* keyText);
+  // The key button's context menu: "no key" takes the row's key away.
+  void OfferNoKey(QPushButton* button, TKeyAction action);
+  // The rows in their order: the action, its button and the text that names its key.
+  struct TKeyRow {
+    TKeyAction action;
+    QPushButton* button;
+    QLabel* keyText;
+  };
+  std::vector<TKeyRow> KeyRows() const;
 
   std::string mIniFile;
   DisplayModeSource mDisplayModes;

@@ -148,8 +148,8 @@ void TForm1::BuildControlsPage() {
   page->addWidget(PlayerIndex);
   page->addSpacing(12);
 
-  const auto addRow = [&](const char* caption, QPushButton*& button, QLabel*& keyText) {
-    button = new QPushButton(QString::fromUtf8(caption), TabSheet2);
+  const auto addRow = [&](TKeyAction action, QPushButton*& button, QLabel*& keyText) {
+    button = new QPushButton(QString::fromUtf8(KeyActionCaption(action)), TabSheet2);
     button->setFixedWidth(kKeyButtonWidth);
     keyText = new QLabel(TabSheet2);
     keyText->setTextFormat(Qt::PlainText);
@@ -163,11 +163,11 @@ void TForm1::BuildControlsPage() {
     row->addStretch(1);
     page->addLayout(row);
   };
-  addRow("Move Left", Button2, LeftKey);
-  addRow("Move Right", Button3, RightKey);
-  addRow("Move Up", Button4, UpKey);
-  addRow("Move Down", Button5, DownKey);
-  addRow("Drop Bomb", Button6, DropKey);
+  addRow(TKeyAction::Left, Button2, LeftKey);
+  addRow(TKeyAction::Right, Button3, RightKey);
+  addRow(TKeyAction::Up, Button4, UpKey);
+  addRow(TKeyAction::Down, Button5, DownKey);
+  addRow(TKeyAction::Drop, Button6, DropKey);
   page->addSpacing(12);
 
   Label5 = new QLabel(QStringLiteral("Use Joystick/Joypad :"), TabSheet2);

@@ -204,10 +204,14 @@ TScatterPlan PlanScatter(const TMap& map, const TScatterSettings& settings) {
 
 void ApplyScatter(TMap& map, const TScatterPlan& plan) {
   for (const TScatterCell& cell : plan.Cells) {
-    TFieldType& field =
-        map.Fields[static_cast<std::size_t>(cell.At.X)][static_cast<std::size_t>(cell.At.Z)];
-    field.FieldType = fieldtype::kBombable;
-    field.Texture = plan.Texture;
-    field.Special = cell.Special;
+    ApplyScatterCell(
+        map.Fields[static_cast<std::size_t>(cell.At.X)][static_cast<std::size_t>(cell.At.Z)], plan,
+        cell);
   }
+}
+
+void ApplyScatterCell(TFieldType& field, const TScatterPlan& plan, const TScatterCell& cell) {
+  field.FieldType = fieldtype::kBombable;
+  field.Texture = plan.Texture;
+  field.Special = cell.Special;
 }

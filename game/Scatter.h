@@ -68,3 +68,5 @@ TScatterPlan PlanScatter(const TMap& map, const TScatterSettings& settings);
 
 // Writes the plan's blocks: bombable, the plan's texture, the item under each.
 void ApplyScatter(TMap& map, const TScatterPlan& plan);
+// Writes one of them into its cell `field`, for callers that reach the cells one by one.
+void ApplyScatterCell(TFieldType& field, const TScatterPlan& plan, const TScatterCell& cell);

@@ -1,5 +1,7 @@
 #include "game/SeededRandom.h"
 
+#include <random>
+
 namespace {
 
 std::uint64_t SplitMix64(std::uint64_t& state) {
@@ -13,6 +15,8 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
 std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 }  // namespace
+
+std::uint64_t DrawSeed() { return std::random_device()() & kMaxSeed; }
 
 TSeededRandom::TSeededRandom(std::uint64_t seed) {
   // splitmix64 never gives four zero words, the one state xoshiro cannot leave.

@@ -9,6 +9,13 @@
 #include <span>
 #include <utility>
 
+// Seeds are drawn and typed from 0 to this, so that any seed drawn can be typed back.
+inline constexpr std::uint64_t kMaxSeed = 2147483647;
+
+// A seed from the system's source of randomness, 0 to kMaxSeed; only the seed, never the mapping
+// from it to a map, depends on the machine.
+std::uint64_t DrawSeed();
+
 class TSeededRandom {
  public:
   explicit TSeededRandom(std::uint64_t seed);

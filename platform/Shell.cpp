@@ -1,8 +1,10 @@
 #include "platform/Shell.h"
 
+#include "platform/DesktopHandlers.h"
 #include "platform/ReplaceableHandler.h"
 
 #include <QDir>
+#include <QMimeDatabase>
 #include <QProcess>
 
 namespace platform {
@@ -10,7 +12,20 @@ namespace {
 
 TReplaceableHandler<ShellOpenHandler> gShellOpenHandler;
 
+// The type the desktop looks the target's program up by.
+QString TypeOf(const QUrl& url) {
+  if (url.isLocalFile()) {
+    return QMimeDatabase().mimeTypeForFile(url.toLocalFile(), QMimeDatabase::MatchExtension).name();
+  }
+  return QStringLiteral("x-scheme-handler/") + url.scheme();
+}
+
 bool DefaultOpen(const QUrl& url) {
+  // Without a program that shows the target in a window, xdg-open would show nothing, or a
+  // terminal program would show a page's source: the caller shows it otherwise.
+  if (!HasWindowedHandler(TypeOf(url), DesktopPlaces::OfThisProcess())) {
+    return false;
+  }
   return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }
 

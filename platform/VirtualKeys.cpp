@@ -158,7 +158,26 @@ bool Contains(const std::array<T, N>& values, T value) {
 
 bool IsRightHand(const KeyStroke& stroke) {
   return Contains(kRightKeySyms, stroke.nativeVirtualKey) ||
+         Contains(kRightKeySyms, stroke.layoutKeySym) ||
          Contains(kRightKeyCodes, stroke.nativeScanCode);
+}
+
+// The Qt key of the character the layout gives for the key without Shift (Latin-1 upper case,
+// or a dead key), for the punctuation keys; 0 for any other key.
+int LayoutPunctuation(const KeyStroke& stroke) {
+  constexpr quint32 kFirstDeadSym = 0xFE50;  // dead_grave; Qt numbers its dead keys alike
+  constexpr quint32 kLastDeadSym = 0xFE8F;
+  const quint32 symbol = stroke.layoutKeySym;
+  if (symbol >= kFirstDeadSym && symbol <= kLastDeadSym) {
+    return static_cast<int>(Qt::Key_Dead_Grave + (symbol - kFirstDeadSym));
+  }
+  const bool latin1 = (symbol > 0x20 && symbol < 0x7F) || (symbol >= 0xA0 && symbol <= 0xFF);
+  const bool alphanumeric = (symbol >= '0' && symbol <= '9') || (symbol >= 'A' && symbol <= 'Z') ||
+                            (symbol >= 'a' && symbol <= 'z');
+  if (!latin1 || alphanumeric) {
+    return 0;
+  }
+  return UpperWindows1252(static_cast<unsigned char>(symbol));
 }
 
 char PunctuationLabel(int key) {
@@ -175,6 +194,12 @@ char PunctuationLabel(int key) {
 }
 
 VirtualKey PunctuationKey(const KeyStroke& stroke) {
+  // The layout's own character names the key, as without Shift, wherever the table knows it.
+  if (const int plain = LayoutPunctuation(stroke)) {
+    if (const uint16_t code = Lookup(kPlainPunctuation, plain)) {
+      return VirtualKey{code, KeyPlace::Main, PunctuationLabel(plain)};
+    }
+  }
   if (stroke.modifiers.testFlag(Qt::ShiftModifier)) {
     // The shifted character says little about the key; its place says more when it is known.
     uint16_t code = Lookup(kPunctuationPlaces, static_cast<int>(stroke.nativeScanCode));

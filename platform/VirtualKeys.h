@@ -91,6 +91,9 @@ struct KeyStroke {
   Qt::KeyboardModifiers modifiers;
   quint32 nativeScanCode = 0;    // X11 key code; 0 when not known
   quint32 nativeVirtualKey = 0;  // X11 key symbol; 0 when not known
+  // The X11 key symbol the key gives without Shift in the layout in use (LayoutKeySym); 0 when
+  // not known. The names of character keys follow it, as the platform's names follow the layout.
+  quint32 layoutKeySym = 0;
 };
 
 // Where a key lies, as far as its name depends on it.

@@ -61,7 +61,10 @@ END {
   row("map check 512 / read every cell 512", "CheckPlayableMap512", "ReadCellsFloor512", "")
   row("texture folder: one by one / on workers", "RegistryFolder", "RegistryFolderOnWorkers", "")
   row("map generate 2048 / map upgrade 2048 (read, write)", "Generate2048", "Upgrade2048", "<= 2")
-  # The scatter's target is a time (100 ms at 512, its undo step included once the editor has it).
+  # The scatter's target is a time (100 ms at 512, its undo step included): the rule alone, and the
+  # editor's step (bench_map_tools), each against one read of every cell.
   row("scatter 512 four-way / read every cell 512", "Scatter512/1", "ScatterReadCellsFloor512", "")
   row("scatter 512 no symmetry / read every cell 512", "Scatter512/0", "ScatterReadCellsFloor512", "")
+  row("scatter step 512 four-way / read every cell 512", "ScatterStep512/1", "ScatterReadCellsFloor512", "")
+  row("scatter step 512 no symmetry / read every cell 512", "ScatterStep512/0", "ScatterReadCellsFloor512", "")
 }

@@ -3,8 +3,10 @@
 # from figures of the same run (the machine is shared: absolute times mean little).
 #   scripts/bench.sh                 # medians of 3 repetitions
 #   VORT_BENCH_REPETITIONS=5 scripts/bench.sh
-# The editor's memory under ten minutes of pointer movement is measured on its own:
+# The editor's memory under ten minutes of pointer movement, and of random input, is measured on
+# its own (the old and the new program side by side, each on cores of its own with taskset):
 #   bench/pointer_memory.sh build/bench/bin/VortEdit
+#   bench/random_input.sh build/bench/bin/VortEdit
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev libjpeg62-turbo-dev
   libgl1 libglu1-mesa libgl1-mesa-dri libegl1 libegl-mesa0 libegl-dev
   libx11-dev libxrandr-dev
   xvfb xauth binutils

@@ -100,6 +100,19 @@ void TMapDocument::New(const std::string& texture) {
   mHistory->setClean();
 }
 
+void TMapDocument::ReplaceMap(TMap map) {
+  Edit([&](TMapEdit& edit) {
+    TMap& whole = edit.WholeMap();
+    map.Mirror = whole.Mirror;
+    map.WaterPhase = whole.WaterPhase;
+    map.CausticFrame = whole.CausticFrame;
+    whole = std::move(map);
+  });
+  SetFileName(QString());
+  // The map the recovery file kept was given up for this one.
+  RemoveRecoveryFile();
+}
+
 void TMapDocument::StartWith(TMap map) {
   const TMapProperties before = TMapProperties::Of(mMap);
   mMap = std::move(map);
@@ -167,9 +180,32 @@ void TMapDocument::FollowWeather(const TMapProperties& from, const TMapPropertie
   }
 }
 
-void TMapDocument::Undo() { mHistory->undo(); }
+TMapDocument::THistoryMark TMapDocument::Mark() const { return {mHistory->index(), mHistoryMoves}; }
 
-void TMapDocument::Redo() { mHistory->redo(); }
+void TMapDocument::TakeBack(const THistoryMark& mark) {
+  if (mark.Moves != mHistoryMoves || mHistory->index() <= mark.Index) {
+    return;
+  }
+  while (mHistory->index() > mark.Index) {
+    mHistory->undo();
+  }
+  // A step that is obsolete from the start is never kept, but its push drops every step above
+  // the index first.
+  auto* nothing = new QUndoCommand;
+  nothing->setObsolete(true);
+  mHistory->push(nothing);
+  emit CanRedoChanged(CanRedo());
+}
+
+void TMapDocument::Undo() {
+  ++mHistoryMoves;
+  mHistory->undo();
+}
+
+void TMapDocument::Redo() {
+  ++mHistoryMoves;
+  mHistory->redo();
+}
 
 bool TMapDocument::CanUndo() const { return mHistory->canUndo(); }
 

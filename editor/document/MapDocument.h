@@ -11,6 +11,8 @@
 #include "editor/document/MapHistory.h"
 #include "editor/document/MapTools.h"
 #include "game/FusewickGlobal.h"
+#include "game/FusewickMapFile.h"
+#include "game/Scatter.h"
 #include "game/Symmetry.h"
 
 #include <QObject>
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSettings;
@@ -90,6 +93,13 @@ class TMapDocument : public QObject {
   // Every cell that uses `choice` gets `replacement` (editor/document/CellUse.h): the whole map
   // at once, so no symmetry.
   void ReplaceEverywhere(const celluse::TChoice& choice, const celluse::TChoice& replacement);
+  // Bombable blocks with items by the rule of game/Scatter.h, planned on the map as it stands;
+  // returns the plan it wrote. std::invalid_argument for settings the rule refuses, before
+  // anything changes.
+  TScatterPlan Scatter(const TScatterSettings& settings);
+  // The same; but while the last scatter is still the map's latest change it is taken back first,
+  // so that trying seed after seed leaves one step with the last result.
+  TScatterPlan ScatterAgain(const TScatterSettings& settings);
 
   // The map page's and the pop-up menus' edits.
   void FillBorder(const std::string& texture, std::uint8_t fieldType);
@@ -105,6 +115,10 @@ class TMapDocument : public QObject {
   // no start points. The file name goes; the new map counts as unmodified, but its step can be
   // undone.
   void New(const std::string& texture);
+  // Puts `map` (a generated arena, ...) in the place of the whole map. The file name goes, as with
+  // New, but the map counts as modified: it is in no file yet. The mirror and the animation stay
+  // the view's.
+  void ReplaceMap(TMap map);
   // The map the editor starts with, before there is anything to undo: no step.
   void StartWith(TMap map);
   // The mirrored copy drawn under the map is a way of looking at it, not part of it: no step.
@@ -116,6 +130,16 @@ class TMapDocument : public QObject {
             std::uint64_t mergeKey = 0);
 
   // --- History. Undo and redo bring the map back; views are not part of it. ---
+  // A place in the history to come back to.
+  struct THistoryMark {
+    int Index = 0;
+    std::uint64_t Moves = 0;
+  };
+  THistoryMark Mark() const;
+  // Takes back the steps made since `mark`, which redo then cannot bring back either (what a
+  // double click's clicks did); nothing when the history moved otherwise since (an undo, a redo,
+  // another map).
+  void TakeBack(const THistoryMark& mark);
   void Undo();
   void Redo();
   bool CanUndo() const;
@@ -129,6 +153,8 @@ class TMapDocument : public QObject {
   const QString& FileName() const { return mFileName; }
   // Reads the map and starts a fresh history with it.
   void Open(const QString& fileName);
+  // How many cells the file opened last held in full, of how many the map has.
+  const TMapFileCells& OpenedCells() const { return mOpenedCells; }
   // Writes to FileName().
   void Save();
   // Writes to `fileName` and counts the map as saved; the file name stays as it is.
@@ -151,6 +177,10 @@ class TMapDocument : public QObject {
   void Restore(const QString& recoveryFile);
   // A declined recovery is deleted, or it would be offered at every start.
   static void DiscardRecovery(const QString& recoveryFile);
+
+  // The user's own settings file, which holds the recent maps; the window keeps its preferences
+  // there too.
+  QSettings& UserSettings() const { return *mUserSettings; }
 
   // --- Recent maps: the last maps opened or saved under a new name, newest first. ---
   const QStringList& RecentMaps() const { return mRecentMaps; }
@@ -189,8 +219,11 @@ class TMapDocument : public QObject {
   QStringList mRecentMaps;
 
   std::uint64_t mStrokeSerial = 0;
-  std::uint64_t mVersion = 0;  // counts every change of the map, undo and redo included
+  std::uint64_t mVersion = 0;       // counts every change of the map, undo and redo included
+  std::uint64_t mHistoryMoves = 0;  // counts undo, redo and fresh histories
   std::uint64_t mAutoSavedVersion = 0;
-  QString mRecoveryFile;  // the recovery file this session wrote or restored
+  std::optional<std::uint64_t> mScatterVersion;  // mVersion right after the last scatter's step
+  QString mRecoveryFile;                         // the recovery file this session wrote or restored
+  TMapFileCells mOpenedCells;
   bool mAutoSaveFailureAnnounced = false;
 };

@@ -20,11 +20,12 @@
 void TMapDocument::Open(const QString& fileName) {
   const TMapProperties before = TMapProperties::Of(mMap);
   // A file that cannot be read raises here and leaves the document as it was.
-  LoadMap(mMap, platform::PathBytes(fileName));
+  mOpenedCells = LoadMap(mMap, platform::PathBytes(fileName));
   RemoveRecoveryFile();
   SetFileName(fileName);
   // An opened map starts a history of its own.
   mHistory->clear();
+  ++mHistoryMoves;
   RememberRecentMap(fileName);
   Follow(TMapChange{true, true, true}, before, TMapProperties::Of(mMap));
   emit MapOpened(fileName);

@@ -48,3 +48,33 @@ void TMapDocument::ReplaceEverywhere(const celluse::TChoice& choice,
                                      const celluse::TChoice& replacement) {
   Edit([&](TMapEdit& edit) { celluse::ReplaceEverywhere(edit, choice, replacement); });
 }
+
+TScatterPlan TMapDocument::Scatter(const TScatterSettings& settings) {
+  TScatterPlan plan;
+  const std::uint64_t before = mVersion;
+  Edit([&](TMapEdit& edit) {
+    plan = PlanScatter(edit.Current(), settings);
+    edit.ExpectCells(plan.Cells.size());
+    for (const TScatterCell& cell : plan.Cells) {
+      ApplyScatterCell(edit.Cell(cell.At.X, cell.At.Z), plan, cell);
+    }
+  });
+  // A plan without cells made no step, and there is nothing to take back again.
+  mScatterVersion = mVersion != before ? std::optional(mVersion) : std::nullopt;
+  return plan;
+}
+
+TScatterPlan TMapDocument::ScatterAgain(const TScatterSettings& settings) {
+  if (mScatterVersion != mVersion || !CanUndo()) {
+    return Scatter(settings);
+  }
+  Undo();
+  try {
+    return Scatter(settings);
+  } catch (...) {
+    // Refused settings leave the last result where it was.
+    Redo();
+    mScatterVersion = mVersion;
+    throw;
+  }
+}

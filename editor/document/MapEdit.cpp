@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kZBits = 16;
 
+// A change that reaches at least one cell in this many is recorded by comparing the whole map.
+constexpr std::size_t kWholeMapShare = 8;
+
 std::uint32_t CellKey(std::int32_t x, std::int32_t z) {
   return (static_cast<std::uint32_t>(x) << kZBits) | static_cast<std::uint32_t>(z);
 }
@@ -54,6 +57,13 @@ TMap& TMapEdit::WholeMap() {
     mSettingsBefore.reset();
   }
   return mMap;
+}
+
+void TMapEdit::ExpectCells(std::size_t cells) {
+  const std::size_t size = mMap.Fields.size();
+  if (cells > 0 && cells * kWholeMapShare >= size * size) {
+    WholeMap();
+  }
 }
 
 TMapDelta TMapEdit::Delta() const {

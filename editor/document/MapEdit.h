@@ -8,6 +8,7 @@
 #include "editor/document/MapDelta.h"
 #include "game/FusewickGlobal.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,10 @@ class TMapEdit {
   // The whole map for changes of any extent, its size included. Costs a copy of the map; cells
   // taken before through Cell are accounted for.
   TMap& WholeMap();
+  // The change to come reaches about `cells` cells. Noting each cell's "before" one by one costs
+  // more than comparing the whole map once when that is a large share of the map, so the edit then
+  // keeps the whole map.
+  void ExpectCells(std::size_t cells);
 
   // What changed since the edit began.
   TMapDelta Delta() const;

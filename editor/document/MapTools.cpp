@@ -2,6 +2,7 @@
 
 #include "editor/document/MapEdit.h"
 #include "game/FusewickMapOps.h"
+#include "platform/Codepage.h"
 
 #include <algorithm>
 #include <array>
@@ -22,9 +23,6 @@ enum TParts : std::uint8_t {
   kAllParts = kTexture | kFieldType | kObject | kSpecial,
 };
 
-// A change that reaches at least one cell in this many is recorded by comparing the whole map.
-constexpr std::size_t kWholeMapShare = 8;
-
 bool IsPlayer(std::uint8_t special) {
   return special >= special::kPlayer1 && special <= special::kPlayer4;
 }
@@ -41,11 +39,7 @@ class TSymmetricWriter {
         mMappings(MappingsOf(symmetry)),
         mSize(static_cast<std::int32_t>(edit.Current().Fields.size())),
         mWritten(static_cast<std::size_t>(mSize) * static_cast<std::size_t>(mSize), false) {
-    // Noting each cell's "before" one by one costs more than comparing the whole map once when a
-    // large part of it changes.
-    if (cells * mMappings.size() * kWholeMapShare >= mWritten.size() && cells > 0) {
-      mEdit.WholeMap();
-    }
+    mEdit.ExpectCells(cells * mMappings.size());
   }
 
   bool OnMap(TCellPos at) const { return at.X >= 0 && at.X < mSize && at.Z >= 0 && at.Z < mSize; }
@@ -138,13 +132,19 @@ class TSymmetricWriter {
     if ((parts & kSpecial) != 0) cell.Special = special;
   }
 
-  // Cells that stay as they are are not handed out, so the edit does not keep them.
+  // Cells that stay as they are are not handed out, so the edit does not keep them. Texture names
+  // are the same texture in any letter case, so such a cell keeps its own spelling.
   static bool Changes(const TFieldType& cell, const TFieldType& content, std::uint8_t special,
                       std::uint8_t parts) {
-    return ((parts & kTexture) != 0 && cell.Texture != content.Texture) ||
+    return ((parts & kTexture) != 0 && !SameTexture(cell.Texture, content.Texture)) ||
            ((parts & kFieldType) != 0 && cell.FieldType != content.FieldType) ||
            ((parts & kObject) != 0 && cell.Object != content.Object) ||
            ((parts & kSpecial) != 0 && cell.Special != special);
+  }
+
+  static bool SameTexture(const std::string& a, const std::string& b) {
+    return a == b ||
+           (a.size() == b.size() && platform::UpperWindows1252(a) == platform::UpperWindows1252(b));
   }
 
   TMapEdit& mEdit;

@@ -23,7 +23,9 @@ class TBrushTool final : public TTool {
   }
 
   void Drag(TToolContext& context, const TToolEvent& event) override {
+    // A line joins only samples that were both over the map: the pointer may come back anywhere.
     if (!event.Cell) {
+      mLast.reset();
       return;
     }
     const TCellPos from = mLast.value_or(*event.Cell);
@@ -41,7 +43,7 @@ class TBrushTool final : public TTool {
   }
 
  private:
-  std::optional<TCellPos> mLast;  // the cell the press reached last
+  std::optional<TCellPos> mLast;  // the cell the press reached last; none beside the map
 };
 
 }  // namespace

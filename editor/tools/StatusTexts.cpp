@@ -3,6 +3,8 @@
 #include "game/FusewickMapOps.h"
 #include "platform/Codepage.h"
 
+#include <QStringList>
+
 #include <string>
 
 namespace statustexts {
@@ -72,6 +74,23 @@ QString ToolStatus(std::int32_t mapSize, const QString& tool, TSymmetry symmetry
       .In(language)
       .arg(mapSize)
       .arg(tool, SymmetryName(symmetry, language));
+}
+
+QString ViewStatus(const TMap& map, bool shadows, bool showObjects, TLanguage language) {
+  const struct {
+    bool on;
+    TText text;
+  } parts[] = {{map.Mirror, {"Spiegelung (M)", "Mirror (M)"}},
+               {shadows, {"Schatten (S)", "Shadows (S)"}},
+               {!showObjects, {"Objekte ausgeblendet (O)", "Objects hidden (O)"}},
+               {map.UnderWater, {"Unterwasser", "Under water"}}};
+  QStringList shown;
+  for (const auto& part : parts) {
+    if (part.on) {
+      shown << part.text.In(language);
+    }
+  }
+  return shown.join(QStringLiteral("  |  "));
 }
 
 }  // namespace statustexts

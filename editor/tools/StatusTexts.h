@@ -35,4 +35,8 @@ QString CellStatus(const TMap& map, std::optional<TCellPos> cell, TLanguage lang
 QString ToolStatus(std::int32_t mapSize, const QString& tool, TSymmetry symmetry,
                    TLanguage language);
 
+// What hides or changes the look of the map, each with its key: the mirrored copy, the shadows,
+// hidden objects, the under-water look. Empty when none is on.
+QString ViewStatus(const TMap& map, bool shadows, bool showObjects, TLanguage language);
+
 }  // namespace statustexts

@@ -30,6 +30,8 @@ struct TToolInfo {
   QKeySequence Key{};    // its shortcut; none when empty
   // A press with these keys held uses this tool for that press, whichever tool is chosen.
   Qt::KeyboardModifiers BorrowedWith = Qt::NoModifier;
+  // Choosing it keeps the selection, which it works in.
+  bool KeepsSelection = false;
 };
 
 // What the window lends the tools: the palettes.
@@ -77,7 +79,7 @@ class TTool {
 
   // The left button went down; the cell may be none.
   virtual void Press(TToolContext& context, const TToolEvent& event) = 0;
-  // The pointer reached `event.Cell` (on the map) while the press holds.
+  // The pointer moved to `event.Cell` while the press holds; none when it left the map.
   virtual void Drag(TToolContext& context, const TToolEvent& event);
   // The button came up after Press.
   virtual void Release(TToolContext& context, const TToolEvent& event);

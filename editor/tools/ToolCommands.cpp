@@ -1,6 +1,8 @@
-// The tools' commands on the clipboard, the selection and the pop-up menu's start points.
+// The tools' commands on the clipboard, the selection, the pop-up menu's start points and the
+// scatter's popup.
 
 #include "editor/document/MapDocument.h"
+#include "editor/tools/ScatterTool.h"
 #include "editor/tools/ToolList.h"
 #include "editor/tools/ToolManager.h"
 
@@ -65,4 +67,16 @@ void TToolManager::SelectCells(const TCellSelection& cells) {
     mState.Selection = cells;
   }
   emit Changed();
+}
+
+TScatterPlan TToolManager::Scatter() {
+  TToolContext context = Context();
+  return RunScatter(context, TScatterRun::New);
+}
+
+TScatterPlan TToolManager::ScatterAgain(std::uint64_t seed) {
+  mState.Scatter.Seed = seed;
+  emit Changed();
+  TToolContext context = Context();
+  return RunScatter(context, TScatterRun::Again);
 }

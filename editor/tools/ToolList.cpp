@@ -8,6 +8,7 @@ std::unique_ptr<TTool> MakeRectangleTool();
 std::unique_ptr<TTool> MakeBucketFillTool();
 std::unique_ptr<TTool> MakeEyedropperTool();
 std::unique_ptr<TTool> MakeSelectTool();
+std::unique_ptr<TTool> MakeScatterTool();
 
 std::vector<std::unique_ptr<TTool>> MakeBarTools() {
   // The order of the bar and the menu. The brush is first: with no other tool chosen, the mouse
@@ -18,5 +19,6 @@ std::vector<std::unique_ptr<TTool>> MakeBarTools() {
   tools.push_back(MakeBucketFillTool());
   tools.push_back(MakeEyedropperTool());
   tools.push_back(MakeSelectTool());
+  tools.push_back(MakeScatterTool());
   return tools;
 }

@@ -6,12 +6,23 @@
 #include "editor/tools/ToolList.h"
 #include "game/ViewOverlay.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include <algorithm>
 #include <utility>
 
 namespace {
 
 const overlay::TColour kSelectionColour{0.3f, 0.8f, 1.0f};
+
+// The desktop's double-click time; without a desktop, the common default.
+std::chrono::milliseconds DoubleClickInterval() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    return std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  }
+  return std::chrono::milliseconds(400);
+}
 
 }  // namespace
 
@@ -22,7 +33,8 @@ TToolManager::TToolManager(TMapDocument& document, TToolHost& host, QObject* par
       mBarTools(MakeBarTools()),
       mPaste(MakePasteTool()),
       mObject(MakeObjectTool()),
-      mStartPoint(MakeStartPointTool()) {
+      mStartPoint(MakeStartPointTool()),
+      mDoubleClickInterval(DoubleClickInterval()) {
   mState.Tool = mBarTools.front()->Info().Id;
 }
 
@@ -64,7 +76,9 @@ void TToolManager::Choose(const TTool& tool) {
   }
   mState.Tool = tool.Info().Id;
   mState.Pasting = false;
-  mState.Selection.reset();
+  if (!tool.Info().KeepsSelection) {
+    mState.Selection.reset();
+  }
   mState.ObjectMode = false;
   emit Changed();
 }
@@ -89,7 +103,17 @@ void TToolManager::SetObjectMode(bool on) {
   emit Changed();
 }
 
+void TToolManager::SetScatterChoice(const TScatterChoice& choice) {
+  mState.Scatter = choice;
+  emit Changed();
+}
+
 void TToolManager::Press(std::optional<TCellPos> cell, Qt::KeyboardModifiers modifiers) {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - mLastPress > mDoubleClickInterval) {
+    mClicksMark = mDocument.Mark();
+  }
+  mLastPress = now;
   mHover = cell;
   mStroke = mDocument.BeginStroke();
   mPressed = &Taking(modifiers);
@@ -101,7 +125,8 @@ void TToolManager::Press(std::optional<TCellPos> cell, Qt::KeyboardModifiers mod
 void TToolManager::Move(std::optional<TCellPos> cell, bool held) {
   mHover = cell;
   emit Changed();
-  if (mPressed != nullptr && held && cell) {
+  // Beside the map too, so that a stroke knows the pointer left it.
+  if (mPressed != nullptr && held) {
     TToolContext context = Context();
     mPressed->Drag(context, {cell, held, mStroke});
   }
@@ -113,6 +138,14 @@ void TToolManager::Release(bool held) {
     TToolContext context = Context();
     pressed->Release(context, {mHover, held, mStroke});
   }
+}
+
+void TToolManager::DoubleClick() {
+  if (TTool* const pressed = std::exchange(mPressed, nullptr)) {
+    pressed->Cancel();
+  }
+  mDocument.TakeBack(mClicksMark);
+  emit Changed();
 }
 
 void TToolManager::DrawOverlay(std::optional<TCellPos> marked, bool held) const {

@@ -9,14 +9,15 @@
 #include "editor/tools/Tool.h"
 #include "editor/tools/ToolState.h"
 
+#include "editor/document/MapDocument.h"
+
 #include <QObject>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
-
-class TMapDocument;
 
 class TToolManager : public QObject {
   Q_OBJECT
@@ -37,18 +38,23 @@ class TToolManager : public QObject {
   const TTool& PasteTool() const { return *mPaste; }
 
   // --- The user's choices. Each ends with Changed. ---
-  // A tool of the bar: object mode, the paste, the selection and a press under way end.
+  // A tool of the bar: object mode, the paste, the selection (unless the tool works in it) and a
+  // press under way end.
   void Choose(const TTool& tool);
   void SetBrushSize(std::int32_t cells);
   void SetSymmetry(TSymmetry symmetry);
   void SetGrid(bool on);
   void SetObjectMode(bool on);
+  void SetScatterChoice(const TScatterChoice& choice);
 
   // --- The view's events, with the cell under the pointer (none beside the map). `held`: the
   // press still holds (the window lets it go for an undo or a menu). ---
   void Press(std::optional<TCellPos> cell, Qt::KeyboardModifiers modifiers);
   void Move(std::optional<TCellPos> cell, bool held);
   void Release(bool held);
+  // The second press of a double click: what the double click's presses did to the map is taken
+  // back, and the press ends without its release.
+  void DoubleClick();
   // The cell under the pointer at the last event.
   std::optional<TCellPos> Hover() const { return mHover; }
   // Marks over the frame just drawn: the grid, the selection, the tool's own. `marked`: the cell
@@ -72,6 +78,10 @@ class TToolManager : public QObject {
   // The palettes' "select all cells": `cells` become the selection tool's selection, with that
   // tool chosen; nothing is selected when they are empty.
   void SelectCells(const TCellSelection& cells);
+  // The scatter's popup: what a click of the scatter tool does (editor/tools/ScatterTool.h), and
+  // the same with a new seed in the place of the last scatter while that is the latest change.
+  TScatterPlan Scatter();
+  TScatterPlan ScatterAgain(std::uint64_t seed);
 
  signals:
   // A choice, the cell under the pointer or what a click would do changed.
@@ -100,4 +110,9 @@ class TToolManager : public QObject {
   mutable std::vector<overlay::TCellLine> mOutline;
   TTool* mPressed = nullptr;  // not owned: one of the tools above, while its press lasts
   std::uint64_t mStroke = 0;
+  // The history before the first of the presses that followed each other quickly enough to make
+  // a double click.
+  TMapDocument::THistoryMark mClicksMark;
+  std::chrono::steady_clock::time_point mLastPress;
+  std::chrono::milliseconds mDoubleClickInterval;
 };

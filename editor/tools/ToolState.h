@@ -6,11 +6,19 @@
 
 #include "editor/document/CellClipboard.h"
 #include "editor/document/CellSelection.h"
+#include "game/Scatter.h"
 #include "game/Symmetry.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+// What the scatter fills with: the shares, the texture of the new blocks and the seed.
+struct TScatterChoice {
+  TScatterShares Shares;
+  std::string Texture;  // empty: the palette's
+  std::uint64_t Seed = 0;
+};
 
 struct TToolState {
   std::string Tool;  // the Id of the tool chosen in the bar; the first tool while it names none
@@ -28,4 +36,5 @@ struct TToolState {
   std::optional<TCellSelection> Selection;
   // The player whose start point the start point tool sets.
   std::uint8_t Player = 1;
+  TScatterChoice Scatter;
 };

@@ -7,6 +7,7 @@
 #include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_KeyPreview.h"
 #include "editor/window/VortEdit_LiveContent.h"
+#include "editor/window/VortEdit_Preferences.h"
 #include "editor/window/VortEdit_Splash.h"
 #include "editor/window/VortEdit_StatusLine.h"
 #include "editor/window/VortEdit_ToolBar.h"
@@ -130,11 +131,13 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   ApplicationEvents1->start();
   MouseScroll->start();
   mDocument->SetAutoSaveInterval(mOptions.AutoSaveIntervalMs);
+  platform::RunGuarded([this] { RestorePreferences(*this); });
   // Once the window is up, so that a question about a recovery file is not hidden by the splash.
   QTimer::singleShot(0, this, [this] { platform::RunGuarded([this] { OpenStartDocument(); }); });
 }
 
 TVortEditor::~TVortEditor() {
+  platform::RunGuarded([this] { RememberPreferences(*this); });
   QCoreApplication::instance()->removeEventFilter(this);
   ApplicationEvents1->stop();
   MouseScroll->stop();

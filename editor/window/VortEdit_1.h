@@ -37,6 +37,7 @@ class QWidget;
 
 class TEditorPanel;
 class TLiveContent;
+class THelpWindow;
 class TMapDocument;
 class TPaletteSearch;
 class TPaletteUse;
@@ -172,6 +173,7 @@ class TVortEditor : public QMainWindow {
   QMenu* TexturePopUp = nullptr;
   QFileDialog* MapOpenDialog = nullptr;
   QFileDialog* MapSaveDialog = nullptr;
+  THelpWindow* HelpWindow = nullptr;  // made when the desktop cannot show the manual
 
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
@@ -243,6 +245,8 @@ class TVortEditor : public QMainWindow {
   void Speichern1Click();
   void Speichernunter1Click();
   void Programmbeenden1Click();
+  // New's question before the map is given up; false when the answer is No.
+  bool AskDiscardMap();
   void UndoClick();
   void RedoClick();
   // Language and help (VortEdit_1_Language.cpp).
@@ -263,6 +267,8 @@ class TVortEditor : public QMainWindow {
   std::vector<std::string> AssetFolders() const;
   // Frames drawn so far (tests wait on it).
   std::int64_t FrameCount() const { return mFrameCount; }
+  // Times the loop gave freed memory back, once after each pause of input (tests wait on it).
+  std::int64_t MemoryReturns() const { return mMemoryReturns; }
   // Has the next frame drawn although nothing the frame loop watches has changed.
   void InvalidateView() {
     mViewInvalid = true;
@@ -327,6 +333,9 @@ class TVortEditor : public QMainWindow {
   };
   TViewWatch WatchView() const;
   void DrawObjectPreview();
+  // Once input has paused for a moment, the memory the frames freed goes back to the system,
+  // whether the view rests or animates; `now` is the pass's counter reading.
+  void ReturnMemoryWhenQuiet(std::int64_t now);
   void DrawPreviewScene();
 
   // The tools' keys and pop-up menu (VortEdit_1_Commands.cpp).
@@ -396,6 +405,9 @@ class TVortEditor : public QMainWindow {
   TViewWatch mDrawnView;
   std::string mPreviewedObject;
   std::int64_t mLastFrameStart = 0;
+  std::int64_t mLastInput = 0;   // counter reading of the last input or window change
+  bool mMemoryReturned = false;  // since the last input
+  std::int64_t mMemoryReturns = 0;
 
   TMapDocument* mDocument = nullptr;  // a child: goes with the window
   std::unique_ptr<TToolHost> mToolHost;

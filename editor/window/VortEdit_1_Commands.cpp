@@ -7,6 +7,7 @@
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_LiveContent.h"
+#include "editor/window/VortEdit_StatusLine.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Codepage.h"
 
@@ -20,6 +21,7 @@ void TVortEditor::Button1Click() { mTools->SetObjectMode(!mTools->State().Object
 void TVortEditor::Button2Click() {
   ShowObjects = !ShowObjects;
   SetLanguage(Language);
+  mStatusLine->Show();
 }
 
 void TVortEditor::Button3Click() {
@@ -33,6 +35,8 @@ void TVortEditor::Button3Click() {
 void TVortEditor::DeleteKeyDown() { mTools->DeleteObjects(MarkedCell()); }
 
 void TVortEditor::OpenGLViewDblClick() {
+  // The clicks that make the double click leave the cell as it was.
+  mTools->DoubleClick();
   MapPopUp->popup(QCursor::pos());
   PaintActive = false;
 }

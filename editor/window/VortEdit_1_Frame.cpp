@@ -1,6 +1,7 @@
 // The frame loop: the main view, the edit step and the object preview. A frame is drawn only when
 // its picture can change: on input, a window change, an edit, a camera or pointer change, or
-// while an animation shows; otherwise the loop rests.
+// while an animation shows; otherwise the loop rests. Once input has paused for a moment, the
+// memory the frames freed goes back to the system.
 
 #include "editor/window/VortEdit_1.h"
 
@@ -9,6 +10,7 @@
 
 #include "game/FusewickGlobal.h"
 #include "game/ViewFrame.h"
+#include "platform/Allocator.h"
 #include "platform/EventGuard.h"
 #include "platform/PerformanceCounter.h"
 
@@ -26,6 +28,9 @@ constexpr int kFrameInterval = 16;
 // At rest the loop only looks for changes that come without an event (the camera moved by a
 // timer, the marked cell); input wakes it at once.
 constexpr int kRestInterval = 100;
+// Hundredths of a second without input before freed memory goes back: the frames of a stroke or
+// a pointer move reuse it, and an animation that runs on alone allocates no more than it frees.
+constexpr float kQuietBeforeReturningMemory = 50.0f;
 
 // Water plane, caustics, snow and rain move in every frame.
 bool WeatherAnimates(const TMap& map) {
@@ -81,6 +86,7 @@ void TVortEditor::RunFrame() {
   // An error box of a frame is modal; the frames wait until it is closed, so that one failing
   // frame shows one box and not a box per frame.
   if (platform::ErrorReportOpen()) {
+    mLastFrameStart = 0;  // the wait is a rest: animations do not jump by it
     return;
   }
   platform::RunGuarded([this] {
@@ -97,6 +103,10 @@ bool TVortEditor::eventFilter(QObject* watched, QEvent* event) {
     mPreviewInvalid = true;
   } else if (IsInput(type)) {
     mViewInvalid = true;
+  }
+  if (ChangesWindow(type) || IsInput(type)) {
+    mLastInput = platform::QueryPerformanceCounter();
+    mMemoryReturned = false;
   }
   if (mViewInvalid && ApplicationEvents1->interval() == kRestInterval) {
     ApplicationEvents1->start(kFrameInterval);
@@ -116,6 +126,9 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
     ApplicationEvents1->setInterval(kHiddenFrameInterval);
     mViewInvalid = true;  // shown again, it shows the present
     mWindowFramesDue = 2;
+    // A hidden view rests: shown again, its animations go on where they stood.
+    mLastFrameStart = 0;
+    ReturnMemoryWhenQuiet(start);
     return;
   }
   const TViewWatch view = WatchView();
@@ -146,6 +159,16 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
       mPreviewedObject = object;
       DrawObjectPreview();
     }
+  }
+  ReturnMemoryWhenQuiet(start);
+}
+
+void TVortEditor::ReturnMemoryWhenQuiet(std::int64_t now) {
+  if (!mMemoryReturned &&
+      platform::HundredthsBetween(mLastInput, now, PerfFrequency) >= kQuietBeforeReturningMemory) {
+    platform::ReturnFreedMemory();
+    mMemoryReturned = true;
+    ++mMemoryReturns;
   }
 }
 

@@ -4,13 +4,17 @@
 
 #include "editor/tools/StatusTexts.h"
 #include "editor/window/VortEdit_About.h"
+#include "editor/window/VortEdit_Help.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "platform/Shell.h"
+#include "platform/widgets/QtTranslations.h"
 #include "render/GLContext.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -62,12 +66,23 @@ void TVortEditor::BuildCaptionTable() {
   c.Add(UndoAction, {"Rückgängig", "Undo"});
   c.Add(RedoAction, {"Wiederherstellen", "Redo"});
   c.Add(RecentMapsMenu, {"Zuletzt geöffnet", "Recent maps"});
+
+  // The language menu marks the language the window speaks.
+  auto* languages = new QActionGroup(Sprache1);
+  for (QAction* item : {Deutsch1, English1}) {
+    item->setCheckable(true);
+    languages->addAction(item);
+  }
+  Deutsch1->setChecked(true);
 }
 
 void TVortEditor::SetLanguage(const QString& name) {
   Language = name;
   if (const std::optional<TLanguage> language = platform::LanguageOfCode(name)) {
+    platform::UseQtTranslations(*language);
     mCaptions.Apply(*language);
+    Deutsch1->setChecked(*language == TLanguage::German);
+    English1->setChecked(*language == TLanguage::English);
   }
 }
 
@@ -83,7 +98,14 @@ void TVortEditor::Anleitung1Click() {
   // Beside the program, which is the current folder since start-up; a missing file shows nothing.
   // A language code the window does not know opens none.
   if (const std::optional<TLanguage> language = platform::LanguageOfCode(Language)) {
-    platform::ShellOpen(TText{"editor_deutsch.html", "editor_english.html"}.In(*language));
+    const QString manual = TText{"editor_deutsch.html", "editor_english.html"}.In(*language);
+    // A desktop without a program that shows it in a window gets the editor's own.
+    if (!platform::ShellOpen(manual) && QFileInfo(manual).isFile()) {
+      if (HelpWindow == nullptr) {
+        HelpWindow = new THelpWindow(this, mCaptions);
+      }
+      HelpWindow->ShowManual(manual);
+    }
   }
 }
 

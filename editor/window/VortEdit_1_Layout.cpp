@@ -2,6 +2,7 @@
 
 #include "editor/window/VortEdit_1.h"
 #include "editor/window/VortEdit_Controls.h"
+#include "editor/window/VortEdit_GenerateDialog.h"
 #include "editor/window/VortEdit_Icons.h"
 #include "editor/window/VortEdit_PaletteSearch.h"
 #include "editor/window/VortEdit_PaletteUse.h"
@@ -36,6 +37,8 @@ constexpr int kSidePanelWidth = 150;
 constexpr int kFieldTypeWidth = 150;
 constexpr int kSearchWidth = 150;
 constexpr int kPreviewHeight = 220;
+constexpr int kPreviewMinHeight = 80;
+constexpr int kObjectListMinHeight = 48;
 constexpr int kThumbnailSize = 64;
 constexpr int kScrollInterval = 25;
 
@@ -67,6 +70,19 @@ int LineEditWidthFor(const QLineEdit& box, const QString& text) {
   return box.style()
       ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, box.height()), &box)
       .width();
+}
+
+// The height of the fewest whole rows of the palette that is at least `wanted`.
+int WholeRowsHeight(QListWidget& palette, int wanted) {
+  // A row is as high as an item with a thumbnail and a caption in this desktop's font.
+  QPixmap thumbnail(kThumbnailSize, kThumbnailSize);
+  thumbnail.fill(Qt::gray);
+  palette.addItem(new QListWidgetItem(QIcon(thumbnail), QStringLiteral("Wg")));
+  const int row = std::max(1, palette.sizeHintForRow(0) + 2 * palette.spacing());
+  delete palette.takeItem(0);
+  const int frame = 2 * palette.frameWidth();
+  const int rows = std::max(1, (wanted - frame + row - 1) / row);
+  return rows * row + frame;
 }
 
 QFileDialog* MakeMapDialog(QWidget* parent, const char* name, const QString& title,
@@ -111,8 +127,10 @@ void TVortEditor::BuildLayout() {
   Splitter1->addWidget(TexManagerPanel);
   Splitter1->setStretchFactor(0, 1);
   Splitter1->setStretchFactor(1, 0);
-  // The palette keeps its design height unless this desktop's font needs more for the five items.
-  const int paletteHeight = std::max(kPaletteHeight, FieldTypeRadio->sizeHint().height());
+  // The palette keeps its design height unless this desktop's font needs more for the five items,
+  // and then shows whole rows of textures, none cut off.
+  const int wanted = std::max(kPaletteHeight, FieldTypeRadio->sizeHint().height());
+  const int paletteHeight = WholeRowsHeight(*TextureListView, wanted);
   Splitter1->setSizes({kDesignHeight - paletteHeight, paletteHeight});
 
   ApplicationEvents1 = new QTimer(this);
@@ -128,6 +146,7 @@ void TVortEditor::BuildLayout() {
   BuildDialogs();
   BuildCaptionTable();
   BuildPanels();
+  AddGenerateMapCommand(*this);
   UpdateCaption();
 }
 
@@ -202,23 +221,42 @@ void TVortEditor::BuildObjectsPage() {
   ObjectPreviewWindow->setObjectName(QStringLiteral("ObjectPreviewWindow"));
   ObjectPreview = QWidget::createWindowContainer(ObjectPreviewWindow, TabSheet1);
   ObjectPreview->setObjectName(QStringLiteral("ObjectPreview"));
-  ObjectPreview->setFixedHeight(kPreviewHeight);
-  layout->addWidget(ObjectPreview);
+  // The design's height while the window has room; on a small screen the preview and then the
+  // list give way, so that the window fits.
+  ObjectPreview->setMinimumHeight(kPreviewMinHeight);
+  ObjectPreview->setMaximumHeight(kPreviewHeight);
+  ObjectPreview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  layout->addWidget(ObjectPreview, 1);
 
   ObjectGroupBox = MakeControl<QGroupBox>(TabSheet1, "ObjectGroupBox", QStringLiteral("Auswahl"));
-  ObjectGroupBox->setFixedSize(140, 253);
+  ObjectGroupBox->setFixedWidth(140);
+  ObjectGroupBox->setMaximumHeight(253);
   layout->addWidget(ObjectGroupBox, 0, Qt::AlignLeft);
-  layout->addStretch(1);
+  layout->addStretch(0);
 
+  // The list above the three buttons of 133 x 25, 5 pixels apart, as designed; the list gives way
+  // on a small screen.
+  auto* objects = new QVBoxLayout(ObjectGroupBox);
+  objects->setContentsMargins(3, 2, 4, 6);
+  objects->setSpacing(0);
   ObjectList = new QListWidget(ObjectGroupBox);
   ObjectList->setObjectName(QStringLiteral("ObjectList"));
-  ObjectList->setGeometry(3, 14, 133, 146);
-  Button1 = MakeControl<QPushButton>(ObjectGroupBox, "Button1", QStringLiteral("Objekt platzieren"),
-                                     QRect(3, 162, 133, 25));
-  Button2 = MakeControl<QPushButton>(ObjectGroupBox, "Button2",
-                                     QStringLiteral("Objekte ausblenden"), QRect(3, 192, 133, 25));
-  Button3 = MakeControl<QPushButton>(ObjectGroupBox, "Button3",
-                                     QStringLiteral("Liste aktualisieren"), QRect(3, 222, 133, 25));
+  ObjectList->setMinimumHeight(kObjectListMinHeight);
+  objects->addWidget(ObjectList, 1);
+  objects->addSpacing(2);
+  Button1 =
+      MakeControl<QPushButton>(ObjectGroupBox, "Button1", QStringLiteral("Objekt platzieren"));
+  Button2 =
+      MakeControl<QPushButton>(ObjectGroupBox, "Button2", QStringLiteral("Objekte ausblenden"));
+  Button3 =
+      MakeControl<QPushButton>(ObjectGroupBox, "Button3", QStringLiteral("Liste aktualisieren"));
+  for (QPushButton* button : {Button1, Button2, Button3}) {
+    button->setFixedSize(133, 25);
+    if (button != Button1) {
+      objects->addSpacing(5);
+    }
+    objects->addWidget(button);
+  }
   ObjectSearch = new TPaletteSearch(
       *ObjectList, TabSheet1, "Object", mCaptions,
       [this](const QListWidgetItem& item) { return mPaletteUse->ObjectUse(item); });

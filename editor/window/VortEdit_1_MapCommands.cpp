@@ -28,21 +28,24 @@ void TVortEditor::Neu1Click() {
   if (texture.empty()) {
     return;
   }
+  if (AskDiscardMap()) {
+    mDocument->New(texture);
+  }
+}
+
+bool TVortEditor::AskDiscardMap() {
   platform::MessageRequest question;
   question.text = QStringLiteral("Aktuelle Karte verwerfene?");
   question.buttons = platform::MessageButtons::YesNo;
   question.icon = platform::MessageIcon::Question;
-  if (platform::ShowMessageBox(question) == platform::MessageResult::No) {
-    return;
-  }
-  mDocument->New(texture);
+  return platform::ShowMessageBox(question) != platform::MessageResult::No;
 }
 
 void TVortEditor::ffnen1Click() {
   if (!ConfirmDiscardOrSave()) {
     return;
   }
-  MapOpenDialog->setDirectory(MapsFolder());
+  MapOpenDialog->setDirectory(DialogStartFolder(MapsFolder()));
   // A file that cannot be read raises and leaves the map and the window as they were; the window
   // follows an opened map through the document's signals.
   if (ExecuteFileDialog(*MapOpenDialog)) {
@@ -58,7 +61,7 @@ bool TVortEditor::SaveDocument() {
     mDocument->Save();
     return true;
   }
-  MapSaveDialog->setDirectory(MapsFolder());
+  MapSaveDialog->setDirectory(DialogStartFolder(MapsFolder()));
   // The chosen name is not kept as the map's file: the next Save asks again.
   if (!ExecuteFileDialog(*MapSaveDialog)) {
     return false;
@@ -69,7 +72,7 @@ bool TVortEditor::SaveDocument() {
 
 void TVortEditor::Speichernunter1Click() {
   CheckStartPoints(mDocument->Map());
-  MapSaveDialog->setDirectory(MapsFolder());
+  MapSaveDialog->setDirectory(DialogStartFolder(MapsFolder()));
   if (ExecuteFileDialog(*MapSaveDialog)) {
     mDocument->SaveAs(DialogFileName(*MapSaveDialog));
   }

@@ -5,6 +5,7 @@
 #include "editor/document/MapDocument.h"
 #include "editor/document/ViewFit.h"
 #include "editor/tools/ToolManager.h"
+#include "editor/window/VortEdit_StatusLine.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/ViewPick.h"
@@ -85,6 +86,7 @@ void TVortEditor::FormKeyPress(QChar key) {
   } else if (key == u's') {
     Game.Shadows = !Game.Shadows;
   }
+  mStatusLine->Show();
 }
 
 void TVortEditor::FormMouseWheelDown(Qt::KeyboardModifiers shift, QPoint mousePos, bool& handled) {

@@ -24,3 +24,9 @@ bool ExecuteFileDialog(QFileDialog& dialog);
 
 QString DialogFileName(const QFileDialog& dialog);
 void SetDialogFileName(QFileDialog& dialog, const QString& fileName);
+
+// The folder of the file chosen last in any map dialog; empty before the first.
+QString LastDialogFolder();
+void SetLastDialogFolder(const QString& folder);
+// Where a map dialog starts: the last folder while it exists, else `fallback`.
+QString DialogStartFolder(const QString& fallback);

@@ -1,6 +1,7 @@
 #include "editor/window/VortEdit_Icons.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -121,6 +122,8 @@ std::vector<QPixmap> DrawMenuImages() {
   };
 }
 
+const QColor kNameColour(255, 210, 60);
+
 QPixmap DrawProgramPicture(int width, int height) {
   QPixmap pixmap(width, height);
   QPainter p(&pixmap);
@@ -144,9 +147,14 @@ QPixmap DrawProgramPicture(int width, int height) {
   QFont font(QStringLiteral("Sans Serif"));
   font.setPixelSize(std::max(10, height / 6));
   font.setBold(true);
+  // The name where it fits whole with a margin; a small picture, as the about box's, shows its
+  // initial.
+  const QString name =
+      QFontMetrics(font).horizontalAdvance(QStringLiteral("VortEdit")) <= width * 0.9
+          ? QStringLiteral("VortEdit")
+          : QStringLiteral("V");
   p.setFont(font);
-  p.setPen(QColor(255, 210, 60));
-  p.drawText(QRectF(0, height * 0.08, width, height * 0.3), Qt::AlignCenter,
-             QStringLiteral("VortEdit"));
+  p.setPen(kNameColour);
+  p.drawText(QRectF(0, height * 0.08, width, height * 0.3), Qt::AlignCenter, name);
   return pixmap;
 }

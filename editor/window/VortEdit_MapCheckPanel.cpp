@@ -11,13 +11,36 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+// Rows as high as their messages wrapped to their column's width: the view's own hint takes one
+// line.
+class TWrappingDelegate final : public QStyledItemDelegate {
+ public:
+  explicit TWrappingDelegate(QTreeView& view) : QStyledItemDelegate(&view), mView(view) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // Beside the text the style keeps a few pixels of margin on either side.
+    constexpr int kMargins = 8;
+    const int width = std::max(1, mView.columnWidth(index.column()) - kMargins);
+    const QRect text = option.fontMetrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                                                       Qt::TextWordWrap, index.data().toString());
+    size.setHeight(std::max(size.height(), text.height() + kMargins / 2));
+    return size;
+  }
+
+ private:
+  QTreeView& mView;
+};
 
 // What the editor has loaded, not what lies on the disk now: that is what the view draws.
 TAssetPack LoadedAssets() {
@@ -51,7 +74,14 @@ TMapCheckPanel::TMapCheckPanel(const TPanelHost& host, std::function<TAssetPack(
   FindingView->setObjectName(QStringLiteral("MapCheckFindings"));
   FindingView->setModel(mFindings);
   FindingView->setRootIsDecorated(false);
-  FindingView->setUniformRowHeights(true);
+  // A message is read whole: it wraps to the panel's width instead of ending in "...".
+  FindingView->setWordWrap(true);
+  FindingView->setTextElideMode(Qt::ElideNone);
+  FindingView->setItemDelegate(new TWrappingDelegate(*FindingView));
+  // A narrower or wider column wraps its messages anew.
+  connect(
+      FindingView->header(), &QHeaderView::sectionResized, FindingView,
+      [this] { FindingView->doItemsLayout(); }, Qt::QueuedConnection);
   FindingView->setSelectionMode(QAbstractItemView::SingleSelection);
   FindingView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FindingView->header()->setSectionResizeMode(TMapCheckList::KindColumn,

@@ -2,6 +2,7 @@
 
 #include "editor/window/VortEdit_1.h"
 #include "editor/window/VortEdit_About.h"
+#include "editor/window/VortEdit_Preferences.h"
 #include "editor/window/VortEdit_Splash.h"
 
 #include "game/FusewickModules.h"
@@ -58,7 +59,7 @@ int RunVortEdit(int argc, char** argv) {
     return 1;
   }
 
-  editor->showMaximized();
+  ShowAsLeft(*editor);
   const int result = QApplication::exec();
   editor.reset();
   platform::UnbindFromQtWidgets();

@@ -87,4 +87,37 @@ TEST(JoystickAssignment, RefusesANumberAnotherPlayerHolds) {
   EXPECT_EQ(JoystickTakenMessage(3, 4), "Joystick/pad 3 has already been assigned to player 4!");
 }
 
+TEST(KeyCapture, SharedKeysNameTheOtherActionsAndPlayers) {
+  TPlayerControlsArray players;
+  players[0].left = 37;
+  players[0].drop = 37;
+  players[2].up = 37;
+  players[1].right = 39;
+  const struct {
+    int player;
+    TKeyAction action;
+    std::vector<TKeyUse> uses;
+    const char* tip;
+  } cases[] = {
+      {0,
+       TKeyAction::Left,
+       {{0, TKeyAction::Drop}, {2, TKeyAction::Up}},
+       "Also Drop Bomb of Player 1; also Move Up of Player 3"},
+      {2,
+       TKeyAction::Up,
+       {{0, TKeyAction::Left}, {0, TKeyAction::Drop}},
+       "Also Move Left of Player 1; also Drop Bomb of Player 1"},
+      {1, TKeyAction::Right, {}, ""},
+      {1, TKeyAction::Left, {}, ""},  // "no key" is no key shared
+  };
+  for (const auto& c : cases) {
+    const std::vector<TKeyUse> uses = SharedKeyUses(players, c.player, c.action);
+    EXPECT_EQ(uses, c.uses) << c.tip;
+    EXPECT_EQ(SharedKeyTip(uses), c.tip);
+  }
+  ClearKey(players[0], TKeyAction::Drop);
+  EXPECT_EQ(players[0].drop, 0);
+  EXPECT_EQ(players[0].name_drop, "no key");
+}
+
 }  // namespace

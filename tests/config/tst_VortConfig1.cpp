@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -317,6 +318,41 @@ TEST(VortConfigProgram, StartsAndWritesNothingUntilOk) {
   process.terminate();
   process.waitForFinished();
   EXPECT_FALSE(std::filesystem::exists(dir.File("Vortblast3D.ini")));
+}
+
+TEST_F(DialogTest, AKeyThatServesTwiceIsMarkedAndAKeyCanBeCleared) {
+  testsupport::WriteFileBytes(mPath,
+                              "[player1]\nleft=37\nname_left=Left\ndrop=32\nname_drop=Space\n"
+                              "[player2]\nup=37\nname_up=Left\n");
+  const auto form = Open();
+  const QColor plain = form->DropKey->palette().color(QPalette::WindowText);
+  EXPECT_NE(form->LeftKey->palette().color(QPalette::WindowText), plain);
+  EXPECT_EQ(form->LeftKey->toolTip(), u"Also Move Up of Player 2");
+  EXPECT_TRUE(form->DropKey->toolTip().isEmpty());
+
+  // Nothing is refused: the same key for a third action marks that one too.
+  QTest::mouseClick(form->Button6, Qt::LeftButton);
+  QTest::keyClick(form->Button6, Qt::Key_Left);
+  EXPECT_EQ(form->PlayerControls[0].drop, 37);
+  EXPECT_EQ(form->DropKey->toolTip(), u"Also Move Left of Player 1; also Move Up of Player 2");
+  EXPECT_NE(form->DropKey->palette().color(QPalette::WindowText), plain);
+
+  // "no key" in the key button's context menu takes the key away.
+  QTimer::singleShot(0, [] {
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QWidget* menu = QApplication::activePopupWidget();
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  emit form->Button2->customContextMenuRequested(QPoint(4, 4));
+  EXPECT_EQ(form->PlayerControls[0].left, 0);
+  EXPECT_EQ(form->PlayerControls[0].name_left, "no key");
+  EXPECT_EQ(form->LeftKey->text(), u"no key");
+  EXPECT_TRUE(form->LeftKey->toolTip().isEmpty());
+  EXPECT_EQ(form->DropKey->toolTip(), u"Also Move Up of Player 2");
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  EXPECT_EQ(Value("player1", "left"), "0");
+  EXPECT_EQ(Value("player1", "name_left"), "no key");
 }
 
 }  // namespace

@@ -231,11 +231,12 @@ TEST_F(AssetPack, ManualsNameTheEditorsCaptionsAndStandAlone) {
        {"Objekt platzieren", "Objekte ausblenden", "Liste aktualisieren", "Rand mit Textur füllen",
         "Spielfeld mit Textur füllen", "Als Hintergrund festlegen", "Wasserfläche", "Sprengbar",
         "Unterwasser", "Speichern unter", "Programm beenden", "Startpunkt platzieren", "Anwenden",
-        "Karte prüfen"}},
+        "Karte prüfen", "Karte erzeugen…", "Streuen", "Neu würfeln"}},
       {"editor_english.html",
        {"Place object", "Hide objects", "Update list", "Fill border with texture",
         "Fill playground with texture", "Set as background", "Waterplane", "Explodable",
-        "Underwater", "Save as", "Quit program", "Startpunkt platzieren", "Apply", "Check map"}},
+        "Underwater", "Save as", "Quit program", "Startpunkt platzieren", "Apply", "Check map",
+        "Generate map…", "Scatter", "Roll again"}},
   };
   for (const auto& [file, captions] : kManuals) {
     SCOPED_TRACE(file);

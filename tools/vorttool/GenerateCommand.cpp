@@ -6,13 +6,13 @@
 #include "game/FusewickMapFile.h"
 #include "game/GenerateMap.h"
 #include "game/MapCheck.h"
+#include "game/SeededRandom.h"
 #include "platform/Codepage.h"
 #include "tools/vorttool/Command.h"
 #include "tools/vorttool/GenerateOptions.h"
 
 #include <cstdio>
 #include <exception>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -63,8 +63,7 @@ int Generate(GenerateRun run) {
     return kExitRefused;
   }
   if (!run.seedGiven) {
-    // Seeds stay below 2^31, so that any of them can be typed back.
-    run.settings.Seed = std::random_device()() & 0x7FFFFFFFu;
+    run.settings.Seed = DrawSeed();
   }
   const int written = RunReportingErrors([&] { SaveMap(GenerateMap(run.settings), run.out); });
   if (written == 0 && !run.seedGiven) {

@@ -154,8 +154,23 @@ TEST_F(MapDocumentTest, EveryEditIsOneStepThatGoesBackAndForthToTheIdenticalMap)
          d.Paste(TSymmetry::Off, TCellClipboard::Copy(map, {0, 0, 1, 1}), {4, 4});
        },
        {true, false, false}},
+      {"scatter",
+       [&] {
+         TScatterSettings scatter;
+         scatter.Texture = "kiste";
+         scatter.Symmetry = TSymmetry::FourWay;
+         d.Scatter(scatter);
+       },
+       {true, false, false}},
       {"fill border", [&] { d.FillBorder("gras", fieldtype::kBombable); }, {true, false, false}},
       {"fill playfield", [&] { d.FillPlayfield("sand", fieldtype::kEmpty); }, {true, false, false}},
+      {"replace map",
+       [&] {
+         TMap arena = StartMap(11);
+         arena.Background = "wolken";
+         d.ReplaceMap(arena);
+       },
+       {true, true, true}},
       {"background", [&] { d.SetBackground("nacht"); }, {false, false, true}},
       {"grow", [&] { d.SetMapSize(12); }, {true, true, false}},
       {"shrink", [&] { d.SetMapSize(5); }, {true, true, false}},
@@ -221,6 +236,8 @@ TEST_F(MapDocumentTest, EditsThatChangeNothingAreNoSteps) {
   changes.clear();
 
   d.PaintLine(TSymmetry::FourWay, {4, 4}, {4, 4}, 3, {"boden", fieldtype::kFloor}, d.BeginStroke());
+  // A texture name in another letter case is the same texture.
+  d.PaintLine(TSymmetry::Off, {4, 4}, {5, 4}, 1, {"BODEN", fieldtype::kFloor}, d.BeginStroke());
   d.PaintRectangle(TSymmetry::Off, {0, 0, 8, 0}, {"rand", fieldtype::kBlock});
   d.BucketFill(TSymmetry::Off, {4, 4}, {"boden", fieldtype::kFloor});
   d.DeleteObjects(TSymmetry::Off, {5, 5, 5, 5});
@@ -244,6 +261,28 @@ TEST_F(MapDocumentTest, EditsThatChangeNothingAreNoSteps) {
   d.SetAuthor("X");
   d.SetAuthor("");
   EXPECT_EQ(d.StepCount(), steps);
+}
+
+TEST_F(MapDocumentTest, TakingBackSinceAMarkForgetsTheStepsUnlessTheHistoryMoved) {
+  TMapDocument& d = *document;
+  d.PlaceObject(TSymmetry::Off, {3, 3}, "baum.3ds");
+  const TMap before = map;
+  const TMapDocument::THistoryMark mark = d.Mark();
+  d.PaintLine(TSymmetry::Off, {1, 1}, {1, 1}, 1, {"sand", fieldtype::kBlock}, d.BeginStroke());
+  d.PlaceStartPoint(TSymmetry::Off, {1, 1}, 2);
+  d.TakeBack(mark);
+  EXPECT_EQ(map, before);
+  EXPECT_EQ(d.StepCount(), 1);
+  EXPECT_FALSE(d.CanRedo());
+
+  // After an undo the mark is stale: nothing is taken back.
+  const TMapDocument::THistoryMark stale = d.Mark();
+  d.PlaceStartPoint(TSymmetry::Off, {1, 1}, 2);
+  d.Undo();
+  d.Redo();
+  d.TakeBack(stale);
+  EXPECT_EQ(FieldAt(map, 1, 1).Special, 2);
+  EXPECT_EQ(d.StepCount(), 2);
 }
 
 TEST_F(MapDocumentTest, WhatAnEditDidBeforeItFailedIsAStepAndBadCellsChangeNothing) {
@@ -390,6 +429,85 @@ TEST_F(MapDocumentTest, ModifiedAndFileNameFollowSaveOpenNewAndTheHistory) {
   EXPECT_THROW(d.SaveAs(Q(folder.File("fehlt/karte.vmp"))), platform::EInOutError);
   EXPECT_TRUE(d.Modified());
   EXPECT_EQ(d.FileName(), first);
+}
+
+TEST_F(MapDocumentTest, ScatterWritesTheRulesPlanAndAgainTakesBackOnlyItsOwnLatestStep) {
+  TMapDocument& d = *document;
+  d.ReplaceMap(StartMap(15));
+  d.PlaceStartPoint(TSymmetry::FourWay, {1, 1}, 1);
+  TScatterSettings settings;
+  settings.Shares.Density = 0.5;
+  settings.Shares.Items = 0.5;
+  settings.Texture = "kiste";
+  settings.Symmetry = TSymmetry::FourWay;
+  settings.Seed = 11;
+  settings.Area = TScatterArea{2, 2, 6, 6};
+  const auto scattered = [&](const TMap& from) {
+    TMap expected = from;
+    ApplyScatter(expected, PlanScatter(from, settings));
+    return expected;
+  };
+  const TMap start = map;
+  const int steps = d.StepCount();
+  const TScatterPlan plan = d.Scatter(settings);
+  EXPECT_EQ(map, scattered(start));
+  EXPECT_EQ(plan.Cells.size(), PlanScatter(start, settings).Cells.size());
+  EXPECT_GT(plan.Items, 0);
+  EXPECT_EQ(d.StepCount(), steps + 1);
+
+  // Again and again: one step, the result of the last seed on the map before the first.
+  for (const std::uint64_t seed : {12u, 13u}) {
+    settings.Seed = seed;
+    d.ScatterAgain(settings);
+    EXPECT_EQ(map, scattered(start));
+    EXPECT_EQ(d.StepCount(), steps + 1);
+  }
+  // Refused settings leave the last result and its step.
+  const TMap last = map;
+  settings.Shares.Density = 2;
+  EXPECT_THROW(d.ScatterAgain(settings), std::invalid_argument);
+  EXPECT_EQ(map, last);
+  EXPECT_EQ(d.StepCount(), steps + 1);
+  settings.Shares.Density = 0.5;
+
+  // Once something else changed the map, again adds a step and keeps that change.
+  d.PlaceObject(TSymmetry::Off, {7, 7}, "baum.3ds");
+  const TMap withObject = map;
+  d.ScatterAgain(settings);
+  EXPECT_EQ(map, scattered(withObject));
+  EXPECT_EQ(d.StepCount(), steps + 3);
+  d.Undo();
+  d.Undo();
+  EXPECT_EQ(map, last);
+
+  // A scatter that finds no free cell is no step, and again after it takes back nothing.
+  settings.Area = TScatterArea{0, 0, 0, 14};
+  d.Scatter(settings);
+  d.ScatterAgain(settings);
+  EXPECT_EQ(map, last);
+  EXPECT_EQ(d.StepCount(), steps + 3);
+  EXPECT_TRUE(d.CanRedo());
+}
+
+TEST_F(MapDocumentTest, ReplacingTheMapLeavesItsFileAndKeepsTheView) {
+  TMapDocument& d = *document;
+  const QString file = Q(MapFile("alt.vmp"));
+  d.SaveAs(file);
+  d.SetMirror(true);
+  map.WaterPhase = 42.0f;
+  const TMap before = map;
+  TMap arena = StartMap(11);
+  arena.Author = "Generator";
+  d.ReplaceMap(arena);
+  EXPECT_TRUE(d.FileName().isEmpty());
+  EXPECT_TRUE(d.Modified());
+  EXPECT_EQ(map.Fields, arena.Fields);
+  EXPECT_EQ(map.Author, "Generator");
+  EXPECT_TRUE(map.Mirror);
+  EXPECT_EQ(map.WaterPhase, 42.0f);
+  d.Undo();
+  EXPECT_EQ(map, before);
+  EXPECT_FALSE(d.Modified());
 }
 
 TEST_F(MapDocumentTest, TheWeatherIsOfTheSwitchFlippedLast) {

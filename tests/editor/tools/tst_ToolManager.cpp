@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "editor/document/MapDocument.h"
+#include "editor/tools/ScatterTool.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,60 @@ TEST_F(ToolManagerTest, CommandsOnTheSelectionAndTheMarkedCell) {
   tools->PlaceStartPoint(1, {1, 1});
   EXPECT_EQ(map.Fields[1][1].Special, 1);
   EXPECT_EQ(map.Fields[5][5].Special, 3);
+}
+
+TEST_F(ToolManagerTest, ScatterFillsTheSelectionItKeepsOrElseThePlayfieldAndAgainReplacesIt) {
+  map.Fields[2][2].Special = 1;  // a start point, kept free with its safe cells
+  TScatterChoice choice;
+  choice.Shares.Density = 1;
+  choice.Shares.Items = 0;
+  choice.Shares.SafeSteps = 1;
+  choice.Texture = "boden";  // bombable "boden" is '+'
+  tools->SetScatterChoice(choice);
+  Choose("ToolSelect");
+  Drag({4, 1}, {{5, 3}});
+  Choose("ToolScatter");
+  EXPECT_EQ(tools->State().Selection, (TCellRect{4, 1, 5, 3}));
+  Drag({1, 5});
+  EXPECT_EQ(Picture(map), (std::vector<std::string>{"#######", "#...++#", "#...++#", "#...++#",
+                                                    "#.....#", "#.....#", "#######"}));
+
+  // Nothing selected: the playfield, under the symmetry, and the palette's texture when the
+  // choice names none.
+  tools->Cancel();
+  tools->SetSymmetry(TSymmetry::MirrorLeftRight);
+  choice.Texture.clear();
+  tools->SetScatterChoice(choice);
+  Drag({3, 3});
+  for (const TCellPos cell : {TCellPos{1, 5}, TCellPos{5, 5}, TCellPos{4, 4}}) {
+    EXPECT_EQ(FieldAt(map, cell.X, cell.Z).Texture, "lava");
+    EXPECT_EQ(FieldAt(map, cell.X, cell.Z).FieldType, fieldtype::kBombable);
+  }
+  EXPECT_EQ(map.Fields[2][3].FieldType, fieldtype::kFloor);  // next to the start point
+  EXPECT_EQ(document->StepCount(), 2);
+
+  // Again: a new seed, the result in the place of the last one.
+  document->Undo();
+  choice.Shares.Density = 0.5;
+  tools->SetScatterChoice(choice);
+  tools->Scatter();
+  const TMap first = map;
+  const int steps = document->StepCount();
+  tools->ScatterAgain(77);
+  EXPECT_EQ(tools->State().Scatter.Seed, 77u);
+  EXPECT_EQ(document->StepCount(), steps);
+  document->Undo();
+  TMap expected = map;
+  ApplyScatter(expected, PlanScatter(map, ScatterSettingsOf(tools->State(), "lava")));
+  document->Redo();
+  EXPECT_EQ(map, expected);
+  EXPECT_NE(map, first);
+
+  // Another tool ends the selection, as it always did.
+  Choose("ToolSelect");
+  Drag({1, 1}, {{2, 2}});
+  Choose("ToolBrush");
+  EXPECT_FALSE(tools->State().Selection);
 }
 
 }  // namespace

@@ -58,10 +58,13 @@ void ResetProcessState() {
 
 TVortEditor::StartOptions TestOptions(const std::string& programFolder,
                                       const QStringList& arguments) {
-  // Kept for the whole test program, so the recent maps of one window reach the next.
+  // A file of each window's own: what one window remembers (its language, its tools) does not
+  // reach the next unless a test hands the file on.
   static const testsupport::TempDir settingsFolder;
+  static int windows = 0;
   TVortEditor::StartOptions options{programFolder, arguments};
-  options.UserSettingsFile = QString::fromStdString(settingsFolder.File("VortEdit.ini"));
+  options.UserSettingsFile =
+      QString::fromStdString(settingsFolder.File("VortEdit" + std::to_string(++windows) + ".ini"));
   options.AutoSaveIntervalMs = 0;
   return options;
 }

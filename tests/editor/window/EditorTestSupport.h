@@ -44,8 +44,8 @@ void EnsureApplication();
 // as the program does.
 void ResetProcessState();
 
-// Start options of a test window: the user settings in a file of the test program's own, and no
-// autosave unless a test asks for it.
+// Start options of a test window: the user settings in a fresh file of the test program's own, and
+// no autosave unless a test asks for it.
 TVortEditor::StartOptions TestOptions(const std::string& programFolder = AssetFolder(),
                                       const QStringList& arguments = {});
 

@@ -3,10 +3,12 @@
 #include "tests/editor/window/CommandsTestSupport.h"
 
 #include "editor/window/VortEdit_About.h"
+#include "editor/window/VortEdit_Icons.h"
 #include "render/GLContext.h"
 #include "render/OpenGL.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,6 +37,20 @@ TEST(VortEditAboutBox, ExtensionWordsOneLineEach) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ExtensionLines(c.text), c.lines) << c.text;
+  }
+}
+
+TEST(VortEditAboutBox, TheLogosNameTouchesNoEdgeOfThePicture) {
+  editortest::EnsureApplication();
+  for (const QSize size : {QSize(32, 32), QSize(384, 192)}) {
+    const QImage picture = DrawProgramPicture(size.width(), size.height()).toImage();
+    for (int y = 0; y < picture.height(); ++y) {
+      for (const int x : {0, 1, picture.width() - 2, picture.width() - 1}) {
+        const QColor c = picture.pixelColor(x, y);
+        EXPECT_FALSE(c.red() > 180 && c.green() > 140 && c.blue() < 110)
+            << size.width() << " wide, at " << x << "," << y;
+      }
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include "game/FusewickGlobal.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QScreen>
@@ -62,6 +63,51 @@ TEST(VortEditFrames, RestWhileNothingChangesAndDrawWhatChanges) {
     c.back();
     QTest::qWait(100);
     EXPECT_LE(FramesInAQuarterSecond(*editor), kStrayFrames) << c.what << " taken back";
+  }
+}
+
+TEST(VortEditFrames, AnimationsDoNotJumpByTheTimeTheViewWasHidden) {
+  auto editor = editortest::OpenEditor();
+  Map.WaterPlane = true;
+  ASSERT_TRUE(editortest::WaitFrames(*editor, 3));
+  editor->hide();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->OpenGLViewWindow->isExposed(); }, 5000));
+  QTest::qWait(600);
+  const std::int64_t hidden = editor->FrameCount();
+  editor->show();
+  // The first frame after: each frame is seen on its own, before the next can be drawn.
+  QElapsedTimer waited;
+  waited.start();
+  while (editor->FrameCount() == hidden && waited.elapsed() < 10000) {
+    QCoreApplication::processEvents();
+  }
+  ASSERT_GT(editor->FrameCount(), hidden);
+  EXPECT_LT(Game.TimeFactor, 10.0f) << "hundredths of a second";
+}
+
+TEST(VortEditFrames, FreedMemoryGoesBackOnceAfterEachPauseOfInput) {
+  auto editor = editortest::OpenEditor();
+  ASSERT_TRUE(editortest::WaitFrames(*editor, 2));
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<void()> back;
+  };
+  const Case cases[] = {
+      {"at rest", [] {}, [] {}},
+      {"animating", [] { Map.WaterPlane = true; }, [] { Map.WaterPlane = false; }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(editor->OpenGLViewWindow, &enter);
+    const std::int64_t before = editor->MemoryReturns();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->MemoryReturns() > before; }, 5000)) << c.what;
+    // A loop that gave memory back on every pass would do it at least seven times here; a stray
+    // window event may start one more pause.
+    QTest::qWait(700);
+    EXPECT_LE(editor->MemoryReturns() - before, 2) << c.what << ": once per pause";
+    c.back();
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "tests/editor/window/CommandsTestSupport.h"
 
+#include "editor/window/VortEdit_Help.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "editor/window/VortEdit_PaletteSearch.h"
 #include "editor/window/VortEdit_ToolBar.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 #include <functional>
 
@@ -142,6 +144,7 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {PlaceholderOf(e.ObjectSearch->SearchBox()), "Suchen", "Search"},
       {EntryOf(e.TextureSearch->SourceBox(), 2), "Eigene", "Own"},
       {EntryOf(e.ObjectSearch->OrderBox(), 1), "Nach Nutzung", "By use"},
+      {TextOf(e.findChild<QAction*>(u"Karteerzeugen1"_s)), "Karte erzeugen…", "Generate map…"},
   };
   // The language items keep their texts in both languages.
   const QStringList untranslated{u"&Deutsch"_s, u"&English"_s};
@@ -194,6 +197,25 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
   const std::size_t opened = shell.Opened().size();
   e.Anleitung1->trigger();
   EXPECT_EQ(shell.Opened().size(), opened);
+}
+
+TEST_F(VortEditLanguage, WithoutAProgramForItTheManualOpensInAWindowOfItsOwn) {
+  TVortEditor& e = editor();
+  // The desktop finds no program that shows the page in a window.
+  const platform::ShellOpenHandler previous =
+      platform::SetShellOpenHandler([](const QUrl&) { return false; });
+  e.Anleitung1->trigger();
+  ASSERT_NE(e.HelpWindow, nullptr);
+  EXPECT_TRUE(e.HelpWindow->isVisible());
+  EXPECT_EQ(e.HelpWindow->Browser->source().fileName(), u"editor_deutsch.html"_s);
+  EXPECT_FALSE(e.HelpWindow->Browser->toPlainText().isEmpty());
+  EXPECT_EQ(e.HelpWindow->windowTitle(), u"VortEdit - Anleitung"_s);
+  e.English1->trigger();
+  e.Anleitung1->trigger();
+  EXPECT_EQ(e.HelpWindow->Browser->source().fileName(), u"editor_english.html"_s);
+  EXPECT_EQ(e.HelpWindow->windowTitle(), u"VortEdit - Manual"_s);
+  e.HelpWindow->close();
+  platform::SetShellOpenHandler(previous);
 }
 
 }  // namespace

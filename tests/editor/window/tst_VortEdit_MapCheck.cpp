@@ -68,6 +68,22 @@ class VortEditMapCheck : public editortest::SharedEditorTest {
   static inline testsupport::TempDir sFolder;
 };
 
+TEST_F(VortEditMapCheck, AMessageWrapsInANarrowPanelInsteadOfEndingInDots) {
+  TVortEditor& e = editor();
+  TMapCheckPanel& panel = *e.FindPanel<TMapCheckPanel>();
+  e.Document().PaintLine(TSymmetry::Off, {0, 5}, {0, 5}, 1,
+                         {e.TextureCaption(0), fieldtype::kFloor}, e.Document().BeginStroke());
+  Key(Qt::Key_F7);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isVisible(); }));
+  e.resizeDocks({&panel}, {220}, Qt::Horizontal);
+  Settle();
+  ASSERT_TRUE(editortest::WaitFrames(e, 2));
+  ASSERT_GE(panel.FindingView->model()->rowCount(), 1);
+  const QModelIndex message = panel.FindingView->model()->index(0, 2);
+  const int line = panel.FindingView->fontMetrics().lineSpacing();
+  EXPECT_GT(panel.FindingView->visualRect(message).height(), line * 3 / 2);
+}
+
 }  // namespace
 
 TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -76,9 +77,11 @@ TEST_F(VortEditMapCommands, SaveAsksUntilSaveAsOrOpenNamesTheFile) {
   DialogAnswers dialogs;
   const QString mapsFolder =
       QDir(QString::fromStdString(platform::JoinPath(e.ProgramFolder(), "maps"))).absolutePath();
+  const QString chosenFolder = QDir(QString::fromStdString(folder.Path())).absolutePath();
   Cell(2, 2).Special = 1;
 
-  // Without a current file every Save asks, in the maps folder.
+  // Without a current file every Save asks: first in the maps folder, then in the folder of the
+  // file chosen last.
   dialogs.Choose(folder.File("eins.vmp"));
   e.Speichern1->trigger();
   dialogs.Cancel();
@@ -86,8 +89,9 @@ TEST_F(VortEditMapCommands, SaveAsksUntilSaveAsOrOpenNamesTheFile) {
   ASSERT_EQ(dialogs.Dialogs().size(), 2u);
   for (const auto& shown : dialogs.Dialogs()) {
     EXPECT_EQ(shown.title, QStringLiteral("Karte sichern"));
-    EXPECT_EQ(shown.folder, mapsFolder);
   }
+  EXPECT_EQ(dialogs.Dialogs()[0].folder, mapsFolder);
+  EXPECT_EQ(dialogs.Dialogs()[1].folder, chosenFolder);
   EXPECT_EQ(testsupport::ReadFileBytes(folder.File("eins.vmp")), MapFileBytes(Map));
   EXPECT_TRUE(CurrentMapFile.isEmpty());
   EXPECT_TRUE(messages.Shown().empty());
@@ -106,7 +110,7 @@ TEST_F(VortEditMapCommands, SaveAsksUntilSaveAsOrOpenNamesTheFile) {
   dialogs.Choose(folder.File("drei.vmp"));
   e.ffnen1->trigger();
   EXPECT_EQ(dialogs.Dialogs().back().title, QStringLiteral("Karte laden"));
-  EXPECT_EQ(dialogs.Dialogs().back().folder, mapsFolder);
+  EXPECT_EQ(dialogs.Dialogs().back().folder, chosenFolder);
   Cell(7, 7).Object = "fass.3ds";
   e.Speichern1->trigger();
   EXPECT_EQ(dialogs.Dialogs().size(), 4u);
@@ -237,6 +241,36 @@ TEST_F(VortEditMapCommands, OpenResetsTheCameraAndSetsTheBoxesFromTheMap) {
   dialogs.Cancel();
   e.ffnen1->trigger();
   EXPECT_EQ(Still(Map), Still(before));
+}
+
+TEST_F(VortEditMapCommands, AFileThatEndsInsideItsCellsIsSaidInTheStatusBar) {
+  TVortEditor& e = editor();
+  testsupport::TempDir folder;
+  DialogAnswers dialogs;
+  const std::string whole = MapFileBytes(editortest::PaletteStartMap(e, 15));
+  // The header and 124 of the 225 cells, four lines each.
+  constexpr qsizetype kMissingLines = qsizetype{225 - 124} * 4;
+  const qsizetype lines = QByteArray::fromStdString(whole).count('\n');
+  std::size_t cut = 0;
+  for (qsizetype line = 0; line < lines - kMissingLines; ++line) {
+    cut = whole.find('\n', cut) + 1;
+  }
+  testsupport::WriteFileBytes(folder.File("kurz.vmp"), whole.substr(0, cut));
+  testsupport::WriteFileBytes(folder.File("ganz.vmp"), whole);
+
+  dialogs.Choose(folder.File("kurz.vmp"));
+  e.ffnen1->trigger();
+  EXPECT_EQ(e.statusBar()->currentMessage(),
+            QStringLiteral("die Datei endete nach 124 von 225 Feldern; der Rest ist leerer Boden"));
+  dialogs.Choose(folder.File("ganz.vmp"));
+  e.ffnen1->trigger();
+  EXPECT_EQ(e.statusBar()->currentMessage(), QString());
+  e.SetLanguage(QStringLiteral("ENG"));
+  dialogs.Choose(folder.File("kurz.vmp"));
+  e.ffnen1->trigger();
+  EXPECT_EQ(e.statusBar()->currentMessage(),
+            QStringLiteral("the file ended after 124 of 225 cells; the rest are empty floor"));
+  e.SetLanguage(QStringLiteral("GER"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +26,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Access = TVortEditorTestAccess;
 
@@ -254,6 +257,88 @@ TEST_F(VortEditTools, StatusBarGridAndObjectModeSpeakTheWindowsLanguage) {
   Key(Qt::Key_G);
   EXPECT_EQ(Picture(), plain);
   EXPECT_EQ(Map.Fields.size(), 21u);
+}
+
+TEST_F(VortEditTools, ADoubleClickLeavesTheCellAsItWasAndItsStartPointIsOneStep) {
+  // The brush holds a block: the double click's clicks must not put it on the cell.
+  editor().FieldTypeButtons->button(fieldtype::kBlock)->setChecked(true);
+  const TFieldType before = Cell(6, 7);
+  const int steps = editor().Document().StepCount();
+  PointAt(6, 7);
+  QTest::mouseDClick(view(), Qt::LeftButton, {}, CellCentre(6, 7));
+  ASSERT_TRUE(QTest::qWaitFor([] { return editor().MapPopUp->isVisible(); }, 5000));
+  EXPECT_EQ(Cell(6, 7), before);
+  editor().Spieler11->trigger();
+  editor().MapPopUp->close();
+  QTest::mouseRelease(view(), Qt::LeftButton, {}, CellCentre(6, 7));
+  TFieldType started = before;
+  started.Special = 1;
+  EXPECT_EQ(Cell(6, 7), started);
+  EXPECT_EQ(editor().Document().StepCount(), steps + 1);
+  editor().UndoAction->trigger();
+  EXPECT_EQ(Cell(6, 7), before);
+}
+
+TEST_F(VortEditTools, PaintThatChangesNothingIsNoStepAndAStrokeJoinsOnlyCellsOverTheMap) {
+  // The cell's own texture and field type: nothing changes, nothing is modified.
+  editor().TextureListView->setCurrentRow(0);
+  editor().FieldTypeButtons->button(fieldtype::kFloor)->setChecked(true);
+  const int steps = editor().Document().StepCount();
+  const bool modified = editor().Document().Modified();
+  const QString caption = editor().windowTitle();
+  Click(5, 5);
+  Drag(5, 6, 9, 6);
+  EXPECT_EQ(editor().Document().StepCount(), steps);
+  EXPECT_EQ(editor().Document().Modified(), modified);
+  EXPECT_EQ(editor().windowTitle(), caption);
+
+  // Pressed at 3,5, dragged to 1,5, off the map and back at 1,15: the cells between were never
+  // under the pointer.
+  editor().TextureListView->setCurrentRow(texture);
+  editor().FieldTypeButtons->button(fieldtype::kWater)->setChecked(true);
+  QTest::mouseMove(view(), CellCentre(3, 5));
+  QTest::mousePress(view(), Qt::LeftButton, {}, CellCentre(3, 5));
+  QTest::mouseMove(view(), CellCentre(1, 5));
+  QTest::mouseMove(view(), QPoint(2, 2));
+  ASSERT_FALSE(editor().Tools().Hover());
+  QTest::mouseMove(view(), CellCentre(1, 15));
+  QTest::mouseRelease(view(), Qt::LeftButton, {}, CellCentre(1, 15));
+  EXPECT_TRUE(Painted(3, 5) && Painted(2, 5) && Painted(1, 5) && Painted(1, 15));
+  for (int z = 6; z <= 14; ++z) {
+    EXPECT_FALSE(Painted(1, z)) << "1," << z;
+  }
+  EXPECT_EQ(editor().Document().StepCount(), steps + 1);
+}
+
+TEST_F(VortEditTools, StatusBarShowsWhatHidesThings) {
+  const QLabel& shown = *Status().ViewLabel;
+  QTest::mouseMove(view(), CellCentre(4, 4));
+  ASSERT_TRUE(Game.Shadows && ShowObjects && !Map.Mirror && !Map.UnderWater);
+  EXPECT_EQ(shown.text(), QStringLiteral("Schatten (S)"));
+  // Each switch as the user reaches it, and what the status bar says then.
+  const struct {
+    std::function<void()> flip;
+    const char* says;
+  } switches[] = {
+      {[] { Key(Qt::Key_M); }, "Spiegelung (M)"},
+      {[] { Key(Qt::Key_O); }, "Objekte ausgeblendet (O)"},
+      {[] { QTest::mouseClick(editor().UnderWaterCheckBox, Qt::LeftButton); }, "Unterwasser"},
+  };
+  for (const auto& viewSwitch : switches) {
+    viewSwitch.flip();
+    EXPECT_TRUE(shown.text().contains(QString::fromUtf8(viewSwitch.says))) << viewSwitch.says;
+  }
+  Key(Qt::Key_S);
+  EXPECT_EQ(shown.text(),
+            QStringLiteral("Spiegelung (M)  |  Objekte ausgeblendet (O)  |  Unterwasser"));
+  editor().SetLanguage(QStringLiteral("ENG"));
+  EXPECT_EQ(shown.text(), QStringLiteral("Mirror (M)  |  Objects hidden (O)  |  Under water"));
+  for (const auto& viewSwitch : switches) {
+    viewSwitch.flip();
+  }
+  Key(Qt::Key_S);
+  EXPECT_EQ(shown.text(), QStringLiteral("Shadows (S)"));
+  editor().SetLanguage(QStringLiteral("GER"));
 }
 
 }  // namespace
