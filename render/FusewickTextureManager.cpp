@@ -109,8 +109,8 @@ std::optional<std::size_t> TTextureManager::Find(std::string_view name) const {
   return Index().Find(name);
 }
 
-std::optional<GLuint> TTextureManager::TextureOf(std::string_view name) const {
-  const std::optional<std::size_t> entry = Index().Resolve(name);
+std::optional<GLuint> TTextureManager::TextureOf(std::string_view name) {
+  const std::optional<std::size_t> entry = Resolved(name);
   if (!entry) {
     return std::nullopt;
   }
@@ -118,7 +118,7 @@ std::optional<GLuint> TTextureManager::TextureOf(std::string_view name) const {
 }
 
 bool TTextureManager::BindTexture(std::string_view name) {
-  const std::optional<std::size_t> entry = Index().Resolve(name);
+  const std::optional<std::size_t> entry = Resolved(name);
   const GLApi& gl = GL();
   if (!entry) {
     gl.glDisable(GL_TEXTURE_2D);

@@ -13,6 +13,7 @@
 namespace render {
 
 void TTextureManager::Reload(std::size_t index, bool compress) {
+  Forget(index);
   GLuint& texture = mTextureIds[index];
   if (texture != 0) {
     GL().glDeleteTextures(1, &texture);
@@ -42,6 +43,7 @@ void TTextureManager::Retire(std::size_t index) {
   if (mRetired[index]) {
     return;
   }
+  Forget(index);
   if (!mOrder) {
     mOrder.emplace(Count());
     std::iota(mOrder->begin(), mOrder->end(), std::size_t{0});

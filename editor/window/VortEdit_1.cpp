@@ -183,9 +183,10 @@ void TVortEditor::FormCreate() {
   ChangeToFolder(mOptions.ProgramFolder);
   // A software renderer gains nothing from compressed textures and samples them more slowly.
   const bool compress = !render::SoftwareRenderer();
-  paletteTextures.Register(compress);
+  // Registered now, made while the window is up (the frame loop) or when a frame first needs them.
+  paletteTextures.Defer(compress);
   UpDateTexturePreview();
-  otherTextures.Register(compress);
+  otherTextures.Defer(compress);
   ChangeToFolder(mOptions.ProgramFolder);
 
   ReportProgress(QStringLiteral("Lade 3D-Objekte"));

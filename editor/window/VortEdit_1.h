@@ -43,6 +43,7 @@ class TPaletteSearch;
 class TPaletteUse;
 class TSplashScreen;
 class TStatusLine;
+class TThumbnailLoader;
 class TToolBar;
 class TToolHost;
 class TToolManager;
@@ -276,6 +277,9 @@ class TVortEditor : public QMainWindow {
   }
   // Has the object preview drawn again: its model changed.
   void InvalidatePreview() { mPreviewInvalid = true; }
+  // True while textures or thumbnails that start-up or a change of the folders asked for are
+  // still being made (VortEdit_1_Loading.cpp).
+  bool Loading() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -332,6 +336,9 @@ class TVortEditor : public QMainWindow {
     friend bool operator==(const TViewWatch&, const TViewWatch&) = default;
   };
   TViewWatch WatchView() const;
+  // A slice of the textures still to make, then the messages their loads held (while no box of
+  // them is open); true while textures are still to make (VortEdit_1_Loading.cpp).
+  bool LoadPendingTextures();
   void DrawObjectPreview();
   // Once input has paused for a moment, the memory the frames freed goes back to the system,
   // whether the view rests or animates; `now` is the pass's counter reading.
@@ -404,6 +411,10 @@ class TVortEditor : public QMainWindow {
   bool mPreviewInvalid = true;
   TViewWatch mDrawnView;
   std::string mPreviewedObject;
+  bool mShowingHeldMessages = false;
+  bool mTexturesArrived = false;  // for names a model holds, not shown yet
+  std::int64_t mLastArrivalShown = 0;
+  TThumbnailLoader* mThumbnails = nullptr;  // a child
   std::int64_t mLastFrameStart = 0;
   std::int64_t mLastInput = 0;   // counter reading of the last input or window change
   bool mMemoryReturned = false;  // since the last input

@@ -6,6 +6,7 @@
 #include "editor/window/VortEdit_Icons.h"
 #include "editor/window/VortEdit_PaletteSearch.h"
 #include "editor/window/VortEdit_PaletteUse.h"
+#include "editor/window/VortEdit_Thumbnail.h"
 #include "game/FusewickMapOps.h"
 
 #include <QButtonGroup>
@@ -187,6 +188,7 @@ void TVortEditor::BuildPalette() {
   paletteLayout->addWidget(TextureListView, 1);
   BuildFieldTypeRadio();
   paletteLayout->addWidget(FieldTypeRadio, 0);
+  mThumbnails = new TThumbnailLoader(this);
 }
 
 void TVortEditor::BuildFieldTypeRadio() {

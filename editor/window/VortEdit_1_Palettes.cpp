@@ -56,20 +56,30 @@ void TVortEditor::UpDateTexturePreview() {
   const std::vector<std::string> folders = AssetFolders();
   const std::map<std::string, std::string> files = PicturesByUpperName(folders);
   std::set<std::string> listed;
+  std::vector<std::string> pictures;
+  std::vector<QListWidgetItem*> items;
+  // Blank until its picture is made, a moment later on a thread of its own; a picture that
+  // cannot be read stays blank, and the texture stays usable.
+  const QPixmap blank = LoadThumbnail(std::string());
   for (const std::string& name : PaletteNames(folders)) {
     // A texture that more than one asset folder has is one choice: the registry finds the last.
     if (!listed.insert(platform::UpperWindows1252(name)).second) {
       continue;
     }
     const auto file = files.find(platform::UpperWindows1252(name + ".jpg"));
-    const std::string path = file == files.end() ? std::string() : file->second;
-    // A picture that cannot be read gets a blank thumbnail; the texture stays usable.
-    TextureList.push_back(LoadThumbnail(path));
+    pictures.push_back(file == files.end() ? std::string() : file->second);
+    TextureList.push_back(blank);
     QListWidgetItem* item =
-        TPaletteSearch::MakeItem(name, TextureListView->count(), FromUserFolder(path));
-    item->setIcon(QIcon(TextureList.back()));
+        TPaletteSearch::MakeItem(name, TextureListView->count(), FromUserFolder(pictures.back()));
+    item->setIcon(QIcon(blank));
     TextureListView->addItem(item);
+    items.push_back(item);
   }
+  mThumbnails->Start(std::move(pictures),
+                     [this, items = std::move(items)](std::size_t i, const QPixmap& thumbnail) {
+                       TextureList[i] = thumbnail;
+                       items[i]->setIcon(QIcon(thumbnail));
+                     });
   if (TextureListView->count() > 0) {
     TextureListView->setCurrentRow(0);
   }
