@@ -1,7 +1,10 @@
 // The fairness analysis with four players on 128 x 128 and 512 x 512 maps, next to the floor of
-// each size: one pass that reads every cell. Targets: 5 ms at 128, 50 ms at 512.
+// each size: one pass that reads every cell. Targets: 5 ms at 128, 50 ms at 512. Beside it what
+// the editor's Fairness panel does after an edit while the territory overlay is on: the analysis
+// keeping every cell's owner and pockets, and the overlay's picture made of them.
 #include "game/Fairness.h"
 #include "bench/BenchMaps.h"
+#include "game/ViewTerritory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +35,20 @@ void Fairness(benchmark::State& state) {
   state.SetLabel(std::to_string(findings) + " findings");
 }
 
+void FairnessWithOverlay(benchmark::State& state) {
+  const TMap map = benchmaps::PlayableMap(static_cast<std::int32_t>(state.range(0)));
+  std::size_t vertices = 0;
+  for (auto _ : state) {
+    const TFairness fairness = AnalyseFairness(map, {.KeepCells = true});
+    const overlay::TTerritoryPicture picture(fairness.Cells, map);
+    vertices = picture.Tints().size() + picture.Outlines().size();
+    benchmark::DoNotOptimize(vertices);
+  }
+  state.SetLabel(std::to_string(vertices) + " vertices");
+}
+
 BENCHMARK(ReadCellsFloor)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
+BENCHMARK(FairnessWithOverlay)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fairness)->Args({128, 0})->Args({512, 0})->Args({128, 1})->Args({512, 1})->Unit(
     benchmark::kMillisecond);
 

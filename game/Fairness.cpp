@@ -134,7 +134,13 @@ TFairness MeasureFairness(const TMap& map, const WalkGrid& grid, const TFairness
   for (const PlayerStart& start : starts) {
     fairness.Players.push_back({.Player = start.player, .Start = start.cell});
   }
-  MeasurePockets(grid, starts, options.FlameRange, fairness.Players);
+  if (options.KeepCells) {
+    const std::size_t size = map.Fields.size();
+    fairness.Cells.Size = static_cast<std::int32_t>(size);
+    fairness.Cells.Owner.assign(size * size, TFairnessCells::kNobody);
+    fairness.Cells.Pockets.assign(size * size, 0);
+  }
+  MeasurePockets(grid, starts, options.FlameRange, fairness);
   MeasureTerritories(map, grid, starts, options.BombCost, fairness);
   AddNoEscape(fairness.Players, findings);
   AddUnfairShares(fairness.Players, findings);

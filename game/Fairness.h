@@ -14,6 +14,7 @@
 #include "game/Symmetry.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -31,6 +32,26 @@ struct TFairnessOptions {
   std::int32_t BombCost = 4;            // B: what a bombable block costs beyond the step; 0 or more
   std::int32_t FlameRange = 2;          // R: cells a blast reaches in each direction; 0 or more
   TSymmetry Symmetry = TSymmetry::Off;  // the symmetry the map should have, Off for none
+  bool KeepCells = false;               // keep TFairness::Cells, for a picture of the territories
+};
+
+// Whose each cell is, for a picture of the territories; two bytes a cell, so kept only when
+// asked for.
+struct TFairnessCells {
+  static constexpr std::uint8_t kNobody = 0;        // closed, or reached by no player
+  static constexpr std::uint8_t kContested = 0xFF;  // reached by two players or more at one cost
+  std::int32_t Size = 0;              // cells per side of the map; a cell's index is x * Size + z
+  std::vector<std::uint8_t> Owner;    // the player (1 to 4) whose territory it is, or the above
+  std::vector<std::uint8_t> Pockets;  // bit (player - 1) set on the cells of the player's pocket
+
+  std::uint8_t OwnerAt(std::int32_t x, std::int32_t z) const {
+    return Owner[static_cast<std::size_t>(x) * static_cast<std::size_t>(Size) +
+                 static_cast<std::size_t>(z)];
+  }
+  std::uint8_t PocketsAt(std::int32_t x, std::int32_t z) const {
+    return Pockets[static_cast<std::size_t>(x) * static_cast<std::size_t>(Size) +
+                   static_cast<std::size_t>(z)];
+  }
 };
 
 // The items: bomb, range, speed and skull, the Special codes 7 to 10.
@@ -60,6 +81,7 @@ struct TFairness {
   std::vector<TPlayerFairness> Players;  // by number, the players with a start point
   std::int64_t Contested = 0;
   std::vector<TMapFinding> Findings;  // warnings only
+  TFairnessCells Cells;               // empty unless TFairnessOptions::KeepCells
 };
 
 // Largest / smallest above this ratio makes territories or ways to the nearest opponent unfair.

@@ -25,11 +25,13 @@ struct PlayerStart {
 TFairness MeasureFairness(const TMap& map, const WalkGrid& grid, const TFairnessOptions& options,
                           FindingList& findings);
 
-// Pocket and Escape of each player; `players` has one entry for each start, in their order.
+// Pocket and Escape of each player; `fairness.Players` has one entry for each start, in their
+// order. Marks the pockets in `fairness.Cells` when it is kept.
 void MeasurePockets(const WalkGrid& grid, const std::vector<PlayerStart>& starts,
-                    std::int32_t flameRange, std::vector<TPlayerFairness>& players);
+                    std::int32_t flameRange, TFairness& fairness);
 
-// Territories, the costs between the players and the contested cells.
+// Territories, the costs between the players and the contested cells; each cell's owner in
+// `fairness.Cells` when it is kept.
 void MeasureTerritories(const TMap& map, const WalkGrid& grid,
                         const std::vector<PlayerStart>& starts, std::int32_t bombCost,
                         TFairness& fairness);

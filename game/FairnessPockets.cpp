@@ -45,7 +45,8 @@ std::vector<std::int32_t> BlastSizes(const WalkGrid& grid, std::int32_t range) {
 }  // namespace
 
 void MeasurePockets(const WalkGrid& grid, const std::vector<PlayerStart>& starts,
-                    std::int32_t flameRange, std::vector<TPlayerFairness>& players) {
+                    std::int32_t flameRange, TFairness& fairness) {
+  std::vector<TPlayerFairness>& players = fairness.Players;
   Regions pockets(grid, Regions::Through::FloorOnly);
   std::vector<std::size_t> pocketOf;
   pocketOf.reserve(starts.size());
@@ -67,6 +68,23 @@ void MeasurePockets(const WalkGrid& grid, const std::vector<PlayerStart>& starts
   for (std::size_t i = 0; i < starts.size(); ++i) {
     players[i].Pocket = cells[pocketOf[i]];
     players[i].Escape = cells[pocketOf[i]] - smallestBlast[pocketOf[i]];
+  }
+  TFairnessCells& kept = fairness.Cells;
+  // The grid is as long as the longest column; beyond it, and in a shorter column's missing
+  // cells, which are closed, no pocket lies.
+  const auto rows = std::min(kept.Size, static_cast<std::int32_t>(grid.Stride()) - 2);
+  for (std::int32_t x = 0; x < kept.Size; ++x) {
+    for (std::int32_t z = 0; z < rows; ++z) {
+      const std::size_t pocket = pockets.LabelAt(grid.IndexOf({x, z}));
+      std::uint8_t bits = 0;
+      for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (pocket != Regions::kNone && pocketOf[i] == pocket) {
+          bits = static_cast<std::uint8_t>(bits | (1u << (starts[i].player - 1)));
+        }
+      }
+      kept.Pockets[static_cast<std::size_t>(x) * static_cast<std::size_t>(kept.Size) +
+                   static_cast<std::size_t>(z)] = bits;
+    }
   }
 }
 

@@ -16,7 +16,7 @@ using mapcheck::detail::IsStartPoint;
 
 // The item on a cell; 0 for none (start points and explosions are no items).
 std::uint8_t ItemOf(const TFieldType& field) {
-  return mapcheck::detail::IsItem(field.Special) ? field.Special : special::kNone;
+  return mapcheck::IsItem(field.Special) ? field.Special : special::kNone;
 }
 
 struct Part {

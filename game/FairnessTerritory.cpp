@@ -102,15 +102,23 @@ void MeasureTerritories(const TMap& map, const WalkGrid& grid,
       }
     }
   }
+  TFairnessCells& kept = fairness.Cells;
   ForEachCell(map, [&](TMapCell at, const TFieldType& field) {
     const std::size_t cell = grid.IndexOf(at);
+    if (kept.Size > 0 && at.Z < kept.Size) {
+      kept.Owner[static_cast<std::size_t>(at.X) * static_cast<std::size_t>(kept.Size) +
+                 static_cast<std::size_t>(at.Z)] =
+          owner[cell] == kContested ? TFairnessCells::kContested
+          : owner[cell] == kNobody  ? TFairnessCells::kNobody
+                                    : starts[owner[cell]].player;
+    }
     if (owner[cell] == kContested) {
       ++fairness.Contested;
     } else if (owner[cell] != kNobody) {
       TPlayerFairness& player = fairness.Players[owner[cell]];
       ++player.Territory;
       player.TerritoryBombable += grid.At(cell) == Ground::Bombable ? 1 : 0;
-      if (mapcheck::detail::IsItem(field.Special)) {
+      if (mapcheck::IsItem(field.Special)) {
         ++player.TerritoryItems[field.Special - special::kItemBomb];
       }
     }

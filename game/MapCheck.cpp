@@ -82,6 +82,11 @@ std::vector<TMapFinding> FindingList::Take() {
 
 }  // namespace mapcheck::detail
 
+bool mapcheck::HoldsItem(std::uint8_t fieldType) {
+  const detail::FieldRule* rule = detail::RuleOf(fieldType);
+  return rule != nullptr && rule->walkable && rule->holdsSpecials;
+}
+
 TAssetPack::TAssetPack(TAssetNames names) : mNames(std::move(names)), mTextures(mNames.Textures) {}
 
 bool TAssetPack::HasTexture(std::string_view name) const {

@@ -58,6 +58,15 @@ inline constexpr std::string_view kEmptyAuthor = "empty-author";
 // Cell findings of one code beyond this many are summed up in one more finding without a cell,
 // so that a broken file gives a readable list.
 inline constexpr int kMaxCellFindingsPerCode = 20;
+
+// The item codes 7 to 10: bomb, range, speed, skull.
+inline bool IsItem(std::uint8_t specialCode) {
+  return specialCode >= special::kItemBomb && specialCode <= special::kItemSkull;
+}
+
+// True for the field types an item can lie on and be picked up from (floor and bombable blocks),
+// by the game's rules of the check; the editor's item tool keeps to them.
+bool HoldsItem(std::uint8_t fieldType);
 }  // namespace mapcheck
 
 // The asset pack as drawing sees it: the texture registry's and the object library's names,

@@ -34,10 +34,6 @@ inline bool IsStartPoint(const TFieldType& cell) {
   return cell.Special >= special::kPlayer1 && cell.Special <= special::kPlayer4;
 }
 
-inline bool IsItem(std::uint8_t specialCode) {
-  return specialCode >= special::kItemBomb && specialCode <= special::kItemSkull;
-}
-
 struct StartPoint {
   int player;  // 1 to 4
   TMapCell cell;

@@ -58,6 +58,9 @@ END {
   row("fairness 128, 4 players / read every cell 128", "Fairness/128/0", "ReadCellsFloor/128", "")
   row("fairness 512, 4 players / read every cell 512", "Fairness/512/0", "ReadCellsFloor/512", "")
   row("fairness 512 four-way / read every cell 512", "Fairness/512/1", "ReadCellsFloor/512", "")
+  # The editor's panel with the territory overlay on: analysis and picture, against the analysis.
+  row("fairness + overlay picture 128 / fairness 128", "FairnessWithOverlay/128", "Fairness/128/0", "")
+  row("fairness + overlay picture 512 / fairness 512", "FairnessWithOverlay/512", "Fairness/512/0", "")
   row("map check 512 / read every cell 512", "CheckPlayableMap512", "ReadCellsFloor512", "")
   row("texture folder: one by one / on workers", "RegistryFolder", "RegistryFolderOnWorkers", "")
   row("map generate 2048 / map upgrade 2048 (read, write)", "Generate2048", "Upgrade2048", "<= 2")

@@ -93,6 +93,14 @@ class TMapDocument : public QObject {
   // Every cell that uses `choice` gets `replacement` (editor/document/CellUse.h): the whole map
   // at once, so no symmetry.
   void ReplaceEverywhere(const celluse::TChoice& choice, const celluse::TChoice& replacement);
+  // Items on the line's cells that can hold one; what one press puts down is one step, as a paint
+  // stroke.
+  void PaintItems(TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item,
+                  std::uint64_t stroke);
+  void RemoveItems(TSymmetry symmetry, const TCellSelection& cells);
+  void RemoveItems(TSymmetry symmetry, TCellRect area) {
+    RemoveItems(symmetry, TCellSelection(area));
+  }
   // Bombable blocks with items by the rule of game/Scatter.h, planned on the map as it stands;
   // returns the plan it wrote. std::invalid_argument for settings the rule refuses, before
   // anything changes.
@@ -192,6 +200,8 @@ class TMapDocument : public QObject {
   void MapChanged(TMapChange change);
   // After a map was read from its file.
   void MapOpened(const QString& fileName);
+  // After the map was written to `fileName` by Save, SaveTo or SaveAs (not by an autosave).
+  void MapSaved(const QString& fileName);
   void ModifiedChanged(bool modified);
   void FileNameChanged(const QString& fileName);
   void CanUndoChanged(bool canUndo);

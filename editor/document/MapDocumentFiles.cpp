@@ -36,6 +36,7 @@ void TMapDocument::Save() { SaveTo(mFileName); }
 void TMapDocument::SaveTo(const QString& fileName) {
   SaveMap(mMap, platform::PathBytes(fileName));
   MarkSaved();
+  emit MapSaved(fileName);
 }
 
 void TMapDocument::SaveAs(const QString& fileName) {
@@ -43,6 +44,7 @@ void TMapDocument::SaveAs(const QString& fileName) {
   SetFileName(fileName);
   MarkSaved();
   RememberRecentMap(fileName);
+  emit MapSaved(fileName);
 }
 
 void TMapDocument::MarkSaved() {

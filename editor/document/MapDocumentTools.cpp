@@ -49,6 +49,16 @@ void TMapDocument::ReplaceEverywhere(const celluse::TChoice& choice,
   Edit([&](TMapEdit& edit) { celluse::ReplaceEverywhere(edit, choice, replacement); });
 }
 
+void TMapDocument::PaintItems(TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item,
+                              std::uint64_t stroke) {
+  Edit([&](TMapEdit& edit) { maptools::PaintItems(edit, symmetry, from, to, item); },
+       TMergeKind::PaintStroke, stroke);
+}
+
+void TMapDocument::RemoveItems(TSymmetry symmetry, const TCellSelection& cells) {
+  Edit([&](TMapEdit& edit) { maptools::RemoveItems(edit, symmetry, cells); });
+}
+
 TScatterPlan TMapDocument::Scatter(const TScatterSettings& settings) {
   TScatterPlan plan;
   const std::uint64_t before = mVersion;

@@ -2,6 +2,7 @@
 
 #include "editor/document/MapEdit.h"
 #include "game/FusewickMapOps.h"
+#include "game/MapCheck.h"
 #include "platform/Codepage.h"
 
 #include <algorithm>
@@ -44,6 +45,11 @@ class TSymmetricWriter {
 
   bool OnMap(TCellPos at) const { return at.X >= 0 && at.X < mSize && at.Z >= 0 && at.Z < mSize; }
   std::int32_t Size() const { return mSize; }
+
+  // Only the cells `accepts` allows, as they stand, take a write of special code `special`; an
+  // image is tested on its own, so a cell the rule refuses still has its images written.
+  using TAccepts = bool (*)(const TFieldType& cell, std::uint8_t special);
+  void OnlyWhere(TAccepts accepts) { mAccepts = accepts; }
 
   // Writes `parts` of `content` into the cell at `at` (left out beside the map); its images follow
   // in Finish, so `content` must live until then.
@@ -114,6 +120,9 @@ class TSymmetricWriter {
       return;
     }
     mWritten[index] = true;
+    if (mAccepts != nullptr && !mAccepts(FieldAt(mEdit.Current(), at.X, at.Z), special)) {
+      return;
+    }
     // A player already set elsewhere by this change keeps that place; this cell keeps its own.
     if ((parts & kSpecial) != 0 && IsPlayer(special)) {
       if (mPlayerCells[special]) {
@@ -154,6 +163,7 @@ class TSymmetricWriter {
   std::vector<bool> mWritten;  // index x * size + z
   std::vector<TPending> mImages;
   std::array<std::optional<TCellPos>, special::kPlayer4 + 1> mPlayerCells{};
+  TAccepts mAccepts = nullptr;
 };
 
 TFieldType PaintContent(const TPaint& paint) {
@@ -319,10 +329,14 @@ void Paste(TMapEdit& edit, TSymmetry symmetry, const TCellClipboard& clipboard, 
 namespace {
 
 void WriteSelection(TMapEdit& edit, TSymmetry symmetry, const TCellSelection& cells,
-                    const TFieldType& content, std::uint8_t parts) {
+                    const TFieldType& content, std::uint8_t parts,
+                    TSymmetricWriter::TAccepts accepts = nullptr) {
   const TCellSelection on =
       cells.ClippedTo(static_cast<std::int32_t>(edit.Current().Fields.size()));
   TSymmetricWriter writer(edit, symmetry, on.Count());
+  if (accepts != nullptr) {
+    writer.OnlyWhere(accepts);
+  }
   on.ForEach([&](TCellPos at) { writer.Write(at, content, parts); });
   writer.Finish();
 }
@@ -366,6 +380,44 @@ void PlaceStartPoint(TMapEdit& edit, TSymmetry symmetry, TCellPos at, std::uint8
   TFieldType content;
   content.Special = player;
   WriteCell(edit, symmetry, at, content, kSpecial);
+}
+
+namespace {
+
+// An item lies where the game lets a player pick it up, and replaces nothing but an item, so
+// start points and explosions stay; the eraser (no item) takes items only.
+bool TakesItem(const TFieldType& cell, std::uint8_t item) {
+  if (item == special::kNone) {
+    return mapcheck::IsItem(cell.Special);
+  }
+  return mapcheck::HoldsItem(cell.FieldType) &&
+         (cell.Special == special::kNone || mapcheck::IsItem(cell.Special));
+}
+
+TFieldType ItemContent(std::uint8_t item) {
+  TFieldType content;
+  content.Special = mapcheck::IsItem(item) ? item : special::kNone;
+  return content;
+}
+
+}  // namespace
+
+void PaintItems(TMapEdit& edit, TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item) {
+  TSymmetricWriter writer(edit, symmetry, 0);
+  writer.OnlyWhere(TakesItem);
+  const TFieldType content = ItemContent(item);
+  // Ends far beside the map cost no more than the map's own cells.
+  const auto near = [&](TCellPos at) {
+    return TCellPos{std::clamp(at.X, -1, writer.Size()), std::clamp(at.Z, -1, writer.Size())};
+  };
+  for (const TCellPos cell : LineCells(near(from), near(to))) {
+    writer.Write(cell, content, kSpecial);
+  }
+  writer.Finish();
+}
+
+void RemoveItems(TMapEdit& edit, TSymmetry symmetry, const TCellSelection& cells) {
+  WriteSelection(edit, symmetry, cells, TFieldType{}, kSpecial, TakesItem);
 }
 
 }  // namespace maptools

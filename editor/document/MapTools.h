@@ -1,8 +1,8 @@
 #pragma once
 
 // The editing tools as changes of a map through an edit, without any window: brush strokes,
-// rectangles, bucket fill, the eyedropper, cut and paste of cell rectangles, objects and start
-// points, each repeated on the symmetric cells. A document runs each as one step.
+// rectangles, bucket fill, the eyedropper, cut and paste of cell rectangles, objects, start
+// points and items, each repeated on the symmetric cells. A document runs each as one step.
 
 #include "editor/document/CellClipboard.h"
 #include "editor/document/CellSelection.h"
@@ -69,5 +69,14 @@ void PlaceObject(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const std::str
 // the other players' start points are set on the symmetric cells. Each player keeps at most one
 // start point. ERangeError beside the map, before anything changes.
 void PlaceStartPoint(TMapEdit& edit, TSymmetry symmetry, TCellPos at, std::uint8_t player);
+
+// Puts `item` (special::kItemBomb to kItemSkull; special::kNone takes items away) on every cell of
+// the line from `from` to `to`, and on their symmetric cells, that can take it: items lie on floor
+// and bombable blocks only, and an item replaces nothing but another item, so start points and
+// explosions stay. The part of the line beside the map is left out.
+void PaintItems(TMapEdit& edit, TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item);
+
+// Takes the items off the cells and their symmetric cells; the rest stays.
+void RemoveItems(TMapEdit& edit, TSymmetry symmetry, const TCellSelection& cells);
 
 }  // namespace maptools

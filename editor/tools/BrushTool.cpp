@@ -6,7 +6,7 @@
 
 namespace {
 
-class TBrushTool final : public TTool {
+class TBrushTool final : public TStrokeTool {
  public:
   const TToolInfo& Info() const override {
     static const TToolInfo kInfo{"ToolBrush",
@@ -17,33 +17,17 @@ class TBrushTool final : public TTool {
     return kInfo;
   }
 
-  void Press(TToolContext& context, const TToolEvent& event) override {
-    mLast.reset();
-    Drag(context, event);
-  }
-
-  void Drag(TToolContext& context, const TToolEvent& event) override {
-    // A line joins only samples that were both over the map: the pointer may come back anywhere.
-    if (!event.Cell) {
-      mLast.reset();
-      return;
-    }
-    const TCellPos from = mLast.value_or(*event.Cell);
-    mLast = event.Cell;
+  void Stroke(TToolContext& context, TCellPos from, TCellPos to, std::uint64_t stroke) override {
     const maptools::TPaint paint = context.Host.SelectedPaint();
     if (!paint.Texture.empty()) {
-      // Every cell between two samples of the pointer, so a fast drag leaves no gap.
-      context.Document.PaintLine(context.State.Symmetry, from, *event.Cell, context.State.BrushSize,
-                                 paint, event.Stroke);
+      context.Document.PaintLine(context.State.Symmetry, from, to, context.State.BrushSize, paint,
+                                 stroke);
     }
   }
 
   QString StatusName(const TToolState& state, platform::TLanguage language) const override {
     return TTool::StatusName(state, language) + QStringLiteral(" %1 × %1").arg(state.BrushSize);
   }
-
- private:
-  std::optional<TCellPos> mLast;  // the cell the press reached last; none beside the map
 };
 
 }  // namespace

@@ -51,6 +51,11 @@ QString SpecialName(std::uint8_t special, TLanguage language) {
   return TText{"Sonderwert %1", "special code %1"}.In(language).arg(special);
 }
 
+QString ItemName(std::uint8_t item, TLanguage language) {
+  return item == special::kNone ? TText{"Radierer", "eraser"}.In(language)
+                                : SpecialName(item, language);
+}
+
 QString CellStatus(const TMap& map, std::optional<TCellPos> cell, TLanguage language) {
   const auto size = static_cast<std::int32_t>(map.Fields.size());
   if (!cell || cell->X < 0 || cell->X >= size || cell->Z < 0 || cell->Z >= size) {

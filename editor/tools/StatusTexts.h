@@ -27,6 +27,13 @@ QString SymmetryName(TSymmetry symmetry, TLanguage language);
 QString FieldTypeName(std::uint8_t fieldType, TLanguage language);
 QString SpecialName(std::uint8_t special, TLanguage language);
 
+// The item tool's choices, in the order of its menu: the four items and the eraser (no item).
+inline constexpr std::uint8_t kItemChoices[] = {special::kItemBomb, special::kItemRange,
+                                                special::kItemSpeed, special::kItemSkull,
+                                                special::kNone};
+// An item as SpecialName says it; no item is the item tool's eraser.
+QString ItemName(std::uint8_t item, TLanguage language);
+
 // The cell under the pointer: position, texture, field type, object and special, in words;
 // empty without a cell or beside the map.
 QString CellStatus(const TMap& map, std::optional<TCellPos> cell, TLanguage language);

@@ -1,10 +1,33 @@
 #include "editor/tools/Tool.h"
 
+#include "editor/document/MapDocument.h"
+#include "editor/tools/ToolState.h"
+
 void TTool::Drag(TToolContext&, const TToolEvent&) {}
 
 void TTool::Release(TToolContext&, const TToolEvent&) {}
 
 void TTool::Cancel() {}
+
+void TStrokeTool::Press(TToolContext& context, const TToolEvent& event) {
+  mLast.reset();
+  Drag(context, event);
+}
+
+void TStrokeTool::Drag(TToolContext& context, const TToolEvent& event) {
+  // A way joins only samples that were both over the map: the pointer may come back anywhere.
+  if (!event.Cell) {
+    mLast.reset();
+    return;
+  }
+  const TCellPos from = mLast.value_or(*event.Cell);
+  mLast = event.Cell;
+  Stroke(context, from, *event.Cell, event.Stroke);
+}
+
+void TTool::Delete(TToolContext& context, const TCellSelection& cells) {
+  context.Document.DeleteObjects(context.State.Symmetry, cells);
+}
 
 void TTool::DrawOverlay(const TOverlayContext&) const {}
 

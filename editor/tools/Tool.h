@@ -85,10 +85,29 @@ class TTool {
   virtual void Release(TToolContext& context, const TToolEvent& event);
   // Escape: what the press began so far is forgotten; the press goes on.
   virtual void Cancel();
+  // The Delete key on `cells` (the selection or the marked cell): takes the objects away by
+  // default; a tool whose own things it is to take (items) says so.
+  virtual void Delete(TToolContext& context, const TCellSelection& cells);
   // The tool's marks over the map just drawn: what it will do. Nothing by default.
   virtual void DrawOverlay(const TOverlayContext& context) const;
   // Its words in the status bar; its name by default.
   virtual QString StatusName(const TToolState& state, platform::TLanguage language) const;
+};
+
+// A tool that acts along the pointer's way while the button is down: at the press on its cell,
+// then at each move from the cell the press reached last to the cell under the pointer, so that a
+// fast drag leaves no gap. A move beside the map ends the way; the next cell starts a new one.
+class TStrokeTool : public TTool {
+ public:
+  void Press(TToolContext& context, const TToolEvent& event) override;
+  void Drag(TToolContext& context, const TToolEvent& event) override;
+
+ protected:
+  // The way from `from` to `to`; `stroke` is the press's, so that the whole press is one step.
+  virtual void Stroke(TToolContext& context, TCellPos from, TCellPos to, std::uint64_t stroke) = 0;
+
+ private:
+  std::optional<TCellPos> mLast;  // the cell the press reached last; none beside the map
 };
 
 // The outline of the part of `area` on the map.

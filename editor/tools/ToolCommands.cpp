@@ -44,11 +44,12 @@ void TToolManager::Cancel() {
   emit Changed();
 }
 
-void TToolManager::DeleteObjects(std::optional<TCellPos> marked) {
+void TToolManager::Delete(std::optional<TCellPos> marked) {
+  TToolContext context = Context();
   if (mState.Selection) {
-    mDocument.DeleteObjects(mState.Symmetry, *mState.Selection);
+    InUse().Delete(context, *mState.Selection);
   } else if (marked) {
-    mDocument.DeleteObjects(mState.Symmetry, {marked->X, marked->Z, marked->X, marked->Z});
+    InUse().Delete(context, TCellRect{marked->X, marked->Z, marked->X, marked->Z});
   }
 }
 

@@ -8,6 +8,7 @@ std::unique_ptr<TTool> MakeRectangleTool();
 std::unique_ptr<TTool> MakeBucketFillTool();
 std::unique_ptr<TTool> MakeEyedropperTool();
 std::unique_ptr<TTool> MakeSelectTool();
+std::unique_ptr<TTool> MakeItemTool();
 std::unique_ptr<TTool> MakeScatterTool();
 
 std::vector<std::unique_ptr<TTool>> MakeBarTools() {
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<TTool>> MakeBarTools() {
   tools.push_back(MakeBucketFillTool());
   tools.push_back(MakeEyedropperTool());
   tools.push_back(MakeSelectTool());
+  tools.push_back(MakeItemTool());
   tools.push_back(MakeScatterTool());
   return tools;
 }

@@ -10,6 +10,7 @@
 #include <QStyleHints>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -101,6 +102,18 @@ void TToolManager::SetGrid(bool on) {
 void TToolManager::SetObjectMode(bool on) {
   mState.ObjectMode = on;
   emit Changed();
+}
+
+void TToolManager::ChooseItem(std::uint8_t item) {
+  mState.Item = item;
+  const auto tool = std::find_if(mBarTools.begin(), mBarTools.end(), [](const auto& each) {
+    return std::string_view(each->Info().Id) == kItemToolId;
+  });
+  if (tool != mBarTools.end()) {
+    Choose(**tool);
+  } else {
+    emit Changed();
+  }
 }
 
 void TToolManager::SetScatterChoice(const TScatterChoice& choice) {

@@ -45,6 +45,8 @@ class TToolManager : public QObject {
   void SetSymmetry(TSymmetry symmetry);
   void SetGrid(bool on);
   void SetObjectMode(bool on);
+  // The item the item tool puts down (special::kNone: its eraser); the item tool is chosen.
+  void ChooseItem(std::uint8_t item);
   void SetScatterChoice(const TScatterChoice& choice);
 
   // --- The view's events, with the cell under the pointer (none beside the map). `held`: the
@@ -71,8 +73,9 @@ class TToolManager : public QObject {
   void FlipClipboard();
   // Escape: the paste, the selection and what the press began end.
   void Cancel();
-  // The Delete key: the objects in the selection, or else on `marked`.
-  void DeleteObjects(std::optional<TCellPos> marked);
+  // The Delete key: what the tool in use takes away (objects; items for the item tool) in the
+  // selection, or else on `marked`.
+  void Delete(std::optional<TCellPos> marked);
   // The view's pop-up menu: the player's start point on `cell`.
   void PlaceStartPoint(std::uint8_t player, TCellPos cell);
   // The palettes' "select all cells": `cells` become the selection tool's selection, with that

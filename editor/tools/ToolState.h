@@ -1,11 +1,13 @@
 #pragma once
 
 // The user's choices for the tools: which tool, the brush, the symmetry and the grid, object mode
-// and the paste, the clipboard and the selection. The tools' changes of the map are the
-// document's edits; what a press under way has done so far stays with the tool pressed.
+// and the paste, the clipboard and the selection, the player, the item and the scatter's choice.
+// The tools' changes of the map are the document's edits; what a press under way has done so far
+// stays with the tool pressed.
 
 #include "editor/document/CellClipboard.h"
 #include "editor/document/CellSelection.h"
+#include "game/FusewickGlobal.h"
 #include "game/Scatter.h"
 #include "game/Symmetry.h"
 
@@ -36,5 +38,8 @@ struct TToolState {
   std::optional<TCellSelection> Selection;
   // The player whose start point the start point tool sets.
   std::uint8_t Player = 1;
+  // The item the item tool puts down (special::kItemBomb to kItemSkull); special::kNone: it
+  // takes items away.
+  std::uint8_t Item = special::kItemBomb;
   TScatterChoice Scatter;
 };

@@ -99,6 +99,7 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
                                TMapDocument::Places{MapsFolder(), mOptions.UserSettingsFile}, this);
   BuildLayout();
   BuildTools();
+  BuildPanels();
   BindEvents();
   RebuildRecentMenu();
   new TKeyPreview(*this, {OpenGLViewWindow, ObjectPreviewWindow},

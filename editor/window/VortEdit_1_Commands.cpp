@@ -32,7 +32,7 @@ void TVortEditor::Button3Click() {
   UpDateObjectList();
 }
 
-void TVortEditor::DeleteKeyDown() { mTools->DeleteObjects(MarkedCell()); }
+void TVortEditor::DeleteKeyDown() { mTools->Delete(MarkedCell()); }
 
 void TVortEditor::OpenGLViewDblClick() {
   // The clicks that make the double click leave the cell as it was.

@@ -146,7 +146,6 @@ void TVortEditor::BuildLayout() {
   BuildPopUps();
   BuildDialogs();
   BuildCaptionTable();
-  BuildPanels();
   AddGenerateMapCommand(*this);
   UpdateCaption();
 }

@@ -1,10 +1,12 @@
-// The panels docked beside the view: placed hidden with their menu items in the "Karte" menu, their
-// marks drawn over the map, and the view going to the cell a panel chose.
+// The panels docked beside the view: placed hidden with their menu items in the "Karte" menu and
+// their switches of the view in the "Werkzeuge" menu, their marks drawn over the map, and the view
+// going to the cell a panel chose.
 
 #include "editor/window/VortEdit_1.h"
 
 #include "editor/document/MapDocument.h"
 #include "editor/window/VortEdit_Panel.h"
+#include "editor/window/VortEdit_ToolBar.h"
 #include "game/Camera.h"
 
 #include <QMenu>
@@ -13,7 +15,7 @@
 
 void TVortEditor::BuildPanels() {
   bool firstItem = true;
-  for (TEditorPanel* panel : MakePanels({*mDocument, mCaptions, *this})) {
+  for (TEditorPanel* panel : MakePanels({*mDocument, mCaptions, *this, *mTools})) {
     addDockWidget(panel->Area(), panel);
     panel->hide();
     if (QAction* item = panel->ShowAction()) {
@@ -24,6 +26,8 @@ void TVortEditor::BuildPanels() {
     }
     connect(panel, &TEditorPanel::CellChosen, this,
             [this](std::int32_t x, std::int32_t z) { ShowCell(x, z); });
+    connect(panel, &TEditorPanel::MarksChanged, this, [this] { InvalidateView(); });
+    mToolBar->Menu->addActions(panel->ViewActions());
     mPanels.push_back(panel);
   }
 }

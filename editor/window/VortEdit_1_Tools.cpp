@@ -5,6 +5,7 @@
 
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolManager.h"
+#include "editor/window/VortEdit_ItemIcons.h"
 #include "editor/window/VortEdit_PaletteUse.h"
 #include "editor/window/VortEdit_ScatterPopup.h"
 #include "editor/window/VortEdit_StatusLine.h"
@@ -58,7 +59,8 @@ class TPaletteHost final : public TToolHost {
 void TVortEditor::BuildTools() {
   mToolHost = std::make_unique<TPaletteHost>(*this);
   mTools = new TToolManager(*mDocument, *mToolHost, this);
-  mToolBar = std::make_unique<TToolBar>(*this, *mTools, mCaptions, [this] { FitMap(); });
+  mToolBar = std::make_unique<TToolBar>(
+      *this, *mTools, mCaptions, [this] { FitMap(); }, ItemIcons(AssetFolders()));
   mStatusLine = std::make_unique<TStatusLine>(*this, *mDocument, *mTools, mCaptions);
   mPaletteUse = new TPaletteUse(*this);
   new TScatterPopup(*this);

@@ -2,45 +2,21 @@
 
 #include "editor/document/MapDocument.h"
 #include "editor/window/VortEdit_Captions.h"
+#include "editor/window/VortEdit_PanelParts.h"
 #include "game/SceneRenderer.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "platform/EventGuard.h"
 #include "render/FusewickTextureManager.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
-#include <QStyledItemDelegate>
-#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
-
-// Rows as high as their messages wrapped to their column's width: the view's own hint takes one
-// line.
-class TWrappingDelegate final : public QStyledItemDelegate {
- public:
-  explicit TWrappingDelegate(QTreeView& view) : QStyledItemDelegate(&view), mView(view) {}
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    // Beside the text the style keeps a few pixels of margin on either side.
-    constexpr int kMargins = 8;
-    const int width = std::max(1, mView.columnWidth(index.column()) - kMargins);
-    const QRect text = option.fontMetrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
-                                                       Qt::TextWordWrap, index.data().toString());
-    size.setHeight(std::max(size.height(), text.height() + kMargins / 2));
-    return size;
-  }
-
- private:
-  QTreeView& mView;
-};
 
 // What the editor has loaded, not what lies on the disk now: that is what the view draws.
 TAssetPack LoadedAssets() {
@@ -70,24 +46,7 @@ TMapCheckPanel::TMapCheckPanel(const TPanelHost& host, std::function<TAssetPack(
   SummaryLabel = new QLabel(body);
   SummaryLabel->setObjectName(QStringLiteral("MapCheckSummary"));
   layout->addWidget(SummaryLabel);
-  FindingView = new QTreeView(body);
-  FindingView->setObjectName(QStringLiteral("MapCheckFindings"));
-  FindingView->setModel(mFindings);
-  FindingView->setRootIsDecorated(false);
-  // A message is read whole: it wraps to the panel's width instead of ending in "...".
-  FindingView->setWordWrap(true);
-  FindingView->setTextElideMode(Qt::ElideNone);
-  FindingView->setItemDelegate(new TWrappingDelegate(*FindingView));
-  // A narrower or wider column wraps its messages anew.
-  connect(
-      FindingView->header(), &QHeaderView::sectionResized, FindingView,
-      [this] { FindingView->doItemsLayout(); }, Qt::QueuedConnection);
-  FindingView->setSelectionMode(QAbstractItemView::SingleSelection);
-  FindingView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FindingView->header()->setSectionResizeMode(TMapCheckList::KindColumn,
-                                              QHeaderView::ResizeToContents);
-  FindingView->header()->setSectionResizeMode(TMapCheckList::CellColumn,
-                                              QHeaderView::ResizeToContents);
+  FindingView = MakeFindingView(body, mFindings, QStringLiteral("MapCheckFindings"));
   layout->addWidget(FindingView, 1);
   setWidget(body);
 
@@ -95,24 +54,16 @@ TMapCheckPanel::TMapCheckPanel(const TPanelHost& host, std::function<TAssetPack(
   mCheckAction->setObjectName(QStringLiteral("MapCheckAction"));
   mCheckAction->setText(QStringLiteral("Karte &prüfen"));  // the window's caption table switches it
   mCheckAction->setShortcut(QKeySequence(Qt::Key_F7));
-  // Edits arrive in bursts (a stroke paints a cell per frame); one check follows them all.
-  mCheckTimer = new QTimer(this);
-  mCheckTimer->setSingleShot(true);
-  mCheckTimer->setInterval(0);
+  mChecks = new TFollowingRun(
+      this, [this] { return isVisible(); }, [this] { Check(); });
+  mChecks->FollowSymmetry(host.Tools);
+  mChecks->FollowMap(host.Document, *this);
 
   connect(mCheckAction, &QAction::triggered, this,
           [this] { platform::RunGuarded([this] { ShowAndCheck(); }); });
-  connect(mCheckTimer, &QTimer::timeout, this,
-          [this] { platform::RunGuarded([this] { CheckNow(); }); });
   connect(FindingView, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     platform::RunGuarded([&] { ChooseRow(index.row()); });
   });
-  connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-    if (visible && mStale) {
-      ScheduleCheck();
-    }
-  });
-  connect(&host.Document, &TMapDocument::MapChanged, this, &TMapCheckPanel::ScheduleCheck);
   host.Captions.Add(mCheckAction, {"Karte &prüfen", "&Check map"});
   host.Captions.Follow(this, [this](platform::TLanguage language) { SetLanguage(language); });
 }
@@ -123,17 +74,10 @@ void TMapCheckPanel::SetLanguage(platform::TLanguage language) {
   SummaryLabel->setText(mFindings->Summary());
 }
 
-void TMapCheckPanel::ScheduleCheck() {
-  mStale = true;
-  if (isVisible()) {
-    mCheckTimer->start();
-  }
-}
+void TMapCheckPanel::CheckNow() { mChecks->RunNow(); }
 
-void TMapCheckPanel::CheckNow() {
-  mCheckTimer->stop();
-  mStale = false;
-  mFindings->SetFindings(CheckMap(mMap, mAssets()));
+void TMapCheckPanel::Check() {
+  mFindings->SetFindings(CheckMap(mMap, mAssets(), mChecks->Symmetry()));
   SummaryLabel->setText(mFindings->Summary());
   ShowChosenRow();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// "Karte prüfen": a dockable list of what the map check finds in the map being edited. It checks
-// again after every change of the map, once the events in hand are done, and only while it can
-// be seen. Activating a finding with a cell (double click, Enter) asks the view to go there and
-// marks the cell while the list is shown, until another finding is chosen or the finding goes.
+// "Karte prüfen": a dockable list of what the map check finds in the map being edited, under the
+// symmetry chosen for the tools. It checks again after every change of the map or the symmetry,
+// once the events in hand are done, and only while it can be seen. Activating a finding with a cell
+// (double click, Enter) asks the view to go there and marks the cell while the list is shown, until
+// another finding is chosen or the finding goes.
 
 #include "editor/document/MapCheckList.h"
 #include "editor/window/VortEdit_Panel.h"
@@ -17,8 +18,8 @@
 
 class QAction;
 class QLabel;
-class QTimer;
 class QTreeView;
+class TFollowingRun;
 
 class TMapCheckPanel : public TEditorPanel {
   Q_OBJECT
@@ -36,8 +37,8 @@ class TMapCheckPanel : public TEditorPanel {
   // The chosen finding's cell, marked while the list is shown.
   void DrawMarks(const TMap& map) const override;
 
-  // A later check, however often asked for before it runs; a hidden list checks when shown.
-  void ScheduleCheck();
+  // The check now; edits bring a later one, however often they come, and a hidden list checks
+  // when shown.
   void CheckNow();
 
   // The cell of the chosen finding while the list is shown.
@@ -48,6 +49,7 @@ class TMapCheckPanel : public TEditorPanel {
 
  private:
   void ShowAndCheck();
+  void Check();
   void ChooseRow(int row);
   void ShowChosenRow();
 
@@ -55,6 +57,5 @@ class TMapCheckPanel : public TEditorPanel {
   std::function<TAssetPack()> mAssets;
   TMapCheckList* mFindings = nullptr;  // a child
   QAction* mCheckAction = nullptr;
-  QTimer* mCheckTimer = nullptr;
-  bool mStale = true;
+  TFollowingRun* mChecks = nullptr;  // a child
 };

@@ -7,6 +7,7 @@
 #include "game/FusewickGlobal.h"
 
 #include <QDockWidget>
+#include <QList>
 
 #include <cstdint>
 #include <vector>
@@ -15,12 +16,15 @@ class QAction;
 class QMainWindow;
 class TCaptionTable;
 class TMapDocument;
+class TToolManager;
 
-// What a panel is given: the map being edited, the window's language, the window it docks in.
+// What a panel is given: the map being edited, the window's language, the window it docks in, and
+// the tools with the user's choices (the symmetry the map should have).
 struct TPanelHost {
   TMapDocument& Document;
   TCaptionTable& Captions;
   QMainWindow& Window;
+  const TToolManager& Tools;
 };
 
 class TEditorPanel : public QDockWidget {
@@ -33,12 +37,17 @@ class TEditorPanel : public QDockWidget {
   virtual Qt::DockWidgetArea Area() const { return Qt::LeftDockWidgetArea; }
   // The item that shows it, for the "Karte" menu above "Programm beenden"; none by default.
   virtual QAction* ShowAction() const { return nullptr; }
+  // Its switches of what the view shows, for the "Werkzeuge" menu after the grid; none by default.
+  virtual QList<QAction*> ViewActions() const { return {}; }
   // Its marks over the map, drawn after the tools'; none by default.
   virtual void DrawMarks(const TMap&) const {}
 
  signals:
   // The user went to this cell: the view goes there.
   void CellChosen(std::int32_t x, std::int32_t z);
+  // Its marks over the map changed without an edit or an event of the view: a new frame shows
+  // them.
+  void MarksChanged();
 };
 
 // The panels of the window, in the order of their menu items (VortEdit_PanelList.cpp).

@@ -4,10 +4,14 @@
 #include "editor/window/VortEdit_Panel.h"
 
 TEditorPanel* MakeMapCheckPanel(const TPanelHost& host);
+TEditorPanel* MakeFairnessPanel(const TPanelHost& host);
+TEditorPanel* MakeConflictPanel(const TPanelHost& host);
 
 std::vector<TEditorPanel*> MakePanels(const TPanelHost& host) {
   // The order of their items in the "Karte" menu.
   std::vector<TEditorPanel*> panels;
   panels.push_back(MakeMapCheckPanel(host));
+  panels.push_back(MakeFairnessPanel(host));
+  panels.push_back(MakeConflictPanel(host));
   return panels;
 }

@@ -53,6 +53,7 @@ TEditorPreferences TEditorPreferences::Read(const QSettings& settings) {
   TEditorPreferences p;
   p.Language = value("Language").toString();
   p.Tool = value("Tool").toString();
+  p.Item = value("Item").toString();
   p.BrushSize = value("BrushSize").toInt();
   p.Symmetry = value("Symmetry").toString();
   p.Grid = value("Grid").toBool();
@@ -69,6 +70,7 @@ void TEditorPreferences::Write(QSettings& settings) const {
   settings.beginGroup(kGroup);
   settings.setValue(QStringLiteral("Language"), Language);
   settings.setValue(QStringLiteral("Tool"), Tool);
+  settings.setValue(QStringLiteral("Item"), Item);
   settings.setValue(QStringLiteral("BrushSize"), BrushSize);
   settings.setValue(QStringLiteral("Symmetry"), Symmetry);
   settings.setValue(QStringLiteral("Grid"), Grid);
@@ -92,6 +94,8 @@ void RestorePreferences(TVortEditor& editor) {
     platform::UseQtTranslations(platform::TLanguage::German);
   }
   TToolBar& bar = editor.ToolBar();
+  // Before the tool: choosing an item chooses the item tool too.
+  Choose(ItemNamed(bar.ItemActions, p.Item));
   Choose(ItemNamed(bar.ToolActions, p.Tool));
   Choose(ItemNamed(bar.SizeActions, QStringLiteral("BrushSize%1").arg(p.BrushSize)));
   Choose(ItemNamed(SymmetryItems(bar), p.Symmetry));
@@ -120,6 +124,7 @@ void RememberPreferences(TVortEditor& editor) {
   const TToolBar& bar = editor.ToolBar();
   const TToolState& state = editor.Tools().State();
   p.Tool = QString::fromUtf8(editor.Tools().Chosen().Info().Id);
+  p.Item = CheckedName(bar.ItemActions);
   p.BrushSize = state.BrushSize;
   p.Symmetry = CheckedName(SymmetryItems(bar));
   p.Grid = state.Grid;

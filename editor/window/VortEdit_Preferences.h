@@ -17,6 +17,7 @@ class TVortEditor;
 struct TEditorPreferences {
   QString Language;  // a language code; empty when none is stored
   QString Tool;      // the chosen tool's item in the bar ("ToolBrush"); empty: the first
+  QString Item;      // the item tool's choice ("Item7"); empty: the bomb
   std::int32_t BrushSize = 1;
   QString Symmetry;  // the symmetry's item ("Symmetry0"); empty: off
   bool Grid = false;

@@ -10,12 +10,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -84,10 +86,27 @@ TScatterPopup::TScatterPopup(TVortEditor& editor)
     }
   }
   connect(&editor.Tools(), &TToolManager::Changed, this, [this] {
-    if (isVisible() && std::string_view(mEditor.Tools().Chosen().Info().Id) != kScatterToolId) {
-      hide();
+    if (std::string_view(mEditor.Tools().Chosen().Info().Id) != kScatterToolId) {
+      mShowWithWindow = false;
+      if (isVisible()) {
+        hide();
+      }
     }
   });
+  editor.installEventFilter(this);
+}
+
+bool TScatterPopup::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &mEditor && event->type() == QEvent::Show && mShowWithWindow) {
+    mShowWithWindow = false;
+    // Once the window has laid out its bar, so that the popup goes below the tool's button.
+    QTimer::singleShot(0, this, [this] {
+      if (std::string_view(mEditor.Tools().Chosen().Info().Id) == kScatterToolId) {
+        ShowBesideBar();
+      }
+    });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TScatterPopup::showEvent(QShowEvent* event) {
@@ -121,6 +140,10 @@ void TScatterPopup::ShowProblem() {
 }
 
 void TScatterPopup::ShowBesideBar() {
+  if (!mEditor.isVisible()) {
+    mShowWithWindow = true;
+    return;
+  }
   if (!mPlaced) {
     // Below the tool's button, the first time; where the user puts it after that.
     QToolBar* bar = mEditor.ToolBar().Bar;

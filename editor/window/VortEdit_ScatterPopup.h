@@ -32,6 +32,8 @@ class TScatterPopup : public QWidget {
  protected:
   // The palette's textures as they are now.
   void showEvent(QShowEvent* event) override;
+  // The window shown: the popup of a tool chosen before (the remembered one) comes with it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void TakeChoice();
@@ -42,4 +44,5 @@ class TScatterPopup : public QWidget {
   TVortEditor& mEditor;
   QAction* mAction = nullptr;  // the tool's item of the bar and the menu; the window owns it
   bool mPlaced = false;
+  bool mShowWithWindow = false;  // chosen while the window was not shown yet
 };

@@ -13,8 +13,8 @@ namespace {
 
 constexpr QRgb kBlankGrey = 0xFFC0C0C0;
 
-QImage BlankThumbnail() {
-  QImage blank(kThumbnailSide, kThumbnailSide, QImage::Format_RGB32);
+QImage BlankThumbnail(int side) {
+  QImage blank(side, side, QImage::Format_RGB32);
   blank.fill(kBlankGrey);
   return blank;
 }
@@ -28,32 +28,45 @@ QImage ToImage(const render::PixelBuffer& buffer) {
   return rows.mirrored(false, true);
 }
 
+render::DecodeOutcome Decode(const std::string& bytes, const std::string& path) {
+  const render::Bytes file(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  switch (render::TextureFileKindOf(path)) {
+    case render::TextureFileKind::Bmp:
+      return render::DecodeBmp(file, path);
+    case render::TextureFileKind::Tga:
+      return render::DecodeTga(file, path);
+    default:
+      return render::DecodeJpeg(file, path);
+  }
+}
+
 }  // namespace
 
-QPixmap LoadThumbnail(const std::string& path) { return QPixmap::fromImage(ThumbnailImage(path)); }
+QPixmap LoadThumbnail(const std::string& path, int side) {
+  return QPixmap::fromImage(ThumbnailImage(path, side));
+}
 
-QImage ThumbnailImage(const std::string& path) {
+QImage ThumbnailImage(const std::string& path, int side) {
   if (path.empty()) {
-    return BlankThumbnail();
+    return BlankThumbnail(side);
   }
   // The file layer reads regular files only: a FIFO named like a picture does not block.
   std::string bytes;
   if (platform::TryReadFile(path, bytes, platform::limits::kMaxTextureFileBytes) != 0) {
-    return BlankThumbnail();
+    return BlankThumbnail(side);
   }
   try {
-    const render::DecodeOutcome outcome = render::DecodeJpeg(
-        render::Bytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), path);
+    const render::DecodeOutcome outcome = Decode(bytes, path);
     const auto* picture = std::get_if<render::PixelBuffer>(&outcome);
     if (picture == nullptr || picture->width == 0 || picture->height == 0) {
-      return BlankThumbnail();
+      return BlankThumbnail(side);
     }
     return ToImage(*picture)
-        .scaled(kThumbnailSide, kThumbnailSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
   } catch (const std::exception&) {
     // The texture loader has already reported this file; the palette only loses its picture.
-    return BlankThumbnail();
+    return BlankThumbnail(side);
   }
 }
 

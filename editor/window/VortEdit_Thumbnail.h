@@ -14,12 +14,13 @@
 // Side of a texture palette thumbnail, in pixels.
 inline constexpr int kThumbnailSide = 64;
 
-// The JPEG picture at `path` drawn scaled into a 64 x 64 bitmap of 32 bits per pixel. A file that
-// is missing or cannot be decoded gives a neutral grey thumbnail: the palette keeps its item.
-QPixmap LoadThumbnail(const std::string& path);
+// The picture at `path` (JPEG, TGA or BMP by its extension) drawn scaled into a `side` x `side`
+// bitmap of 32 bits per pixel. A file that is missing or cannot be decoded gives a neutral grey
+// thumbnail: the palette keeps its item.
+QPixmap LoadThumbnail(const std::string& path, int side = kThumbnailSide);
 
 // The same as a picture, which any thread may make.
-QImage ThumbnailImage(const std::string& path);
+QImage ThumbnailImage(const std::string& path, int side = kThumbnailSide);
 
 // The palette's thumbnails made on a thread of their own, so that the window shows at once and
 // gets its pictures a moment later, each as it is ready.

@@ -2,6 +2,7 @@
 
 #include "editor/document/MapTools.h"
 #include "editor/tools/StatusTexts.h"
+#include "editor/tools/ToolList.h"
 #include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_Captions.h"
 #include "platform/EventGuard.h"
@@ -48,7 +49,7 @@ void Speak(TCaptionTable& captions, QAction* action, TText text, TText hint) {
 }  // namespace
 
 TToolBar::TToolBar(QMainWindow& window, TToolManager& tools, TCaptionTable& captions,
-                   std::function<void()> fitMap)
+                   std::function<void()> fitMap, std::vector<QIcon> itemIcons)
     : mWindow(window), mTools(tools), mCaptions(captions) {
   Bar = window.addToolBar(QStringLiteral("Werkzeuge"));
   Bar->setObjectName(QStringLiteral("ToolBar"));
@@ -62,6 +63,7 @@ TToolBar::TToolBar(QMainWindow& window, TToolManager& tools, TCaptionTable& capt
     Bar->setWindowTitle(Menu->title());
   });
   AddTools();
+  AddItems(std::move(itemIcons));
   AddBrushSizes();
   AddClipboard();
   AddSymmetry();
@@ -86,6 +88,57 @@ void TToolBar::AddTools() {
   }
   Menu->addSeparator();
   Bar->addSeparator();
+}
+
+void TToolBar::AddItems(std::vector<QIcon> icons) {
+  ItemMenu = Menu->addMenu(QStringLiteral("Gegenstände"));
+  ItemMenu->setObjectName(QStringLiteral("ItemMenu"));
+  auto* group = new QActionGroup(Bar);
+  for (std::size_t i = 0; i < std::size(statustexts::kItemChoices); ++i) {
+    const std::uint8_t item = statustexts::kItemChoices[i];
+    QAction* action = MakeItem(
+        group, QStringLiteral("Item%1").arg(item), QKeySequence(),
+        [this, item] {
+          mTools.ChooseItem(item);
+          for (QAction* tool : ToolActions) {
+            tool->setChecked(tool->objectName() == QLatin1String(kItemToolId));
+          }
+          ShowItem();
+        },
+        true);
+    action->setIcon(i < icons.size() ? icons[i] : QIcon());
+    action->setChecked(item == mTools.State().Item);
+    mCaptions.Follow(action, [action, item](TLanguage language) {
+      const QString name = statustexts::ItemName(item, language);
+      Describe(*action, name, name);
+    });
+    ItemMenu->addAction(action);
+    ItemActions.push_back(action);
+  }
+  ItemButton = new QToolButton(Bar);
+  ItemButton->setObjectName(QStringLiteral("ItemButton"));
+  ItemButton->setMenu(ItemMenu);
+  ItemButton->setPopupMode(QToolButton::InstantPopup);
+  ItemButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  mCaptions.Follow(ItemButton, [this](TLanguage language) {
+    ItemMenu->setTitle(TText{"Gegenstände", "Items"}.In(language));
+    ItemButton->setToolTip(
+        TText{"wählt den Gegenstand des Gegenstand-Werkzeugs", "chooses the item tool's item"}.In(
+            language));
+    ShowItem();
+  });
+  Bar->addWidget(ItemButton);
+  Menu->addSeparator();
+  Bar->addSeparator();
+}
+
+void TToolBar::ShowItem() {
+  for (QAction* action : ItemActions) {
+    if (action->isChecked()) {
+      ItemButton->setIcon(action->icon());
+      ItemButton->setText(action->text());
+    }
+  }
 }
 
 void TToolBar::AddBrushSizes() {

@@ -6,6 +6,8 @@
 
 #include "game/Symmetry.h"
 
+#include <QIcon>
+
 #include <array>
 #include <functional>
 #include <vector>
@@ -22,14 +24,18 @@ class TToolManager;
 class TToolBar {
  public:
   // The bar goes into `window`, the menu after the window's menus; Escape (Cancel) works over the
-  // whole window. `fitMap` shows the whole map.
+  // whole window. `fitMap` shows the whole map; `itemIcons` are the item tool's choices' pictures
+  // (VortEdit_ItemIcons.h).
   TToolBar(QMainWindow& window, TToolManager& tools, TCaptionTable& captions,
-           std::function<void()> fitMap);
+           std::function<void()> fitMap, std::vector<QIcon> itemIcons);
 
   // Controls; the window owns them.
   QToolBar* Bar = nullptr;
   QMenu* Menu = nullptr;              // "Werkzeuge"
   std::vector<QAction*> ToolActions;  // in the order of the manager's bar tools
+  QMenu* ItemMenu = nullptr;          // the item tool's choices
+  QToolButton* ItemButton = nullptr;  // shows the item chosen and opens ItemMenu
+  std::vector<QAction*> ItemActions;  // in the order of statustexts::kItemChoices
   std::vector<QAction*> SizeActions;  // in the order of maptools::kBrushSizes
   QAction* CopyAction = nullptr;
   QAction* CutAction = nullptr;
@@ -45,6 +51,9 @@ class TToolBar {
 
  private:
   void AddTools();
+  void AddItems(std::vector<QIcon> icons);
+  // Shows the item chosen on the bar's button.
+  void ShowItem();
   void AddBrushSizes();
   void AddClipboard();
   void AddSymmetry();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -85,6 +86,28 @@ TEST_P(FairnessTest, GivesTheHandWorkedFigures) {
     EXPECT_FALSE(finding.German.isEmpty() || finding.English.isEmpty()) << finding.Code;
   }
   EXPECT_EQ(CodesAndCells(fairness.Findings), GetParam().findings);
+  EXPECT_TRUE(fairness.Cells.Owner.empty());
+
+  // Kept, the cells give the same figures and nothing else changes.
+  TFairnessOptions keep = GetParam().options;
+  keep.KeepCells = true;
+  const TFairness kept = AnalyseFairness(map, keep);
+  ASSERT_EQ(kept.Cells.Size, static_cast<std::int32_t>(map.Fields.size()));
+  std::int64_t contested = 0;
+  for (const std::uint8_t owner : kept.Cells.Owner) {
+    contested += owner == TFairnessCells::kContested ? 1 : 0;
+  }
+  EXPECT_EQ(contested, fairness.Contested);
+  for (const TPlayerFairness& player : kept.Players) {
+    const auto bit = static_cast<std::uint8_t>(1u << (player.Player - 1));
+    EXPECT_EQ(std::count(kept.Cells.Owner.begin(), kept.Cells.Owner.end(), player.Player),
+              player.Territory);
+    EXPECT_EQ(std::count_if(kept.Cells.Pockets.begin(), kept.Cells.Pockets.end(),
+                            [bit](std::uint8_t bits) { return (bits & bit) != 0; }),
+              player.Pocket);
+  }
+  EXPECT_EQ(kept.Players.size(), fairness.Players.size());
+  EXPECT_EQ(CodesAndCells(kept.Findings), GetParam().findings);
 }
 
 constexpr TFairnessOptions kRange1{.FlameRange = 1};
@@ -210,6 +233,40 @@ const FairnessCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Maps, FairnessTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Owners as digits (c contested), and the pockets' player bits, over the map's rows.
+std::vector<std::string> OwnerPicture(const TFairnessCells& cells, bool pockets) {
+  std::vector<std::string> rows(static_cast<std::size_t>(cells.Size),
+                                std::string(static_cast<std::size_t>(cells.Size), '.'));
+  for (std::int32_t x = 0; x < cells.Size; ++x) {
+    for (std::int32_t z = 0; z < cells.Size; ++z) {
+      const std::uint8_t value = pockets ? cells.PocketsAt(x, z) : cells.OwnerAt(x, z);
+      char& sign = rows[static_cast<std::size_t>(z)][static_cast<std::size_t>(x)];
+      sign = value == TFairnessCells::kContested ? 'c'
+             : value == 0                        ? '.'
+                                                 : static_cast<char>('0' + value);
+    }
+  }
+  return rows;
+}
+
+TEST(FairnessCells, GiveEachCellsOwnerAndThePockets) {
+  // The case WaterAndEmptyCells: territories 4 and 5, (3,2) contested; both players share one
+  // pocket of the ten floor cells (bits 1 and 2: 3). Walls, water and the empty cell are nobody's.
+  const TMap map = DrawMap({"########", "#1.~.2_#", "#......#", "########"});
+  const TFairness fairness = AnalyseFairness(map, {.KeepCells = true});
+  const std::vector<std::string> owners = OwnerPicture(fairness.Cells, false);
+  const std::vector<std::string> pockets = OwnerPicture(fairness.Cells, true);
+  // The picture is square; the rows below the map's four are cells it does not have.
+  EXPECT_EQ(owners, (std::vector<std::string>{"........", ".11.22..", ".11c222.", "........",
+                                              "........", "........", "........", "........"}));
+  EXPECT_EQ(pockets, (std::vector<std::string>{"........", ".33.33..", ".333333.", "........",
+                                               "........", "........", "........", "........"}));
+  // Separate pockets: each player's own bit.
+  const TFairness apart =
+      AnalyseFairness(DrawMap({"######", "#1#.2#", "######"}), {.KeepCells = true});
+  EXPECT_EQ(OwnerPicture(apart.Cells, true)[1], ".1.22.");
+}
 
 TEST(FairnessMessages, NameThePlayersAndTheirFiguresInBothLanguages) {
   TMap items = DrawMap({"#########", "#1+.+.+2#", "#########"});

@@ -1,4 +1,5 @@
 // The editor's and the game's signs: start markers, the bombable overlay and the item boxes.
+#include "game/PlayerColours.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/EffectTextures.h"
 #include "tools/assetgen/Noise.h"
@@ -67,9 +68,8 @@ std::function<Color(float, float)> Lit(const Color& base, Vec2 centre, float rad
 }  // namespace
 
 Image MakePlayerMarker(int player) {
-  static const Color kColours[] = {Rgb(220, 40, 40), Rgb(40, 100, 235), Rgb(40, 180, 60),
-                                   Rgb(245, 200, 30)};
-  const Color colour = kColours[(player - 1) & 3];
+  const TPlayerColour& rgb = kPlayerColours[(player - 1) & 3];
+  const Color colour = Rgb(rgb.Red, rgb.Green, rgb.Blue);
   Image image(kMarkerSize, kMarkerSize, {0.0f, 0.0f, 0.0f, 0.0f});
   Canvas canvas(image);
   const Vec2 centre{0.5f, 0.5f};

@@ -2,6 +2,7 @@
 // [--lang de|en]: each player's chances on each map, one table row per player, and the fairness
 // findings as the map check prints them. Exit code 0, 2 when a file cannot be read.
 #include "game/Fairness.h"
+#include "game/FairnessTable.h"
 #include "game/FusewickMapFile.h"
 #include "platform/ErrorReport.h"
 #include "tools/vorttool/Command.h"
@@ -137,61 +138,14 @@ void PrintTable(const std::vector<QStringList>& rows) {
   }
 }
 
-QStringList HeaderRow(const TFairness& fairness, platform::TLanguage language) {
-  QStringList header{platform::TText{"Spieler", "player"}.In(language),
-                     platform::TText{"Start", "start"}.In(language),
-                     platform::TText{"Startbereich", "pocket"}.In(language),
-                     platform::TText{"Ausweg", "escape"}.In(language),
-                     platform::TText{"Gebiet", "territory"}.In(language),
-                     platform::TText{"sprengbar", "bombable"}.In(language),
-                     platform::TText{"Bombe", "bomb"}.In(language),
-                     platform::TText{"Reichweite", "range"}.In(language),
-                     platform::TText{"Tempo", "speed"}.In(language),
-                     platform::TText{"Totenkopf", "skull"}.In(language)};
-  for (const TPlayerFairness& player : fairness.Players) {
-    header << platform::TText{"zu ", "to "}.In(language) + QString::number(player.Player);
-  }
-  header << platform::TText{"nächster", "nearest"}.In(language);
-  return header;
-}
-
-// The cost to every player on the map: "-" for the player's own, "none" without a way.
-QStringList PlayerRow(const TPlayerFairness& player, const TFairness& fairness,
-                      platform::TLanguage language) {
-  const auto cost = [language](const std::optional<std::int64_t>& value) {
-    return value ? QString::number(*value) : platform::TText{"keine", "none"}.In(language);
-  };
-  QStringList row{QString::number(player.Player),
-                  QStringLiteral("%1,%2").arg(player.Start.X).arg(player.Start.Z),
-                  QString::number(player.Pocket),
-                  QString::number(player.Escape),
-                  QString::number(player.Territory),
-                  QString::number(player.TerritoryBombable)};
-  for (const std::int64_t items : player.TerritoryItems) {
-    row << QString::number(items);
-  }
-  for (const TPlayerFairness& other : fairness.Players) {
-    const auto to = std::find_if(player.CostTo.begin(), player.CostTo.end(),
-                                 [&](const TOpponentCost& c) { return c.Player == other.Player; });
-    row << (to == player.CostTo.end() ? QStringLiteral("-") : cost(to->Cost));
-  }
-  row << cost(player.NearestOpponent);
-  return row;
-}
-
 // The map's line, its table and its findings.
 void PrintFairnessText(const QString& file, const TFairness& fairness,
                        platform::TLanguage language) {
-  const auto players = static_cast<qint64>(fairness.Players.size());
-  PrintLine(file + QStringLiteral(": ") +
-            Counted(players, {"Spieler", "player"}, {"Spieler", "players"}, language) +
-            QStringLiteral(", ") +
-            Counted(fairness.Contested, {"umkämpfte Zelle", "contested cell"},
-                    {"umkämpfte Zellen", "contested cells"}, language));
+  PrintLine(file + QStringLiteral(": ") + FairnessSummary(fairness, language));
   if (!fairness.Players.empty()) {
-    std::vector<QStringList> rows{HeaderRow(fairness, language)};
+    std::vector<QStringList> rows{FairnessHeader(fairness, language)};
     for (const TPlayerFairness& player : fairness.Players) {
-      rows.push_back(PlayerRow(player, fairness, language));
+      rows.push_back(FairnessRow(player, fairness, language));
     }
     PrintTable(rows);
   }

@@ -377,4 +377,102 @@ TEST_F(MapToolsTest, EyedropperObjectsAndCellsBesideTheMap) {
             start);
 }
 
+// Items and other special codes over a blank map picture: start points as digits, explosions x,
+// items b(omb), r(ange), s(peed), k (skull).
+std::vector<std::string> Specials(const TMap& map) {
+  std::vector<std::string> rows(map.Fields.size(), std::string(map.Fields.size(), '.'));
+  for (std::size_t x = 0; x < map.Fields.size(); ++x) {
+    for (std::size_t z = 0; z < map.Fields.size(); ++z) {
+      const std::uint8_t code = map.Fields[x][z].Special;
+      const char* const kSigns = ".1234xxbrsk";
+      rows[z][x] = code < 11 ? kSigns[code] : '?';
+    }
+  }
+  return rows;
+}
+
+TEST_F(MapToolsTest, ItemsLieWhereTheyCanBePickedUpAndReplaceNothingButItems) {
+  using special::kItemBomb, special::kItemSpeed, special::kNone;
+  TMap start = MapOf({"#######", "#.+P_.#", "#.....#", "#.....#", "#.....#", "#.....#", "#######"});
+  start.Fields[5][1].Special = 2;
+  start.Fields[1][2].Special = special::kExplosionFirstHalf;
+  start.Fields[2][2].Special = special::kItemRange;
+  start.Fields[3][2].Special = special::kItemSkull;
+  const struct {
+    const char* name;
+    std::function<void(TMapDocument&)> change;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"floor and bombable take it; block, water, empty and the start point do not",
+       [](TMapDocument& d) {
+         d.PaintItems(TSymmetry::Off, {0, 1}, {6, 1}, kItemBomb, d.BeginStroke());
+       },
+       {".......", ".bb..2.", ".xrk...", ".......", ".......", ".......", "......."}},
+      {"an item replaces items, not an explosion",
+       [](TMapDocument& d) {
+         d.PaintItems(TSymmetry::Off, {1, 2}, {4, 2}, kItemSpeed, d.BeginStroke());
+       },
+       {".......", ".....2.", ".xsss..", ".......", ".......", ".......", "......."}},
+      {"the eraser takes items only",
+       [](TMapDocument& d) {
+         d.PaintItems(TSymmetry::Off, {0, 2}, {6, 1}, kNone, d.BeginStroke());
+       },
+       {".......", ".....2.", ".x.....", ".......", ".......", ".......", "......."}},
+      {"a stroke of two moves is one step, and ends beside the map are left out",
+       [](TMapDocument& d) {
+         const std::uint64_t stroke = d.BeginStroke();
+         d.PaintItems(TSymmetry::Off, {-9, 3}, {3, 3}, kItemBomb, stroke);
+         d.PaintItems(TSymmetry::Off, {3, 3}, {3, 90}, kItemBomb, stroke);
+       },
+       {".......", ".....2.", ".xrk...", ".bbb...", "...b...", "...b...", "......."}},
+      {"Delete takes the items of a rectangle",
+       [](TMapDocument& d) {
+         d.RemoveItems(TSymmetry::Off, {0, 0, 2, 6});
+       },
+       {".......", ".....2.", ".x.k...", ".......", ".......", ".......", "......."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TMap after = Run(start, c.change);
+    EXPECT_EQ(Specials(after), c.expected);
+    EXPECT_EQ(Picture(after), Picture(start));
+  }
+}
+
+TEST_F(MapToolsTest, ItemsGoOnTheImagesThatCanTakeThem) {
+  // The left/right image of (1, 2) is a block, the top/bottom one holds player 3.
+  TMap start = MapOf({"#######", "#.....#", "#....##", "#.....#", "#....+#", "#.....#", "#######"});
+  start.Fields[1][4].Special = 3;
+  const struct {
+    TSymmetry symmetry;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {TSymmetry::Off,
+       {".......", ".......", ".b.....", ".......", ".3.....", ".......", "......."}},
+      {TSymmetry::MirrorLeftRight,
+       {".......", ".......", ".b.....", ".......", ".3.....", ".......", "......."}},
+      {TSymmetry::MirrorTopBottom,
+       {".......", ".......", ".b.....", ".......", ".3.....", ".......", "......."}},
+      {TSymmetry::FourWay,
+       {".......", ".......", ".b.....", ".......", ".3...b.", ".......", "......."}},
+      {TSymmetry::Rotate180,
+       {".......", ".......", ".b.....", ".......", ".3...b.", ".......", "......."}},
+      {TSymmetry::Rotate90,
+       {".......", "....b..", ".b.....", ".......", ".3...b.", "..b....", "......."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.symmetry));
+    const TMap placed = Run(start, [&](TMapDocument& d) {
+      d.PaintItems(c.symmetry, {1, 2}, {1, 2}, special::kItemBomb, d.BeginStroke());
+    });
+    EXPECT_EQ(Specials(placed), c.expected);
+    // Delete under the same symmetry takes them all again.
+    EXPECT_EQ(Run(placed,
+                  [&](TMapDocument& d) {
+                    d.RemoveItems(c.symmetry, {1, 2, 1, 2});
+                  }),
+              start);
+  }
+}
+
 }  // namespace

@@ -181,6 +181,64 @@ TEST_F(ToolManagerTest, ModesLieOverTheChosenToolAndAltBorrowsTheEyedropper) {
             QStringLiteral("Pinsel 3 × 3"));
 }
 
+TEST_F(ToolManagerTest, TheItemToolPutsItsItemAlongThePressAndDeleteTakesItems) {
+  map.Fields[2][2].Object = "fass.3ds";
+  tools->ChooseItem(special::kItemSpeed);
+  EXPECT_STREQ(tools->Active().Info().Id, "ToolItem");
+  EXPECT_EQ(tools->Active().StatusName(tools->State(), TLanguage::German),
+            QStringLiteral("Gegenstand: Extra Tempo"));
+  Drag({1, 1}, {{3, 2}});
+  for (const TCellPos at : maptools::LineCells({1, 1}, {3, 2})) {
+    EXPECT_EQ(map.Fields[static_cast<std::size_t>(at.X)][static_cast<std::size_t>(at.Z)].Special,
+              special::kItemSpeed);
+  }
+  EXPECT_EQ(document->StepCount(), 1);
+  EXPECT_EQ(Picture(map), kStart7);
+
+  // With the item tool in use, Delete takes the item and leaves the object.
+  tools->Delete(TCellPos{2, 2});
+  EXPECT_EQ(map.Fields[2][2].Special, special::kNone);
+  EXPECT_EQ(map.Fields[2][2].Object, "fass.3ds");
+
+  tools->ChooseItem(special::kNone);
+  EXPECT_EQ(tools->Active().StatusName(tools->State(), TLanguage::English),
+            QStringLiteral("Item: eraser"));
+  Drag({1, 1}, {{2, 1}});
+  EXPECT_EQ(map.Fields[1][1].Special, special::kNone);
+  EXPECT_EQ(map.Fields[2][1].Special, special::kNone);
+  EXPECT_EQ(map.Fields[3][2].Special, special::kItemSpeed);
+}
+
+TEST_F(ToolManagerTest, AStrokeJoinsOnlySamplesOverTheMapAndADoubleClickTakesItsClicksBack) {
+  for (const char* tool : {"ToolBrush", "ToolItem"}) {
+    SCOPED_TRACE(tool);
+    SetUp();
+    Choose(tool);
+    const TMap before = map;
+    // The second press of a double click takes back what the first one did.
+    tools->Press(TCellPos{3, 3}, Qt::NoModifier);
+    tools->Release(true);
+    tools->Press(TCellPos{3, 3}, Qt::NoModifier);
+    tools->DoubleClick();
+    EXPECT_EQ(map, before);
+    EXPECT_EQ(document->StepCount(), 0);
+
+    // Out beside the map and back elsewhere: the two cells, not the way between them.
+    tools->Press(TCellPos{1, 1}, Qt::NoModifier);
+    tools->Move(std::nullopt, true);
+    tools->Move(TCellPos{5, 5}, true);
+    tools->Release(true);
+    int changed = 0;
+    for (std::size_t x = 0; x < map.Fields.size(); ++x) {
+      for (std::size_t z = 0; z < map.Fields[x].size(); ++z) {
+        changed += map.Fields[x][z] == before.Fields[x][z] ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(document->StepCount(), 1);
+  }
+}
+
 TEST_F(ToolManagerTest, CommandsOnTheSelectionAndTheMarkedCell) {
   map.Fields[2][2].Object = "fass.3ds";
   map.Fields[3][2].Object = "fass.3ds";
@@ -200,7 +258,7 @@ TEST_F(ToolManagerTest, CommandsOnTheSelectionAndTheMarkedCell) {
   Choose("ToolBrush");
   tools->SelectCells(TCellSelection::OfCells({{1, 1}, {3, 1}, {2, 2}}));
   EXPECT_EQ(tools->Chosen().Info().Id, std::string("ToolSelect"));
-  tools->DeleteObjects(TCellPos{5, 5});
+  tools->Delete(TCellPos{5, 5});
   EXPECT_TRUE(map.Fields[1][1].Object.empty());
   EXPECT_EQ(map.Fields[2][1].Object, "fass.3ds");
   tools->Cut();
@@ -214,7 +272,7 @@ TEST_F(ToolManagerTest, CommandsOnTheSelectionAndTheMarkedCell) {
   // Delete: the objects of the selection, or else of the marked cell.
   map.Fields[5][5].Object = "fass.3ds";
   tools->Cancel();
-  tools->DeleteObjects(TCellPos{5, 5});
+  tools->Delete(TCellPos{5, 5});
   EXPECT_TRUE(map.Fields[5][5].Object.empty());
 
   // The pop-up's start points, repeated in every quadrant.

@@ -99,6 +99,19 @@ TMap PaletteStartMap(const TVortEditor& editor, std::int32_t n) {
   return map;
 }
 
+void OpenStartPointsMap(TVortEditor& editor, const std::string& file,
+                        const std::vector<TCellPos>& starts) {
+  TMap map = PaletteStartMap(editor);
+  map.Author = "Anna";
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    map.Fields[static_cast<std::size_t>(starts[i].X)][static_cast<std::size_t>(starts[i].Z)]
+        .Special = static_cast<std::uint8_t>(i + 1);
+  }
+  SaveMap(map, file);
+  editor.Document().Open(QString::fromStdString(file));
+  editor.SetLanguage(QStringLiteral("GER"));
+}
+
 bool WaitFrames(TVortEditor& editor, int frames, int timeoutMs) {
   const std::int64_t target = editor.FrameCount() + frames;
   // The frame loop rests while nothing changes: each poll asks for another frame.
@@ -158,8 +171,10 @@ void SharedEditorTest::SetUp() {
   if (QWidget* focus = QApplication::focusWidget()) {
     focus->clearFocus();
   }
-  // The brush of one cell, no symmetry, no grid, nothing selected or being pasted.
+  // The brush of one cell, no symmetry, no grid, nothing selected or being pasted; the bomb for
+  // the item tool.
   TToolBar& tools = e.ToolBar();
+  tools.ItemActions[0]->trigger();
   tools.ToolActions[0]->trigger();
   tools.SizeActions[0]->trigger();
   tools.SymmetryActions[0]->trigger();

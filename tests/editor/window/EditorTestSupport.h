@@ -60,6 +60,10 @@ std::unique_ptr<TVortEditor> OpenEditor(TVortEditor::StartOptions options,
 // The map the window starts with, of `n` by `n` cells: border blocks of the palette's second
 // texture around floor and background of its first.
 TMap PaletteStartMap(const TVortEditor& editor, std::int32_t n = 21);
+// The same map of 21 cells by an author, saved to `file` and opened, with a start point for each
+// player on the cells given in the players' order; the window speaks German.
+void OpenStartPointsMap(TVortEditor& editor, const std::string& file,
+                        const std::vector<TCellPos>& starts);
 
 // Processes events until `frames` more frames have been drawn; false on time-out.
 bool WaitFrames(TVortEditor& editor, int frames = 2, int timeoutMs = 20000);

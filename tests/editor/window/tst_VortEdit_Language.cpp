@@ -3,6 +3,8 @@
 
 #include "tests/editor/window/CommandsTestSupport.h"
 
+#include "editor/window/VortEdit_ConflictPanel.h"
+#include "editor/window/VortEdit_FairnessPanel.h"
 #include "editor/window/VortEdit_Help.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "editor/window/VortEdit_PaletteSearch.h"
@@ -144,6 +146,8 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {PlaceholderOf(e.ObjectSearch->SearchBox()), "Suchen", "Search"},
       {EntryOf(e.TextureSearch->SourceBox(), 2), "Eigene", "Own"},
       {EntryOf(e.ObjectSearch->OrderBox(), 1), "Nach Nutzung", "By use"},
+      {TextOf(e.FindPanel<TFairnessPanel>()->ShowAction()), "&Fairness", "&Fairness"},
+      {TextOf(e.FindPanel<TConflictPanel>()->ShowAction()), "Konf&likte", "Conf&licts"},
       {TextOf(e.findChild<QAction*>(u"Karteerzeugen1"_s)), "Karte erzeugen…", "Generate map…"},
   };
   // The language items keep their texts in both languages.

@@ -26,17 +26,9 @@ class VortEditMapCheck : public editortest::SharedEditorTest {
  protected:
   void SetUpCase() override {
     // A map without findings, opened from its file: every player has a start point.
-    TVortEditor& e = editor();
-    TMap start = editortest::PaletteStartMap(e);
-    start.Author = "Anna";
-    start.Fields[2][2].Special = 1;
-    start.Fields[18][2].Special = 2;
-    start.Fields[2][18].Special = 3;
-    start.Fields[18][18].Special = 4;
-    SaveMap(start, sFolder.File("clean.vmp"));
-    e.Document().Open(QString::fromStdString(sFolder.File("clean.vmp")));
-    e.SetLanguage(u"GER"_s);
-    e.FindPanel<TMapCheckPanel>()->hide();
+    editortest::OpenStartPointsMap(editor(), sFolder.File("clean.vmp"),
+                                   {{2, 2}, {18, 2}, {2, 18}, {18, 18}});
+    editor().FindPanel<TMapCheckPanel>()->hide();
   }
 
   static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -91,8 +83,12 @@ TEST_F(VortEditMapCheck, F7ListsTheFindingsThatFollowEditsUndoAndTheLanguage) {
   TMapCheckPanel& panel = *e.FindPanel<TMapCheckPanel>();
   QAction* item = panel.CheckAction();
   const QList<QAction*> items = e.Karte1->actions();
-  ASSERT_GE(items.size(), 3);
-  EXPECT_EQ(items[items.size() - 3], item) << "after the existing items, before Quit";
+  // After the existing items and a separator, the first of the panels' items, before Quit.
+  const qsizetype at = items.indexOf(item);
+  ASSERT_GE(at, 1);
+  EXPECT_TRUE(items[at - 1]->isSeparator());
+  EXPECT_GT(at, items.indexOf(e.Speichernunter1));
+  EXPECT_LT(at, items.indexOf(e.QuitSeparator));
   EXPECT_EQ(items.back(), e.Programmbeenden1);
   EXPECT_EQ(item->text(), u"Karte &prüfen"_s);
   ASSERT_FALSE(panel.isVisible());
@@ -184,4 +180,24 @@ TEST_F(VortEditMapCheck, DoubleClickTakesTheViewToTheCellAndMarksItUntilUndoFixe
   Settle();
   EXPECT_EQ(Rows(), QStringList());
   EXPECT_EQ(panel.MarkedCell(), std::nullopt);
+}
+
+TEST_F(VortEditMapCheck, ChecksUnderTheSymmetryChosenForTheTools) {
+  TVortEditor& e = editor();
+  e.FindPanel<TMapCheckPanel>()->CheckAction()->trigger();
+  ASSERT_EQ(Rows(), QStringList());
+  // The map numbers its bottom corners 3 and 4 the other way round from the four-way symmetry's
+  // quadrants; mirrored left and right, each start point's image is a start point.
+  Key(Qt::Key_1, Qt::AltModifier);
+  Settle();
+  EXPECT_EQ(Rows(), QStringList());
+  Key(Qt::Key_3, Qt::AltModifier);
+  Settle();
+  ASSERT_EQ(Rows().size(), 4) << Rows().join(u"\n"_s).toStdString();
+  EXPECT_EQ(Rows()[0].toStdString(),
+            u"Warnung | 2, 2 | nicht symmetrisch: das Gegenstück 18,18 des Startpunkts von Spieler "
+            u"1 ist nicht der Startpunkt von Spieler 3"_s.toStdString());
+  Key(Qt::Key_0, Qt::AltModifier);
+  Settle();
+  EXPECT_EQ(Rows(), QStringList());
 }

@@ -7,6 +7,7 @@
 #include "editor/document/MapDocument.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "editor/window/VortEdit_Preferences.h"
+#include "editor/window/VortEdit_ScatterPopup.h"
 #include "editor/window/VortEdit_ToolBar.h"
 #include "platform/MessageBox.h"
 
@@ -86,6 +87,46 @@ TEST(VortEditPreferences, TheWindowComesBackAsItWasLeft) {
   e.ffnen1->trigger();
   ASSERT_EQ(dialogs.Dialogs().size(), 1u);
   EXPECT_EQ(dialogs.Dialogs()[0].folder, QString::fromStdString(folder.Path()));
+}
+
+TEST(VortEditPreferences, TheItemToolWithItsItemAndTheScatterToolComeBack) {
+  const TVortEditor::StartOptions options = editortest::TestOptions();
+  const auto chosen = [](TVortEditor& e) {
+    return QString::fromUtf8(e.Tools().Chosen().Info().Id);
+  };
+  // The eraser chooses the item tool; the scatter tool chosen after it keeps the item's choice.
+  const struct {
+    const char* item;
+    const char* tool;
+  } cases[] = {{"Item0", "ToolItem"}, {nullptr, "ToolScatter"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    {
+      const auto editor = editortest::OpenEditor(options);
+      TToolBar& bar = editor->ToolBar();
+      for (QAction* action : c.item != nullptr ? bar.ItemActions : bar.ToolActions) {
+        if (action->objectName() == QLatin1String(c.item != nullptr ? c.item : c.tool)) {
+          action->trigger();
+        }
+      }
+      ASSERT_EQ(chosen(*editor), QLatin1String(c.tool));
+    }
+    editortest::ResetProcessState();
+    TVortEditor e(options);
+    EXPECT_EQ(chosen(e), QLatin1String(c.tool));
+    EXPECT_EQ(e.Tools().State().Item, special::kNone);
+    for (QAction* action : e.ToolBar().ToolActions) {
+      EXPECT_EQ(action->isChecked(), action->objectName() == QLatin1String(c.tool));
+    }
+    // The scatter's settings come with the window, not before it.
+    auto* popup = e.findChild<TScatterPopup*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isVisible());
+    ShowAsLeft(e);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const bool scatter = c.item == nullptr;
+    EXPECT_EQ(QTest::qWaitFor([popup] { return popup->isVisible(); }, 1000), scatter);
+  }
 }
 
 }  // namespace

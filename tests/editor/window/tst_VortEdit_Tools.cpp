@@ -207,6 +207,57 @@ TEST_F(VortEditTools, SymmetryRepeatsStrokesAndGivesEachQuadrantItsPlayer) {
   EXPECT_EQ(Cell(2, 17).Special, 4);
 }
 
+TEST_F(VortEditTools, ItemToolPutsItsItemOnEveryImageAndDeleteTakesItAgain) {
+  // The menu offers the four items with their own textures as icons, and the eraser.
+  ASSERT_EQ(Bar().ItemActions.size(), 5u);
+  EXPECT_TRUE(Bar().Menu->actions().contains(Bar().ItemMenu->menuAction()));
+  QList<QImage> icons;
+  for (QAction* item : Bar().ItemActions) {
+    icons << item->icon().pixmap(32).toImage();
+    EXPECT_FALSE(icons.back().isNull());
+    EXPECT_EQ(icons.count(icons.back()), 1) << item->text().toStdString();
+  }
+  Cell(3, 2).Special = 2;
+  Cell(4, 2).FieldType = fieldtype::kBlock;
+  Key(Qt::Key_3, Qt::AltModifier);
+  Bar().ItemActions[1]->trigger();
+  EXPECT_STREQ(editor().Tools().Active().Info().Id, "ToolItem");
+  EXPECT_TRUE(Bar().ToolActions[5]->isChecked());
+  EXPECT_TRUE(Status().ToolLabel->text().contains(QStringLiteral("Gegenstand: Extra Reichweite")))
+      << Status().ToolLabel->text().toStdString();
+
+  // A drag is one step: floor cells and their images take the item; the start point and the
+  // block keep what they are, and their images, floor, take it.
+  const int steps = editor().Document().StepCount();
+  Drag(1, 2, 5, 2);
+  EXPECT_EQ(editor().Document().StepCount(), steps + 1);
+  for (const int x : {1, 2, 5}) {
+    for (const TSymmetricCell at : SymmetricCells(TSymmetry::FourWay, 21, {x, 2})) {
+      EXPECT_EQ(Cell(at.At.X, at.At.Z).Special, special::kItemRange) << at.At.X << "," << at.At.Z;
+    }
+  }
+  EXPECT_EQ(Cell(3, 2).Special, 2);
+  EXPECT_EQ(Cell(4, 2).Special, special::kNone);
+  EXPECT_EQ(Cell(17, 2).Special, special::kItemRange);
+  EXPECT_EQ(Cell(16, 2).Special, special::kItemRange);
+
+  // Delete on the marked cell takes its item and its images' items.
+  PointAt(2, 2);
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(Cell(2, 2).Special, special::kNone);
+  EXPECT_EQ(Cell(18, 18).Special, special::kNone);
+  EXPECT_EQ(Cell(1, 2).Special, special::kItemRange);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Cell(1, 2).Special, special::kNone);
+  EXPECT_EQ(Cell(3, 2).Special, 2);
+
+  editor().SetLanguage(QStringLiteral("ENG"));
+  EXPECT_EQ(Bar().ItemMenu->title(), QStringLiteral("Items"));
+  EXPECT_TRUE(Status().ToolLabel->text().contains(QStringLiteral("Item: range item")));
+  editor().SetLanguage(QStringLiteral("GER"));
+}
+
 TEST_F(VortEditTools, FitShowsABigMapAndCtrlWheelZoomsTowardsThePointer) {
   SetMapSize(Map, 150);
   Key(Qt::Key_Home, Qt::ControlModifier);
