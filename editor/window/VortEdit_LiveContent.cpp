@@ -49,6 +49,7 @@ std::vector<std::string> TLiveContent::WatchedFolders(const std::string& folder)
   }
   subfolders.insert(platform::kObjectFolder);
   std::vector<std::string> watched;
+  watched.reserve(subfolders.size());
   for (const std::string& subfolder : subfolders) {
     watched.push_back(platform::JoinPath(folder, subfolder));
   }

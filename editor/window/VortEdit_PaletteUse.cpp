@@ -155,9 +155,9 @@ void TPaletteUse::ReplaceEverywhere(const TChoice& choice) {
 std::optional<TChoice> TPaletteUse::AskReplacement(const TChoice& choice) {
   std::vector<TChoice> others;
   if (choice.Part == TPart::FieldType) {
-    for (std::uint8_t code = 0; code < std::size(statustexts::kFieldTypeNames); ++code) {
+    for (std::size_t code = 0; code < std::size(statustexts::kFieldTypeNames); ++code) {
       if (code != choice.FieldType) {
-        others.push_back(TChoice::Field(code));
+        others.push_back(TChoice::Field(static_cast<std::uint8_t>(code)));
       }
     }
   } else {

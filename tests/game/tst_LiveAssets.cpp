@@ -75,7 +75,8 @@ class LiveAssetsTest : public ::testing::Test {
   void ExpectPackInPlace() const {
     const std::vector<std::string>& names = render::TextureManager->Names();
     ASSERT_GE(names.size(), mPackNames.size());
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + mPackNames.size()),
+    EXPECT_EQ(std::vector<std::string>(
+                  names.begin(), names.begin() + static_cast<std::ptrdiff_t>(mPackNames.size())),
               mPackNames);
     EXPECT_EQ(Entry("floor"), 0u);
   }

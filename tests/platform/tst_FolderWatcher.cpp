@@ -41,7 +41,7 @@ class FolderWatcherTest : public ::testing::Test {
     }
     // Nothing more follows the one report.
     const int told = mChanges;
-    const qint64 quiet = clock.elapsed() + 4 * kSettleMs;
+    const qint64 quiet = clock.elapsed() + qint64{4} * kSettleMs;
     while (clock.elapsed() < quiet) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }

@@ -197,17 +197,7 @@ TEST(TextureManagerOnAContext, BindingSwitchesTexturingAndTheAlphaTest) {
   const auto drawQuad = [] {
     GL().glClearColor(0, 0, 1, 1);
     GL().glClear(GL_COLOR_BUFFER_BIT);
-    GL().glColor4f(1, 1, 1, 1);
-    GL().glBegin(GL_QUADS);
-    GL().glTexCoord2f(0, 0);
-    GL().glVertex2f(-1, -1);
-    GL().glTexCoord2f(1, 0);
-    GL().glVertex2f(1, -1);
-    GL().glTexCoord2f(1, 1);
-    GL().glVertex2f(1, 1);
-    GL().glTexCoord2f(0, 1);
-    GL().glVertex2f(-1, 1);
-    GL().glEnd();
+    rendertest::DrawTexturedQuad();
   };
   const auto pixel = [](int x, int y) {
     std::uint8_t rgba[4] = {};

@@ -134,17 +134,7 @@ TEST(DeferredOnAContext, AListCompiledBeforeThePictureDrawsIt) {
   const GLuint list = GL().glGenLists(1);
   GL().glNewList(list, GL_COMPILE);
   manager.BindTexture("green");
-  GL().glColor4f(1, 1, 1, 1);
-  GL().glBegin(GL_QUADS);
-  GL().glTexCoord2f(0, 0);
-  GL().glVertex2f(-1, -1);
-  GL().glTexCoord2f(1, 0);
-  GL().glVertex2f(1, -1);
-  GL().glTexCoord2f(1, 1);
-  GL().glVertex2f(1, 1);
-  GL().glTexCoord2f(0, 1);
-  GL().glVertex2f(-1, 1);
-  GL().glEnd();
+  rendertest::DrawTexturedQuad();
   GL().glEndList();
   EXPECT_TRUE(manager.LoadPending(std::chrono::steady_clock::duration::zero()));
 

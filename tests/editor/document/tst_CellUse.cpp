@@ -81,15 +81,7 @@ class ReplaceEverywhereTest : public ::testing::Test {
                           TMapDocument::Places{QString::fromStdString(mFolder.File("maps")),
                                                QString::fromStdString(mFolder.File("e.ini"))});
     document.ReplaceEverywhere(choice, replacement);
-    const TMap after = map;
-    EXPECT_EQ(document.StepCount(), after == start ? 0 : 1);
-    if (document.CanUndo()) {
-      document.Undo();
-      EXPECT_EQ(map, start);
-      document.Redo();
-      EXPECT_EQ(map, after);
-    }
-    return after;
+    return editortest::ExpectOneStep(document, map, start);
   }
 
  private:

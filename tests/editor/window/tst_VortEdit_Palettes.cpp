@@ -217,7 +217,9 @@ TEST_F(PaletteWindowTest, TheUsersFilesAppearChangeAndGoWhileTheEditorRuns) {
       10000));
   // The pack's entries keep their places; the new ones come after them.
   const std::vector<std::string>& names = render::TextureManager->Names();
-  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + loaded.size()), loaded);
+  EXPECT_EQ(std::vector<std::string>(names.begin(),
+                                     names.begin() + static_cast<std::ptrdiff_t>(loaded.size())),
+            loaded);
   EXPECT_GE(render::TextureManager->Find("new_wall"), loaded.size());
   EXPECT_NE(render::TextureManager->TextureOf("new_wall").value_or(0), 0u);
   EXPECT_GE(FindModel("late.3ds"), 0);
