@@ -83,6 +83,8 @@ TPassBatches::TPassBatches(TMap& map, ScenePass pass, bool mirrored)
       // could make two shadows differ.
       mInOrder(mirrored || (pass == ScenePass::Shadow && map.UnderWater)),
       mVolume(TViewVolume::Current()),
+      mEye(mVolume.Eye()),
+      mCullBlocks(!mInOrder && mEye && (*mEye)[1] > 0),
       mReach(ReachOfCells()) {
   TBatchStore& store = Store();
   const auto chunkCount = static_cast<std::size_t>(mChunks) * static_cast<std::size_t>(mChunks);
@@ -146,6 +148,28 @@ void TPassBatches::ChooseMeshChunks() {
       }
     }
   }
+  SortNearestFirst(store.meshChunks);
+}
+
+void TPassBatches::SortNearestFirst(std::vector<TStaticChunks::TChunkPlace>& chunks) const {
+  if (!mEye) {
+    return;
+  }
+  // Nearer blocks drawn first hide the farther ones' fragments before they are shaded. The
+  // order changes no pixel: the chunks' faces never overlap in one plane.
+  const std::array<double, 4>& eye = *mEye;
+  const auto distance = [&eye](const TStaticChunks::TChunkPlace& place) {
+    const std::array<double, 3> centre{(place.chunkX + 0.5) * kChunkSide, kBlockHeight / 2.0,
+                                       (place.chunkZ + 0.5) * kChunkSide};
+    double sum = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      // For a parallel projection the eye lies infinitely far towards (x, y, z).
+      sum += eye[3] == 0 ? -centre[i] * eye[i] : (centre[i] - eye[i]) * (centre[i] - eye[i]);
+    }
+    return sum;
+  };
+  std::sort(chunks.begin(), chunks.end(),
+            [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
 }
 
 std::optional<std::array<TPixelRect, 4>> TPassBatches::BackgroundParts() const {
@@ -200,7 +224,7 @@ void TPassBatches::DrawAlone(bool drawnAlone, Draw draw) {
 void TPassBatches::DrawCells() {
   TBatchStore& store = Store();
   store.state.Forget();
-  store.groups.Start(mInOrder, store.cells, mTranslucentCaustics);
+  store.groups.Start(mInOrder, store.cells, mTranslucentCaustics, mCullBlocks);
   const GLApi& gl = GL();
   gl.glEnableClientState(GL_VERTEX_ARRAY);
   gl.glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -213,7 +237,8 @@ void TPassBatches::DrawCells() {
   EndRun();
   gl.glDisableClientState(GL_VERTEX_ARRAY);
   gl.glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  // What follows the cells sets what it needs itself.
+  // What follows the cells sets what it needs itself, but draws every face.
+  store.state.CullBackFaces(false);
   store.state.Forget();
 }
 
@@ -230,11 +255,21 @@ void TPassBatches::DrawCellByCell() {
       const std::int32_t zLow = chunkZ * kChunkSide;
       for (std::int32_t z = std::min(mSize, zLow + kChunkSide) - 1; z >= zLow; --z) {
         const TCellContent& cell = cells[ChunkSlot(x, z)];
-        // A cell of a chunk the view cuts may lie wholly outside it: it would give no pixel, but
-        // be drawn alone.
-        if (cell.present && (inside || MayShow(x, z))) {
+        if (!cell.present) {
+          continue;
+        }
+        if (inside) {
+          DrawCell(x, z, cell, false, nullptr);
+        } else if (!mInOrder) {
+          // Each part of a cell the view cuts is drawn alone only where the library may clip
+          // it, and left out where it lies wholly outside the view.
+          const TBoxSides sides = mVolume.Sides({static_cast<double>(x), 0, static_cast<double>(z)},
+                                                {x + 1.0, kBlockHeight, z + 1.0});
+          DrawCell(x, z, cell, false, &sides);
+        } else if (MayShow(x, z)) {
+          // In order, the cell is drawn alone as a whole.
           const bool clipped = Clipped(x, z);
-          DrawAlone(clipped, [&] { DrawCell(x, z, cell, clipped); });
+          DrawAlone(clipped, [&] { DrawCell(x, z, cell, clipped, nullptr); });
         }
       }
     }
@@ -246,7 +281,7 @@ void TPassBatches::DrawMeshChunks() {
   if (store.meshChunks.empty()) {
     return;
   }
-  store.meshes.Draw(store.meshChunks, mPass, mVolume.Eye(), mTranslucentCaustics, store.state);
+  store.meshes.Draw(store.meshChunks, mPass, mEye, mTranslucentCaustics, store.state);
   // Their objects meet everything else through the depth test alone.
   if (!ShowObjects || mPass == ScenePass::Ground) {
     return;
@@ -282,29 +317,53 @@ void TPassBatches::DrawShadowRegions() {
   store.objectShadows.Draw(store.cells, mSize, store.objectChunks, mVolume, store.state);
 }
 
-void TPassBatches::DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
-                            bool clipped) {
+void TPassBatches::DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell, bool clipped,
+                            const TBoxSides* sides) {
   const bool picked = CellSelectionName(mSize, x, z) == PickedName;
-  const CellElements elements =
+  CellElements elements =
       ElementsOf(cell.fieldType, cell.special, !cell.object.empty(), mPass, false, ShowObjects);
+  // An object reaches beyond the unit box.
+  elements.object = elements.object && (sides == nullptr || MayShow(x, z));
   if (mPass == ScenePass::Shadow) {
-    DrawShadowCell(x, z, cell, elements, clipped);
+    DrawShadowCell(x, z, cell, elements, clipped, sides);
   } else if (mMirrored) {
     DrawMirroredCell(x, z, cell, elements, picked);
   } else {
-    DrawPlainCell(x, z, cell, elements, picked);
+    DrawPlainCell(x, z, cell, elements, picked, sides);
+  }
+}
+
+template <typename Geometry>
+void TPassBatches::AddPart(Layer layer, const TDrawState& state, const Geometry& geometry,
+                           const TBoxSides* sides, unsigned corners) {
+  TBatchStore& store = Store();
+  if (sides == nullptr || sides->Inside(corners)) {
+    store.groups.Add(layer, state, geometry);
+  } else if (sides->MayShow(corners)) {
+    // No pixel depends on the order of two cells' parts here (see the top of this file).
+    store.groups.DrawAlone(layer, state, geometry, store.state);
   }
 }
 
 void TPassBatches::DrawPlainCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
-                                 const CellElements& elements, bool picked) {
-  TQuadGroups& groups = Store().groups;
+                                 const CellElements& elements, bool picked,
+                                 const TBoxSides* sides) {
   const TextureKey texture = picked ? std::nullopt : cell.cellTexture;
   if (elements.ground) {
-    groups.Add(Layer::Ground, GroundState(texture), GroundQuad(x, z));
+    AddPart(Layer::Ground, GroundState(texture), GroundQuad(x, z), sides, TBoxSides::kBottom);
   }
+  // A bombable block's overlay meets its top with LEQUAL: both are drawn alone wherever
+  // anything of the cell may be clipped, as the round before drew every such cell. Drawing them
+  // with the others where only the cell's far reach is clipped made the two fight at a pixel.
+  std::optional<TBoxSides> wholeCell;
+  if (sides != nullptr && cell.fieldType == fieldtype::kBombable) {
+    const auto [low, high] = Bounds(x, z, x + 1, z + 1);
+    wholeCell = mVolume.Sides(low, high);
+  }
+  const TBoxSides* blockSides = wholeCell ? &*wholeCell : sides;
+  const unsigned topCorners = wholeCell ? TBoxSides::kAll : TBoxSides::kTop;
   if (elements.block) {
-    groups.Add(Layer::Block, BlockState(texture), BlockQuads(x, z));
+    AddPart(Layer::Block, BlockState(texture), BlockQuads(x, z), blockSides, TBoxSides::kAll);
   }
   if (elements.object && cell.model >= 0) {
     if (ObjectDependsOnOrder(cell.model)) {
@@ -314,26 +373,32 @@ void TPassBatches::DrawPlainCell(std::int32_t x, std::int32_t z, const TCellCont
       mWaiting.push_back({x, z, &cell});
     }
   }
+  // Its top's corners: where the block is not clipped, neither is the overlay, which must come
+  // after the top.
   if (elements.overlay) {
-    groups.Add(Layer::Overlay, OverlayState(), FlatSquare(x, kBlockHeight, z));
+    AddPart(Layer::Overlay, OverlayState(), FlatSquare(x, kBlockHeight, z), blockSides, topCorners);
   }
   if (elements.marker) {
-    groups.Add(Layer::Marker, MarkerState(cell.special), FlatSquare(x, 0, z));
+    AddPart(Layer::Marker, MarkerState(cell.special), FlatSquare(x, 0, z), sides,
+            TBoxSides::kBottom);
   }
+  // The item box lies inside the unit box.
   if (elements.itemBox) {
-    groups.Add(Layer::Item, ItemState(cell.special), ItemBoxQuads(x, z));
+    AddPart(Layer::Item, ItemState(cell.special), ItemBoxQuads(x, z), sides, TBoxSides::kAll);
   }
 }
 
 void TPassBatches::DrawShadowCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
-                                  const CellElements& elements, bool clipped) {
+                                  const CellElements& elements, bool clipped,
+                                  const TBoxSides* sides) {
   TQuadGroups& groups = Store().groups;
   const TDrawState shadow{std::nullopt, ToRgba(kShadowColour), BlendMode::Alpha, GL_LESS, true};
   if (elements.block) {
     // A clipped outline would be cut along other lines than the faces; under water each face
     // takes the caustics at its own points. The outline needs the light above the blocks.
     static_assert(kShadowLight[1] > kBlockHeight);
-    const bool faces = clipped || mMap.UnderWater;
+    const bool faces =
+        clipped || mMap.UnderWater || (sides != nullptr && !sides->Inside(TBoxSides::kAll));
     const auto outline =
         faces ? std::nullopt : BlockShadowOutline(x, z, kShadowLight[0], kShadowLight[2]);
     if (outline) {
@@ -341,7 +406,7 @@ void TPassBatches::DrawShadowCell(std::int32_t x, std::int32_t z, const TCellCon
         groups.Add(Layer::Block, shadow, quad);
       }
     } else {
-      groups.Add(Layer::Block, shadow, BlockQuads(x, z));
+      AddPart(Layer::Block, shadow, BlockQuads(x, z), sides, TBoxSides::kAll);
     }
   }
   if (elements.object && cell.model >= 0) {
@@ -354,7 +419,7 @@ void TPassBatches::DrawShadowCell(std::int32_t x, std::int32_t z, const TCellCon
     EndRun();
   }
   if (elements.itemBox) {
-    groups.Add(Layer::Block, shadow, ItemBoxQuads(x, z));
+    AddPart(Layer::Block, shadow, ItemBoxQuads(x, z), sides, TBoxSides::kAll);
   }
 }
 
@@ -408,6 +473,8 @@ void TPassBatches::EndRun() {
 void TPassBatches::DrawObject(std::int32_t x, std::int32_t z, const TCellContent& cell,
                               bool blended) {
   render::GLStateCache& state = Store().state;
+  // The model's list draws its first mesh with the culling it finds.
+  state.CullBackFaces(false);
   state.Colour(kWhite);
   state.Blend(blended ? BlendMode::Alpha : BlendMode::Off);
   state.DepthFunc(GL_LESS);
@@ -420,7 +487,7 @@ void TPassBatches::DrawObject(std::int32_t x, std::int32_t z, const TCellContent
 void TPassBatches::DrawWaterSurfaces(float height, float offset) {
   TBatchStore& store = Store();
   TQuadGroups& groups = store.groups;
-  groups.Start(true, store.cells, mTranslucentCaustics);
+  groups.Start(true, store.cells, mTranslucentCaustics, false);
   store.state.Forget();
   const GLApi& gl = GL();
   gl.glEnableClientState(GL_VERTEX_ARRAY);
@@ -429,14 +496,29 @@ void TPassBatches::DrawWaterSurfaces(float height, float offset) {
                          GL_LESS, true};
   // In the order of the cell-by-cell drawing: the surfaces are blended and may overlap at edges.
   for (std::int32_t x = 0; x < mSize; ++x) {
-    for (std::int32_t z = 0; z < mSize; ++z) {
-      if (!Visible(x / kChunkSide, z / kChunkSide)) {
+    for (std::int32_t chunkZ = 0; chunkZ < mChunks; ++chunkZ) {
+      if (!Visible(x / kChunkSide, chunkZ)) {
         continue;
       }
-      const TCellContent& cell = store.cells.Cells(x / kChunkSide, z / kChunkSide)[ChunkSlot(x, z)];
-      if (cell.present && cell.fieldType == fieldtype::kWater) {
-        DrawAlone(Clipped(x, z),
-                  [&] { groups.Add(Layer::Ground, water, WaterQuad(x, z, height, offset)); });
+      const std::vector<TCellContent>& cells = store.cells.Cells(x / kChunkSide, chunkZ);
+      const bool inside = store.inside[ChunkIndex(x / kChunkSide, chunkZ)];
+      const std::int32_t zEnd = std::min(mSize, (chunkZ + 1) * kChunkSide);
+      for (std::int32_t z = chunkZ * kChunkSide; z < zEnd; ++z) {
+        const TCellContent& cell = cells[ChunkSlot(x, z)];
+        if (!cell.present || cell.fieldType != fieldtype::kWater) {
+          continue;
+        }
+        const Quad quad = WaterQuad(x, z, height, offset);
+        const TBoxSides sides =
+            inside ? TBoxSides{}
+                   : mVolume.Sides({static_cast<double>(x), height, static_cast<double>(z)},
+                                   {x + 1.0, height, z + 1.0});
+        if (inside || sides.Inside(TBoxSides::kAll)) {
+          groups.Add(Layer::Ground, water, quad);
+        } else if (sides.MayShow(TBoxSides::kAll)) {
+          groups.Draw(store.state);
+          groups.DrawAlone(Layer::Ground, water, quad, store.state);
+        }
       }
     }
   }

@@ -4,6 +4,7 @@
 
 #include "game/SceneCells.h"
 #include "game/SceneRenderer.h"
+#include "game/SceneStatic.h"
 
 #include <array>
 #include <cstddef>
@@ -42,6 +43,7 @@ class TPassBatches {
   // The shadow pass draws the shadows prepared per region (see SceneShadows.h) and per object
   // (SceneObjectShadows.h) instead; markers, which the pass above redraws over it, are left out.
   void ChooseMeshChunks();
+  void SortNearestFirst(std::vector<TStaticChunks::TChunkPlace>& chunks) const;
   void DrawMeshChunks();
   void DrawShadowRegions();
   // The rest, in the cells' own order.
@@ -59,12 +61,19 @@ class TPassBatches {
   // own.
   template <typename Draw>
   void DrawAlone(bool drawnAlone, Draw draw);
-  // `clipped`: whether the library may clip something of the cell (see Clipped).
-  void DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell, bool clipped);
+  // `clipped`: whether the library may clip something of the cell (see Clipped). `sides`: where
+  // the cell's unit box lies against the view, to place each part on its own; none where only
+  // `clipped` tells.
+  void DrawCell(std::int32_t x, std::int32_t z, const TCellContent& cell, bool clipped,
+                const TBoxSides* sides);
+  // Adds a part of a cell made of the unit box's `corners` (see TBoxSides).
+  template <typename Geometry>
+  void AddPart(Layer layer, const TDrawState& state, const Geometry& geometry,
+               const TBoxSides* sides, unsigned corners);
   void DrawPlainCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
-                     const CellElements& elements, bool picked);
+                     const CellElements& elements, bool picked, const TBoxSides* sides);
   void DrawShadowCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
-                      const CellElements& elements, bool clipped);
+                      const CellElements& elements, bool clipped, const TBoxSides* sides);
   void DrawMirroredCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
                         const CellElements& elements, bool picked);
   void EndRun();
@@ -82,6 +91,10 @@ class TPassBatches {
   const std::int32_t mChunks;
   const bool mInOrder;
   const TViewVolume mVolume;
+  const std::optional<std::array<double, 4>> mEye;  // see TViewVolume::Eye
+  // Block faces turned away from the eye may be left out (see TDrawState::cullBack): the eye
+  // lies above the ground, and the pass is not drawn in order.
+  const bool mCullBlocks;
   const TCellReach mReach;
   // Under water the caustics modulate alpha: a frame with translucent texels makes the alpha
   // test count everywhere.

@@ -76,30 +76,55 @@ std::array<double, 4> TViewVolume::Clip(unsigned corner, const std::array<double
   return c;
 }
 
-bool TViewVolume::Contains(const std::array<double, 3>& low,
-                           const std::array<double, 3>& high) const {
-  if (!mKnown) {
+bool TBoxSides::MayShow(unsigned corners) const {
+  if (!known) {
+    return true;
+  }
+  unsigned beyondAll = 63;
+  for (unsigned corner = 0; corner < 8; ++corner) {
+    if ((corners & (1u << corner)) != 0) {
+      beyondAll &= beyond[corner];
+    }
+  }
+  return beyondAll == 0;
+}
+
+bool TBoxSides::Inside(unsigned corners) const {
+  if (!known) {
     return false;
   }
-  constexpr double kRoom = 1e-5;
   for (unsigned corner = 0; corner < 8; ++corner) {
-    if (OutsideSides(Clip(corner, low, high), -kRoom) != 0) {
+    if ((corners & (1u << corner)) != 0 && near[corner] != 0) {
       return false;
     }
   }
   return true;
 }
 
+TBoxSides TViewVolume::Sides(const std::array<double, 3>& low,
+                             const std::array<double, 3>& high) const {
+  TBoxSides sides;
+  if (!mKnown) {
+    return sides;
+  }
+  constexpr double kRoom = 1e-5;
+  sides.known = true;
+  for (unsigned corner = 0; corner < 8; ++corner) {
+    const std::array<double, 4> clip = Clip(corner, low, high);
+    sides.beyond[corner] = OutsideSides(clip, kRoom);
+    sides.near[corner] = OutsideSides(clip, -kRoom);
+  }
+  return sides;
+}
+
+bool TViewVolume::Contains(const std::array<double, 3>& low,
+                           const std::array<double, 3>& high) const {
+  return Sides(low, high).Inside(TBoxSides::kAll);
+}
+
 bool TViewVolume::MayShow(const std::array<double, 3>& low,
                           const std::array<double, 3>& high) const {
-  if (!mKnown) {
-    return true;
-  }
-  unsigned outsideAll = 63;
-  for (unsigned corner = 0; corner < 8 && outsideAll != 0; ++corner) {
-    outsideAll &= OutsideSides(Clip(corner, low, high), 1e-5);
-  }
-  return outsideAll == 0;
+  return Sides(low, high).MayShow(TBoxSides::kAll);
 }
 
 std::optional<std::array<double, 4>> TViewVolume::Eye() const {

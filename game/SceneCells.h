@@ -50,6 +50,27 @@ struct TCellReach {
 // Blocks, items, markers, explosion billboards and every loaded model placed on a cell.
 TCellReach ReachOfCells();
 
+// Where the corners of a box lie against the view's sides, so that parts of the box with some
+// of its corners can be told apart without transforming them again. Corner i has the high x
+// where bit 0 of i is set, the high y for bit 1 and the high z for bit 2; `corners` has bit i
+// set for corner i.
+struct TBoxSides {
+  // Corners of the part of a cell's unit box that lies on the ground, and on top of the box.
+  static constexpr unsigned kBottom = 0x33;
+  static constexpr unsigned kTop = 0xCC;
+  static constexpr unsigned kAll = 0xFF;
+
+  // False only when the part lies wholly beyond one side of the view, with room to spare.
+  bool MayShow(unsigned corners) const;
+  // True only when the part lies wholly inside the view, with room to spare for the library's
+  // rounding, so that it clips nothing of the part.
+  bool Inside(unsigned corners) const;
+
+  std::array<unsigned, 8> beyond{};  // sides a corner lies beyond by more than the room
+  std::array<unsigned, 8> near{};    // sides a corner lies beyond or within the room of
+  bool known = false;                // false when the matrices could not be read
+};
+
 // The current model-view and projection, to leave out what lies wholly outside the view.
 class TViewVolume {
  public:
@@ -62,6 +83,7 @@ class TViewVolume {
   // True only when the box lies wholly inside the view, with room to spare, so that the library
   // clips nothing of it. Unknown matrices contain nothing.
   bool Contains(const std::array<double, 3>& low, const std::array<double, 3>& high) const;
+  TBoxSides Sides(const std::array<double, 3>& low, const std::array<double, 3>& high) const;
   // The centre of projection in world coordinates, homogeneous: the eye (w = 1) for a
   // perspective, the direction towards the viewer (w = 0) for a parallel projection. None when
   // the matrices are unknown or singular.

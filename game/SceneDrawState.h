@@ -26,6 +26,11 @@ struct TDrawState {
   // Off where it would let every fragment through: the library then tests depth before it
   // shades, and what is hidden costs little.
   bool alphaTest = true;
+  // The faces turned away from the eye may be left out: they belong to closed boxes standing on
+  // the ground (blocks), which hide their own far sides from an eye above the ground and outside
+  // them, where nothing lets the far side show through (no alpha test). Whoever draws the state
+  // clears it where that does not hold.
+  bool cullBack = false;
 
   friend bool operator==(const TDrawState&, const TDrawState&) = default;
 
@@ -36,6 +41,7 @@ struct TDrawState {
     state.Blend(blend);
     state.DepthFunc(depthFunc);
     state.DepthMask(depthMask);
+    state.CullBackFaces(cullBack && !alphaTest);
   }
 };
 
@@ -53,7 +59,7 @@ inline TDrawState GroundState(TextureKey texture) {
   return {texture, kWhite, render::BlendMode::Off, GL_LESS, false};
 }
 inline TDrawState BlockState(TextureKey texture) {
-  return {texture, kWhite, render::BlendMode::Off, GL_LESS, true};
+  return {texture, kWhite, render::BlendMode::Off, GL_LESS, true, true, true};
 }
 TDrawState OverlayState();
 inline TDrawState MarkerState(std::uint8_t special) {

@@ -2,10 +2,12 @@
 
 namespace scene::detail {
 
-void TQuadGroups::Start(bool inOrder, TCellCache& cells, bool translucentCaustics) {
+void TQuadGroups::Start(bool inOrder, TCellCache& cells, bool translucentCaustics,
+                        bool cullBlocks) {
   mInOrder = inOrder;
   mCells = &cells;
   mTranslucentCaustics = translucentCaustics;
+  mCullBlocks = cullBlocks;
   mUsed = 0;
 }
 
@@ -43,7 +45,8 @@ void TQuadGroups::AddCorners(Group& group, const Quad& quad) {
   }
 }
 
-TQuadGroups::Group& TQuadGroups::GroupFor(Layer layer, const TDrawState& state) {
+TQuadGroups::Group& TQuadGroups::GroupFor(Layer layer, TDrawState state) {
+  state.cullBack = state.cullBack && mCullBlocks && !mSeparate;
   if (mSeparate) {
     // A group of its own, which nothing joins later either.
   } else if (mInOrder) {

@@ -14,16 +14,30 @@ namespace scene::detail {
 class TQuadGroups {
  public:
   // In order: consecutive quads of one state form a group, and the groups keep their order.
-  // `cells` tells which textures are opaque; with `translucentCaustics` nothing is.
-  void Start(bool inOrder, TCellCache& cells, bool translucentCaustics);
+  // `cells` tells which textures are opaque; with `translucentCaustics` nothing is. Without
+  // `cullBlocks` no face is left out (see TDrawState::cullBack).
+  void Start(bool inOrder, TCellCache& cells, bool translucentCaustics, bool cullBlocks);
 
   // While set, every Add starts a draw of its own, as the cell-by-cell drawing draws a quad or
   // a box in one begin and end: the library rounds a draw with a clipped triangle differently
-  // throughout.
+  // throughout. Nothing of it is left out: the near plane may cut a box open.
   void Separate(bool separate) { mSeparate = separate; }
 
   void Add(Layer layer, const TDrawState& state, const Quad& quad);
   void Add(Layer layer, const TDrawState& state, const Box& box);
+  // Draws at once, in a draw of its own and with nothing left out: what the library may clip
+  // (see Separate).
+  template <typename Geometry>
+  void DrawAlone(Layer layer, const TDrawState& state, const Geometry& geometry,
+                 render::GLStateCache& cache) {
+    const bool separate = mSeparate;
+    const std::size_t used = mUsed;
+    mSeparate = true;
+    Add(layer, state, geometry);
+    DrawGroup(mGroups[used], cache);
+    mUsed = used;
+    mSeparate = separate;
+  }
 
   // Draws every group and empties them.
   void Draw(render::GLStateCache& state);
@@ -44,13 +58,14 @@ class TQuadGroups {
   };
 
   static void AddCorners(Group& group, const Quad& quad);
-  Group& GroupFor(Layer layer, const TDrawState& state);
+  Group& GroupFor(Layer layer, TDrawState state);
   static void DrawGroup(const Group& group, render::GLStateCache& state);
 
   bool mInOrder = false;
   bool mSeparate = false;
   TCellCache* mCells = nullptr;  // not owned
   bool mTranslucentCaustics = false;
+  bool mCullBlocks = false;
   std::vector<Group> mGroups;
   std::size_t mUsed = 0;
 };

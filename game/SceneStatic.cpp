@@ -117,6 +117,8 @@ void TStaticChunks::Draw(const std::vector<TChunkPlace>& chunks, ScenePass pass,
       }
     }
   }
+  // The chunks lie wholly in view: the eye is outside every block of them.
+  const bool cull = eye && (*eye)[1] > 0;
   mArena.Bind();
   for (int layer = 0; layer < kLayers; ++layer) {
     for (std::size_t key = 0; key < mKeys.size(); ++key) {
@@ -125,6 +127,7 @@ void TStaticChunks::Draw(const std::vector<TChunkPlace>& chunks, ScenePass pass,
       }
       TDrawState drawn = mKeys[key].state;
       drawn.alphaTest = drawn.alphaTest || translucentCaustics;
+      drawn.cullBack = drawn.cullBack && cull;
       drawn.Apply(state);
       TMeshArena::DrawRanges(mKeys[key].mode, mFirsts[key], mCounts[key]);
     }

@@ -26,7 +26,8 @@ class TStaticChunks {
     std::int32_t chunkX, chunkZ;
   };
   // Draws what `pass` draws of the chunks' geometry; not their objects. `eye` (see
-  // TViewVolume::Eye) leaves out the sides turned away from it; with `translucentCaustics` every
+  // TViewVolume::Eye) leaves out the sides turned away from it, and above the ground the faces
+  // of blocks turned away from it (see TDrawState::cullBack); with `translucentCaustics` every
   // state keeps the alpha test.
   void Draw(const std::vector<TChunkPlace>& chunks, ScenePass pass,
             const std::optional<std::array<double, 4>>& eye, bool translucentCaustics,

@@ -74,6 +74,22 @@ void GLStateCache::DepthMask(bool write) {
   }
 }
 
+void GLStateCache::CullBackFaces(bool on) {
+  if (mCullBack == on) {
+    return;
+  }
+  const GLApi& gl = GL();
+  if (on) {
+    // A model's list leaves its own front face behind.
+    gl.glFrontFace(GL_CCW);
+    gl.glCullFace(GL_BACK);
+    gl.glEnable(GL_CULL_FACE);
+  } else {
+    gl.glDisable(GL_CULL_FACE);
+  }
+  mCullBack = on;
+}
+
 void GLStateCache::Forget() { *this = GLStateCache(); }
 
 }  // namespace render

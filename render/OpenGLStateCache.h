@@ -30,6 +30,8 @@ class GLStateCache {
   void Blend(BlendMode mode);
   void DepthFunc(GLenum function);
   void DepthMask(bool write);
+  // On: faces wound clockwise on the screen are not drawn (GL_BACK with GL_CCW in front).
+  void CullBackFaces(bool on);
   void Forget();
 
  private:
@@ -41,6 +43,7 @@ class GLStateCache {
   std::optional<BlendMode> mBlend;
   std::optional<GLenum> mDepthFunc;
   std::optional<bool> mDepthMask;
+  std::optional<bool> mCullBack;
 };
 
 }  // namespace render

@@ -33,6 +33,9 @@ TEST(OpenGLStateCache, SendsOnlyChangesUntilItForgets) {
   EXPECT_EQ(twice([&] { state.Blend(render::BlendMode::Off); }), "glDisable(3042)\n");
   EXPECT_EQ(twice([&] { state.DepthFunc(GL_LEQUAL); }), "glDepthFunc(515)\n");
   EXPECT_EQ(twice([&] { state.DepthMask(false); }), "glDepthMask(0)\n");
+  EXPECT_EQ(twice([&] { state.CullBackFaces(true); }),
+            "glFrontFace(2305)\nglCullFace(1029)\nglEnable(2884)\n");
+  EXPECT_EQ(twice([&] { state.CullBackFaces(false); }), "glDisable(2884)\n");
 
   state.Forget();
   state.DepthMask(false);
