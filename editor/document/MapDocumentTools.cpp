@@ -24,12 +24,12 @@ void TMapDocument::Paste(TSymmetry symmetry, const TCellClipboard& clipboard, TC
   Edit([&](TMapEdit& edit) { maptools::Paste(edit, symmetry, clipboard, pointer); });
 }
 
-void TMapDocument::ClearCells(TSymmetry symmetry, TCellRect area) {
-  Edit([&](TMapEdit& edit) { maptools::ClearCells(edit, symmetry, area); });
+void TMapDocument::ClearCells(TSymmetry symmetry, const TCellSelection& cells) {
+  Edit([&](TMapEdit& edit) { maptools::ClearCells(edit, symmetry, cells); });
 }
 
-void TMapDocument::DeleteObjects(TSymmetry symmetry, TCellRect area) {
-  Edit([&](TMapEdit& edit) { maptools::DeleteObjects(edit, symmetry, area); });
+void TMapDocument::DeleteObjects(TSymmetry symmetry, const TCellSelection& cells) {
+  Edit([&](TMapEdit& edit) { maptools::DeleteObjects(edit, symmetry, cells); });
 }
 
 void TMapDocument::PutCell(TSymmetry symmetry, TCellPos at, const TFieldType& cell) {
@@ -44,14 +44,19 @@ void TMapDocument::PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t
   Edit([&](TMapEdit& edit) { maptools::PlaceStartPoint(edit, symmetry, at, player); });
 }
 
+void TMapDocument::ReplaceEverywhere(const celluse::TChoice& choice,
+                                     const celluse::TChoice& replacement) {
+  Edit([&](TMapEdit& edit) { celluse::ReplaceEverywhere(edit, choice, replacement); });
+}
+
 void TMapDocument::PaintItems(TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item,
                               std::uint64_t stroke) {
   Edit([&](TMapEdit& edit) { maptools::PaintItems(edit, symmetry, from, to, item); },
        TMergeKind::PaintStroke, stroke);
 }
 
-void TMapDocument::RemoveItems(TSymmetry symmetry, TCellRect area) {
-  Edit([&](TMapEdit& edit) { maptools::RemoveItems(edit, symmetry, area); });
+void TMapDocument::RemoveItems(TSymmetry symmetry, const TCellSelection& cells) {
+  Edit([&](TMapEdit& edit) { maptools::RemoveItems(edit, symmetry, cells); });
 }
 
 TScatterPlan TMapDocument::Scatter(const TScatterSettings& settings) {

@@ -25,8 +25,8 @@ void TStrokeTool::Drag(TToolContext& context, const TToolEvent& event) {
   Stroke(context, from, *event.Cell, event.Stroke);
 }
 
-void TTool::Delete(TToolContext& context, TCellRect area) {
-  context.Document.DeleteObjects(context.State.Symmetry, area);
+void TTool::Delete(TToolContext& context, const TCellSelection& cells) {
+  context.Document.DeleteObjects(context.State.Symmetry, cells);
 }
 
 void TTool::DrawOverlay(const TOverlayContext&) const {}

@@ -85,9 +85,9 @@ class TTool {
   virtual void Release(TToolContext& context, const TToolEvent& event);
   // Escape: what the press began so far is forgotten; the press goes on.
   virtual void Cancel();
-  // The Delete key on `area` (the selection or the marked cell): takes the objects away by
+  // The Delete key on `cells` (the selection or the marked cell): takes the objects away by
   // default; a tool whose own things it is to take (items) says so.
-  virtual void Delete(TToolContext& context, TCellRect area);
+  virtual void Delete(TToolContext& context, const TCellSelection& cells);
   // The tool's marks over the map just drawn: what it will do. Nothing by default.
   virtual void DrawOverlay(const TOverlayContext& context) const;
   // Its words in the status bar; its name by default.
