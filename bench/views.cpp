@@ -9,55 +9,26 @@
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
 #include "game/GenerateMap.h"
-#include "game/SceneAssets.h"
 #include "game/SceneRenderer.h"
 #include "game/ViewFrame.h"
 #include "game/ViewPreview.h"
 #include "models3ds/FusewickLoad3DS.h"
-#include "platform/Directory.h"
-#include "platform/FloatingPoint.h"
-#include "render/GLContext.h"
 #include "render/OpenGL.h"
+
+#include "bench/BenchView.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using benchview::EnsureView;
+using benchview::kHeight;
+using benchview::kWidth;
+
 constexpr float kTopDownCellPixels = 20;
-
-// One context for the whole run, with the editor's start-up state and the asset pack loaded.
-class BenchView {
- public:
-  BenchView()
-      : mDevice(render::GLDevice::Headless(kWidth, kHeight)),
-        mContext(render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8,
-                                         0, 0, 0)) {
-    platform::MaskFloatingPointExceptions();
-    render::ActivateGLContext(*mDevice, *mContext);
-    SetUpViewContext();
-    const char* assets = std::getenv("VORT_ASSET_DIR");
-    const std::string folder = assets != nullptr ? assets : platform::ProgramFolder();
-    if (!LoadSceneAssets({folder}, !render::SoftwareRenderer())) {
-      std::fprintf(stderr, "no asset folder at %s: drawing untextured\n", folder.c_str());
-    }
-    ShowObjects = true;
-    PickedName = -1;
-  }
-
- private:
-  std::unique_ptr<render::GLDevice> mDevice;
-  std::unique_ptr<render::GLContext> mContext;
-};
-
-void EnsureView() { static const BenchView view; }
 
 void UseArena(std::int32_t n) {
   TGenerateSettings settings;

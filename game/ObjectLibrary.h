@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/GameFolder.h"
+
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The object library: every ".3ds" model of one folder, loaded once at start into the model
@@ -19,3 +23,14 @@ void LoadObjectFolder(const std::string& folder);
 // a model in a later folder wins over one of the same name (letter case ignored). Names load in
 // the platform's listing order.
 void LoadObjectFolders(const std::vector<std::string>& folders);
+
+// --- Models whose files change while the editor runs. Needs the main context current. ---
+// Loads `file` as the model of its name: in the place of the model of that name (whose lists are
+// deleted), or as a new last one. A file the reader refuses is named as at start, and its name is
+// then left without a model.
+void ReloadModel(const platform::ListedFile& file);
+// The model of `name` goes, with its lists; the models after it move up.
+void RemoveModel(std::string_view name);
+// Changes with every load, reload and removal, so that what was looked up before can tell it is
+// out of date.
+std::uint64_t ObjectLibraryRevision();

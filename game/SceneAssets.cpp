@@ -55,10 +55,23 @@ TTextureScans::TTextureScans(const std::vector<TTextureListing>& listings) {
 }
 
 void TTextureScans::Register(bool compress) {
+  Registry().AddDecoded(*mTextures, compress);
+  RaiseListingError();
+}
+
+void TTextureScans::Defer(bool compress) {
+  Registry().AddDeferred(std::move(mTextures), compress);
+  RaiseListingError();
+}
+
+render::TTextureManager& TTextureScans::Registry() {
   if (!render::TextureManager) {
     render::TextureManager = std::make_unique<render::TTextureManager>();
   }
-  render::TextureManager->AddDecoded(*mTextures, compress);
+  return *render::TextureManager;
+}
+
+void TTextureScans::RaiseListingError() const {
   if (mListingError) {
     std::rethrow_exception(mListingError);
   }

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace render {
+class TTextureManager;
+}
+
 // One folder listing of textures. A folder that does not exist adds nothing unless it is
 // `required`: then its listing raises, as TTextureManager::AddTextureFolder does.
 struct TTextureListing {
@@ -42,8 +46,14 @@ class TTextureScans {
   // Registers in TextureManager what was listed, in order; then raises what the listing raised.
   // Needs a current context.
   void Register(bool compress);
+  // The same, with the textures made later (TTextureManager::AddDeferred). Once only.
+  void Defer(bool compress);
 
  private:
+  // TextureManager, made when there is none yet.
+  static render::TTextureManager& Registry();
+  void RaiseListingError() const;
+
   std::exception_ptr mListingError;
   std::unique_ptr<render::TDecodedTextures> mTextures;
 };

@@ -1,6 +1,7 @@
 #include "game/SceneCells.h"
 
 #include "game/Matrix4.h"
+#include "game/ObjectLibrary.h"
 #include "game/SceneCover.h"
 #include "game/SceneGeometry.h"
 #include "models3ds/FusewickLoad3DS.h"
@@ -172,6 +173,10 @@ bool TViewVolume::NearPlaneAbove(double y) const {
   return true;
 }
 
+std::array<std::uint64_t, 2> TCellCache::AssetRevisions() {
+  return {render::TextureManager ? render::TextureManager->Revision() : 0, ObjectLibraryRevision()};
+}
+
 TextureKey TCellCache::Texture(const std::string& name) {
   if (!render::TextureManager) {
     return std::nullopt;
@@ -190,6 +195,7 @@ void TCellCache::Reset(std::int32_t size) {
   mRegistryCount = render::TextureManager ? render::TextureManager->Count() : 0;
   mModels = Models.data();
   mModelCount = Models.size();
+  mAssetRevisions = AssetRevisions();
   mOpacity.Forget();
 }
 
@@ -248,7 +254,8 @@ const std::vector<TCellContent>& TCellCache::Chunk(const TMap& map, std::int32_t
   const auto size = static_cast<std::int32_t>(map.Fields.size());
   const std::size_t registryCount = render::TextureManager ? render::TextureManager->Count() : 0;
   if (size != mSize || mRegistry != render::TextureManager.get() ||
-      mRegistryCount != registryCount || mModels != Models.data() || mModelCount != Models.size()) {
+      mRegistryCount != registryCount || mModels != Models.data() || mModelCount != Models.size() ||
+      mAssetRevisions != AssetRevisions()) {
     Reset(size);
   }
   TChunk& chunk = mChunks[Index(chunkX, chunkZ)];

@@ -153,6 +153,9 @@ class TCellCache {
   std::size_t mRegistryCount = 0;
   const void* mModels = nullptr;
   std::size_t mModelCount = 0;
+  // Textures and models made again while the editor runs change these.
+  static std::array<std::uint64_t, 2> AssetRevisions();
+  std::array<std::uint64_t, 2> mAssetRevisions{};
   std::uint64_t mBuilds = 0;
   std::uint64_t mGeneration = 0;
 };

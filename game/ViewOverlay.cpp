@@ -167,4 +167,20 @@ void DrawFieldTypes(const TMap& map, std::int32_t left, std::int32_t top, std::i
   gl.glEnd();
 }
 
+void DrawCellLines(std::span<const TCellLine> lines, TColour colour) {
+  if (lines.empty()) {
+    return;
+  }
+  const GLApi& gl = GL();
+  const TLineState state(kOutlineWidth);
+  gl.glDisable(GL_DEPTH_TEST);
+  gl.glColor3f(colour.Red, colour.Green, colour.Blue);
+  gl.glBegin(GL_LINES);
+  for (const TCellLine& line : lines) {
+    gl.glVertex3f(static_cast<float>(line.X0), kOutlineHeight, static_cast<float>(line.Z0));
+    gl.glVertex3f(static_cast<float>(line.X1), kOutlineHeight, static_cast<float>(line.Z1));
+  }
+  gl.glEnd();
+}
+
 }  // namespace overlay

@@ -8,6 +8,7 @@
 #include "game/FusewickGlobal.h"
 
 #include <cstdint>
+#include <span>
 
 namespace overlay {
 
@@ -23,6 +24,19 @@ void DrawCellGrid(std::int32_t mapSize);
 // The outline of cells left..right by top..bottom (both included), seen over everything.
 void DrawCellOutline(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                      TColour colour);
+
+// A line along the cells' borders, in the corners' coordinates (cell (x, z) spans x..x + 1 and
+// z..z + 1).
+struct TCellLine {
+  std::int32_t X0 = 0;
+  std::int32_t Z0 = 0;
+  std::int32_t X1 = 0;
+  std::int32_t Z1 = 0;
+};
+
+// Lines along cell borders at the height of the outlines, seen over everything: the outline of a
+// set of cells.
+void DrawCellLines(std::span<const TCellLine> lines, TColour colour);
 
 // The field types the overlay tints, in the legend's order: blocks, bombable blocks, water and
 // holes, each in a colour of its own.

@@ -222,6 +222,19 @@ bool FileExists(const std::string& path) {
   return stat(Slashes(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat info {};
+  if (stat(Slashes(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return std::nullopt;
+  }
+  const auto nanoseconds = [](const timespec& at) {
+    return static_cast<std::int64_t>(at.tv_sec) * 1'000'000'000 + at.tv_nsec;
+  };
+  return FileStamp{nanoseconds(info.st_mtim), nanoseconds(info.st_ctim),
+                   static_cast<std::int64_t>(info.st_size),
+                   static_cast<std::uint64_t>(info.st_ino)};
+}
+
 bool DirectoryExists(const std::string& path) {
   struct stat info {};
   return stat(Slashes(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,18 @@ std::string ProgramFolder();
 std::string JoinPath(std::string_view folder, std::string_view relative);
 
 bool FileExists(const std::string& path);
+
+// What tells one state of a file from the next: a file written again, or replaced by another of
+// the same name, has another stamp.
+struct FileStamp {
+  std::int64_t modified = 0;  // nanoseconds
+  std::int64_t changed = 0;   // of the file's record, nanoseconds
+  std::int64_t size = 0;
+  std::uint64_t inode = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// The stamp of a regular file; none for anything else or nothing.
+std::optional<FileStamp> StampOf(const std::string& path);
 bool DirectoryExists(const std::string& path);
 
 }  // namespace platform

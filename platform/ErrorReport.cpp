@@ -33,9 +33,15 @@ QString ReportException(const std::exception_ptr& error) {
 }
 
 void ReportSkippedFile(const std::string& path, const std::exception_ptr& error) {
-  ShowMessage(QStringLiteral("File skipped - %1: %2")
-                  .arg(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())),
-                       ExceptionMessage(error)));
+  ShowMessageBox(SkippedFileReport(path, error));
+}
+
+MessageRequest SkippedFileReport(const std::string& path, const std::exception_ptr& error) {
+  return MessageRequest{
+      QStringLiteral("File skipped - %1: %2")
+          .arg(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())),
+               ExceptionMessage(error)),
+      QString(), MessageButtons::Ok, MessageIcon::None};
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MessageBox.h"
+
 #include <QString>
 
 #include <exception>
@@ -18,6 +20,8 @@ QString ExceptionMessage(const std::exception_ptr& error);
 // The report of an error that costs only the file it concerns, one asset of a folder: "File
 // skipped - FILE: REASON" in a plain box; the caller goes on with the next file.
 void ReportSkippedFile(const std::string& path, const std::exception_ptr& error);
+// That report's box, to be shown later.
+MessageRequest SkippedFileReport(const std::string& path, const std::exception_ptr& error);
 
 // Caption of the report's box (the program's title); empty until a program sets it.
 void SetErrorReportCaption(const QString& caption);

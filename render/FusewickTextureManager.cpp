@@ -40,7 +40,7 @@ void TTextureManager::AddDecoded(TDecodedTextures& textures, bool compress) {
       if (!result.exists) {
         continue;
       }
-      NewEntry(file.name);
+      NewEntry(file.name, file.path);
       registered = true;
       if (result.outcome) {
         ShowOrBuild(*result.outcome, mTextureIds.back(), GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR,
@@ -49,17 +49,27 @@ void TTextureManager::AddDecoded(TDecodedTextures& textures, bool compress) {
     } catch (...) {
       // As after a reader's message, the name stays registered without a texture.
       if (!registered) {
-        NewEntry(file.name);
+        NewEntry(file.name, file.path);
       }
       platform::ReportSkippedFile(file.path, std::current_exception());
     }
   }
 }
 
-void TTextureManager::NewEntry(const std::string& name) {
+void TTextureManager::NewEntry(const std::string& name, const std::string& file) {
   mTextureIds.push_back(0);
   mNames.push_back(name);
+  mFiles.push_back(file);
+  mRetired.push_back(false);
+  if (mOrder) {
+    mOrder->push_back(mNames.size() - 1);
+  }
+  Changed();
+}
+
+void TTextureManager::Changed() {
   mIndexValid = false;
+  ++mRevision;
 }
 
 void TTextureManager::AddTexture(const std::string& fileName, const std::string& name,
@@ -73,7 +83,7 @@ void TTextureManager::Register(const std::string& path, std::string_view shownNa
     return;
   }
   const bool useCompression = compress && ExtensionSupported("GL_ARB_texture_compression");
-  NewEntry(name);
+  NewEntry(name, path);
   try {
     LoadTextureFile(path, mTextureIds.back(), GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR, useCompression,
                     shownName);
@@ -85,7 +95,11 @@ void TTextureManager::Register(const std::string& path, std::string_view shownNa
 
 const TTextureNameIndex& TTextureManager::Index() const {
   if (!mIndexValid) {
-    mIndex.Rebuild(mNames);
+    if (mOrder) {
+      mIndex.Rebuild(mNames, *mOrder);
+    } else {
+      mIndex.Rebuild(mNames);
+    }
     mIndexValid = true;
   }
   return mIndex;
@@ -95,8 +109,8 @@ std::optional<std::size_t> TTextureManager::Find(std::string_view name) const {
   return Index().Find(name);
 }
 
-std::optional<GLuint> TTextureManager::TextureOf(std::string_view name) const {
-  const std::optional<std::size_t> entry = Index().Resolve(name);
+std::optional<GLuint> TTextureManager::TextureOf(std::string_view name) {
+  const std::optional<std::size_t> entry = Resolved(name);
   if (!entry) {
     return std::nullopt;
   }
@@ -104,7 +118,7 @@ std::optional<GLuint> TTextureManager::TextureOf(std::string_view name) const {
 }
 
 bool TTextureManager::BindTexture(std::string_view name) {
-  const std::optional<std::size_t> entry = Index().Resolve(name);
+  const std::optional<std::size_t> entry = Resolved(name);
   const GLApi& gl = GL();
   if (!entry) {
     gl.glDisable(GL_TEXTURE_2D);

@@ -697,6 +697,9 @@
 #ifndef GL_LIST_BASE
 #define GL_LIST_BASE 0x0B32
 #endif
+#ifndef GL_LIST_INDEX
+#define GL_LIST_INDEX 0x0B33
+#endif
 
 // vertex arrays
 #ifndef GL_VERTEX_ARRAY

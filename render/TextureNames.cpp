@@ -15,6 +15,14 @@ void TTextureNameIndex::Rebuild(const std::vector<std::string>& names) {
   }
 }
 
+void TTextureNameIndex::Rebuild(const std::vector<std::string>& names,
+                                const std::vector<std::size_t>& order) {
+  mIndex.clear();
+  for (const std::size_t entry : order) {
+    mIndex[platform::UpperWindows1252(names[entry])] = entry;
+  }
+}
+
 std::optional<std::size_t> TTextureNameIndex::Find(std::string_view name) const {
   const auto found = mIndex.find(platform::UpperWindows1252(name));
   if (found == mIndex.end()) {

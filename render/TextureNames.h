@@ -25,6 +25,8 @@ class TTextureNameIndex {
 
   // Entry i is names[i].
   void Rebuild(const std::vector<std::string>& names);
+  // Only the entries of `order`, the later in it winning over the earlier of equal names.
+  void Rebuild(const std::vector<std::string>& names, const std::vector<std::size_t>& order);
   // The entry registered under exactly this name, letter case ignored.
   std::optional<std::size_t> Find(std::string_view name) const;
   // The entry drawing binds for a name: one not registered as given is cut before its first ".".

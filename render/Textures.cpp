@@ -123,11 +123,11 @@ void LoadTgaFile(const std::string& fileName, GLuint& textureName, GLenum magFil
               minFilter, compress);
 }
 
-GLuint BuildTexture(std::uint16_t width, std::uint16_t height, GLenum format,
-                    const std::uint8_t* pixels, GLenum magFilter, GLenum minFilter, bool compress) {
+namespace {
+
+void BuildInto(GLuint name, std::uint16_t width, std::uint16_t height, GLenum format,
+               const std::uint8_t* pixels, GLenum magFilter, GLenum minFilter, bool compress) {
   const GLApi& gl = GL();
-  GLuint name = 0;
-  gl.glGenTextures(1, &name);
   gl.glBindTexture(GL_TEXTURE_2D, name);
   gl.glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(magFilter));
@@ -143,12 +143,27 @@ GLuint BuildTexture(std::uint16_t width, std::uint16_t height, GLenum format,
   gl.gluBuild2DMipmaps(GL_TEXTURE_2D, internalFormat, width, height, format, GL_UNSIGNED_BYTE,
                        pixels);
   gl.glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+}
+
+}  // namespace
+
+GLuint BuildTexture(std::uint16_t width, std::uint16_t height, GLenum format,
+                    const std::uint8_t* pixels, GLenum magFilter, GLenum minFilter, bool compress) {
+  GLuint name = 0;
+  GL().glGenTextures(1, &name);
+  BuildInto(name, width, height, format, pixels, magFilter, minFilter, compress);
   return name;
 }
 
 GLuint BuildTexture(const PixelBuffer& image, GLenum magFilter, GLenum minFilter, bool compress) {
   return BuildTexture(image.width, image.height, image.format, image.pixels.data(), magFilter,
                       minFilter, compress);
+}
+
+void BuildTextureAs(GLuint name, const PixelBuffer& image, GLenum magFilter, GLenum minFilter,
+                    bool compress) {
+  BuildInto(name, image.width, image.height, image.format, image.pixels.data(), magFilter,
+            minFilter, compress);
 }
 
 }  // namespace render

@@ -91,5 +91,8 @@ void LoadTgaFile(const std::string& fileName, GLuint& textureName, GLenum magFil
 GLuint BuildTexture(std::uint16_t width, std::uint16_t height, GLenum format,
                     const std::uint8_t* pixels, GLenum magFilter, GLenum minFilter, bool compress);
 GLuint BuildTexture(const PixelBuffer& image, GLenum magFilter, GLenum minFilter, bool compress);
+// The same into the texture `name`, made before (glGenTextures).
+void BuildTextureAs(GLuint name, const PixelBuffer& image, GLenum magFilter, GLenum minFilter,
+                    bool compress);
 
 }  // namespace render

@@ -1,5 +1,6 @@
 #include "editor/document/CellClipboard.h"
 
+#include "editor/document/CellSelection.h"
 #include "game/FusewickMapOps.h"
 
 #include <algorithm>
@@ -32,10 +33,15 @@ TCellRect TCellRect::ClippedTo(std::int32_t size) const {
 void TCellClipboard::Revise() { mRevision = ++gLastRevision; }
 
 TCellClipboard TCellClipboard::Copy(const TMap& map, TCellRect area) {
+  return Copy(map, TCellSelection(area));
+}
+
+TCellClipboard TCellClipboard::Copy(const TMap& map, const TCellSelection& selection) {
   TCellClipboard clipboard;
   clipboard.Revise();
-  const TCellRect on = area.ClippedTo(static_cast<std::int32_t>(map.Fields.size()));
-  if (on.Empty()) {
+  const TCellSelection taken = selection.ClippedTo(static_cast<std::int32_t>(map.Fields.size()));
+  const TCellRect on = taken.Bounds();
+  if (taken.Empty()) {
     return clipboard;
   }
   clipboard.mWidth = on.Width();
@@ -50,6 +56,9 @@ TCellClipboard TCellClipboard::Copy(const TMap& map, TCellRect area) {
       saved.FieldType = cell.FieldType;
       saved.Special = cell.Special;
       clipboard.mCells.push_back(std::move(saved));
+      if (!taken.IsRectangle()) {
+        clipboard.mTaken.push_back(taken.Contains({x, z}));
+      }
     }
   }
   return clipboard;
@@ -59,17 +68,27 @@ const TFieldType& TCellClipboard::At(std::int32_t dx, std::int32_t dz) const {
   return mCells[Index(dx, dz, mWidth)];
 }
 
+bool TCellClipboard::Has(std::int32_t dx, std::int32_t dz) const {
+  return mTaken.empty() || mTaken[Index(dx, dz, mWidth)];
+}
+
 void TCellClipboard::Rotate() {
   // Clockwise with x to the right and z down: the left column becomes the top row.
   std::vector<TFieldType> turned(mCells.size());
+  std::vector<bool> turnedTaken(mTaken.size());
   const std::int32_t width = mHeight;
   const std::int32_t height = mWidth;
   for (std::int32_t dz = 0; dz < height; ++dz) {
     for (std::int32_t dx = 0; dx < width; ++dx) {
-      turned[Index(dx, dz, width)] = std::move(mCells[Index(dz, mHeight - 1 - dx, mWidth)]);
+      const std::size_t from = Index(dz, mHeight - 1 - dx, mWidth);
+      turned[Index(dx, dz, width)] = std::move(mCells[from]);
+      if (!mTaken.empty()) {
+        turnedTaken[Index(dx, dz, width)] = mTaken[from];
+      }
     }
   }
   mCells = std::move(turned);
+  mTaken = std::move(turnedTaken);
   mWidth = width;
   mHeight = height;
   Revise();
@@ -77,8 +96,11 @@ void TCellClipboard::Rotate() {
 
 void TCellClipboard::Flip() {
   for (std::int32_t dz = 0; dz < mHeight; ++dz) {
-    const auto row = mCells.begin() + static_cast<std::ptrdiff_t>(Index(0, dz, mWidth));
-    std::reverse(row, row + mWidth);
+    const auto row = static_cast<std::ptrdiff_t>(Index(0, dz, mWidth));
+    std::reverse(mCells.begin() + row, mCells.begin() + row + mWidth);
+    if (!mTaken.empty()) {
+      std::reverse(mTaken.begin() + row, mTaken.begin() + row + mWidth);
+    }
   }
   Revise();
 }
@@ -90,4 +112,14 @@ TCellRect TCellClipboard::PlacedAt(TCellPos pointer) const {
   const std::int32_t left = pointer.X - mWidth / 2;
   const std::int32_t top = pointer.Z - mHeight / 2;
   return {left, top, left + mWidth - 1, top + mHeight - 1};
+}
+
+TCellSelection TCellClipboard::PlacedCells(TCellPos pointer) const {
+  const TCellRect placed = PlacedAt(pointer);
+  if (mTaken.empty()) {
+    return placed;
+  }
+  std::vector<TCellPos> cells;
+  ForEachPlaced(pointer, [&](TCellPos at, const TFieldType&) { cells.push_back(at); });
+  return TCellSelection::OfCells(cells);
 }

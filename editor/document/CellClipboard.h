@@ -1,13 +1,17 @@
 #pragma once
 
 // A rectangle of cells taken from a map (texture, field type, special, object) to be put down
-// elsewhere, turned or flipped as the user wants it. Animation state is not taken along.
+// elsewhere, turned or flipped as the user wants it. Animation state is not taken along. Copied
+// from a selection of single cells, the rectangle around them has holes where the map is left as
+// it is.
 
 #include "game/FusewickGlobal.h"
 #include "game/Symmetry.h"
 
 #include <cstdint>
 #include <vector>
+
+class TCellSelection;
 
 // A rectangle of cells, both corners included.
 struct TCellRect {
@@ -33,12 +37,16 @@ class TCellClipboard {
  public:
   // The cells of `area` that lie on the map; an area beside the map gives an empty clipboard.
   static TCellClipboard Copy(const TMap& map, TCellRect area);
+  // The selected cells that lie on the map, in the rectangle around them.
+  static TCellClipboard Copy(const TMap& map, const TCellSelection& selection);
 
   bool Empty() const { return mCells.empty(); }
   std::int32_t Width() const { return mWidth; }    // along x
   std::int32_t Height() const { return mHeight; }  // along z
   // Cell (dx, dz) from the top left corner.
   const TFieldType& At(std::int32_t dx, std::int32_t dz) const;
+  // False where the copy left a hole: a paste leaves that cell alone.
+  bool Has(std::int32_t dx, std::int32_t dz) const;
 
   // A quarter turn clockwise, as the view shows it.
   void Rotate();
@@ -47,6 +55,20 @@ class TCellClipboard {
 
   // Where the clipboard lands when its centre cell is put on `pointer`.
   TCellRect PlacedAt(TCellPos pointer) const;
+  // The cells a paste there writes: all of PlacedAt but the holes.
+  TCellSelection PlacedCells(TCellPos pointer) const;
+  // Calls `visit(at, cell)` with each of those and the cell it gets, row by row.
+  template <class Visit>
+  void ForEachPlaced(TCellPos pointer, Visit visit) const {
+    const TCellRect placed = PlacedAt(pointer);
+    for (std::int32_t dz = 0; dz < mHeight; ++dz) {
+      for (std::int32_t dx = 0; dx < mWidth; ++dx) {
+        if (Has(dx, dz)) {
+          visit(TCellPos{placed.Left + dx, placed.Top + dz}, At(dx, dz));
+        }
+      }
+    }
+  }
 
   // Changes with every copy, turn and flip, so that what is worked out from the clipboard (the
   // paste's preview) knows when to work it out again without comparing its cells.
@@ -59,4 +81,5 @@ class TCellClipboard {
   std::int32_t mWidth = 0;
   std::int32_t mHeight = 0;
   std::vector<TFieldType> mCells;  // row by row: index dz * width + dx
+  std::vector<bool> mTaken;        // as mCells; empty: no holes
 };

@@ -6,6 +6,7 @@
 // follows its signals; questions and dialogs stay with the window.
 
 #include "editor/document/CellClipboard.h"
+#include "editor/document/CellUse.h"
 #include "editor/document/MapEdit.h"
 #include "editor/document/MapHistory.h"
 #include "editor/document/MapTools.h"
@@ -80,17 +81,30 @@ class TMapDocument : public QObject {
   void BucketFill(TSymmetry symmetry, TCellPos at, const maptools::TPaint& paint);
   void Paste(TSymmetry symmetry, const TCellClipboard& clipboard, TCellPos pointer);
   // Empties the cells of a cut.
-  void ClearCells(TSymmetry symmetry, TCellRect area);
-  void DeleteObjects(TSymmetry symmetry, TCellRect area);
+  void ClearCells(TSymmetry symmetry, const TCellSelection& cells);
+  void DeleteObjects(TSymmetry symmetry, const TCellSelection& cells);
+  // The same for a rectangle given by its corners ({left, top, right, bottom}).
+  void ClearCells(TSymmetry symmetry, TCellRect area) {
+    ClearCells(symmetry, TCellSelection(area));
+  }
+  void DeleteObjects(TSymmetry symmetry, TCellRect area) {
+    DeleteObjects(symmetry, TCellSelection(area));
+  }
   void PutCell(TSymmetry symmetry, TCellPos at, const TFieldType& cell);
   void PlaceObject(TSymmetry symmetry, TCellPos at, const std::string& object);
   // Each player keeps one start point.
   void PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t player);
+  // Every cell that uses `choice` gets `replacement` (editor/document/CellUse.h): the whole map
+  // at once, so no symmetry.
+  void ReplaceEverywhere(const celluse::TChoice& choice, const celluse::TChoice& replacement);
   // Items on the line's cells that can hold one; what one press puts down is one step, as a paint
   // stroke.
   void PaintItems(TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item,
                   std::uint64_t stroke);
-  void RemoveItems(TSymmetry symmetry, TCellRect area);
+  void RemoveItems(TSymmetry symmetry, const TCellSelection& cells);
+  void RemoveItems(TSymmetry symmetry, TCellRect area) {
+    RemoveItems(symmetry, TCellSelection(area));
+  }
   // Bombable blocks with items by the rule of game/Scatter.h, planned on the map as it stands;
   // returns the plan it wrote. std::invalid_argument for settings the rule refuses, before
   // anything changes.

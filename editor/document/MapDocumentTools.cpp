@@ -29,14 +29,14 @@ void TMapDocument::Paste(TSymmetry symmetry, const TCellClipboard& clipboard, TC
        [&](TMapEdit& edit) { maptools::Paste(edit, symmetry, clipboard, pointer); });
 }
 
-void TMapDocument::ClearCells(TSymmetry symmetry, TCellRect area) {
+void TMapDocument::ClearCells(TSymmetry symmetry, const TCellSelection& cells) {
   Edit({"Ausschneiden", "Cut"},
-       [&](TMapEdit& edit) { maptools::ClearCells(edit, symmetry, area); });
+       [&](TMapEdit& edit) { maptools::ClearCells(edit, symmetry, cells); });
 }
 
-void TMapDocument::DeleteObjects(TSymmetry symmetry, TCellRect area) {
+void TMapDocument::DeleteObjects(TSymmetry symmetry, const TCellSelection& cells) {
   Edit({"Objekte löschen", "Delete objects"},
-       [&](TMapEdit& edit) { maptools::DeleteObjects(edit, symmetry, area); });
+       [&](TMapEdit& edit) { maptools::DeleteObjects(edit, symmetry, cells); });
 }
 
 void TMapDocument::PutCell(TSymmetry symmetry, TCellPos at, const TFieldType& cell) {
@@ -54,14 +54,20 @@ void TMapDocument::PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t
        [&](TMapEdit& edit) { maptools::PlaceStartPoint(edit, symmetry, at, player); });
 }
 
+void TMapDocument::ReplaceEverywhere(const celluse::TChoice& choice,
+                                     const celluse::TChoice& replacement) {
+  Edit({"Überall ersetzen", "Replace everywhere"},
+       [&](TMapEdit& edit) { celluse::ReplaceEverywhere(edit, choice, replacement); });
+}
+
 void TMapDocument::PaintItems(TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item,
                               std::uint64_t stroke) {
   Edit([&](TMapEdit& edit) { maptools::PaintItems(edit, symmetry, from, to, item); },
        TMergeKind::PaintStroke, stroke);
 }
 
-void TMapDocument::RemoveItems(TSymmetry symmetry, TCellRect area) {
-  Edit([&](TMapEdit& edit) { maptools::RemoveItems(edit, symmetry, area); });
+void TMapDocument::RemoveItems(TSymmetry symmetry, const TCellSelection& cells) {
+  Edit([&](TMapEdit& edit) { maptools::RemoveItems(edit, symmetry, cells); });
 }
 
 TScatterPlan TMapDocument::Scatter(const TScatterSettings& settings) {

@@ -317,27 +317,36 @@ TPaint TakePaint(const TMap& map, TCellPos at) {
 void Paste(TMapEdit& edit, TSymmetry symmetry, const TCellClipboard& clipboard, TCellPos pointer) {
   const TCellRect placed = clipboard.PlacedAt(pointer);
   TSymmetricWriter writer(edit, symmetry, CellCount(placed, edit));
-  for (std::int32_t dz = 0; dz < clipboard.Height(); ++dz) {
-    for (std::int32_t dx = 0; dx < clipboard.Width(); ++dx) {
-      writer.Write({placed.Left + dx, placed.Top + dz}, clipboard.At(dx, dz), kAllParts);
-    }
-  }
+  clipboard.ForEachPlaced(
+      pointer, [&](TCellPos at, const TFieldType& cell) { writer.Write(at, cell, kAllParts); });
   writer.Finish();
 }
 
-void ClearCells(TMapEdit& edit, TSymmetry symmetry, TCellRect area) {
-  TSymmetricWriter writer(edit, symmetry, CellCount(area, edit));
+namespace {
+
+void WriteSelection(TMapEdit& edit, TSymmetry symmetry, const TCellSelection& cells,
+                    const TFieldType& content, std::uint8_t parts,
+                    TSymmetricWriter::TAccepts accepts = nullptr) {
+  const TCellSelection on =
+      cells.ClippedTo(static_cast<std::int32_t>(edit.Current().Fields.size()));
+  TSymmetricWriter writer(edit, symmetry, on.Count());
+  if (accepts != nullptr) {
+    writer.OnlyWhere(accepts);
+  }
+  on.ForEach([&](TCellPos at) { writer.Write(at, content, parts); });
+  writer.Finish();
+}
+
+}  // namespace
+
+void ClearCells(TMapEdit& edit, TSymmetry symmetry, const TCellSelection& cells) {
   TFieldType empty;
   empty.FieldType = fieldtype::kEmpty;
-  WriteArea(writer, area, empty, kFieldType | kObject | kSpecial);
-  writer.Finish();
+  WriteSelection(edit, symmetry, cells, empty, kFieldType | kObject | kSpecial);
 }
 
-void DeleteObjects(TMapEdit& edit, TSymmetry symmetry, TCellRect area) {
-  TSymmetricWriter writer(edit, symmetry, CellCount(area, edit));
-  const TFieldType none;
-  WriteArea(writer, area, none, kObject);
-  writer.Finish();
+void DeleteObjects(TMapEdit& edit, TSymmetry symmetry, const TCellSelection& cells) {
+  WriteSelection(edit, symmetry, cells, TFieldType{}, kObject);
 }
 
 namespace {
@@ -403,12 +412,8 @@ void PaintItems(TMapEdit& edit, TSymmetry symmetry, TCellPos from, TCellPos to, 
   writer.Finish();
 }
 
-void RemoveItems(TMapEdit& edit, TSymmetry symmetry, TCellRect area) {
-  TSymmetricWriter writer(edit, symmetry, CellCount(area, edit));
-  writer.OnlyWhere(TakesItem);
-  const TFieldType none;
-  WriteArea(writer, area, none, kSpecial);
-  writer.Finish();
+void RemoveItems(TMapEdit& edit, TSymmetry symmetry, const TCellSelection& cells) {
+  WriteSelection(edit, symmetry, cells, TFieldType{}, kSpecial, TakesItem);
 }
 
 }  // namespace maptools

@@ -5,6 +5,7 @@
 // points and items, each repeated on the symmetric cells. A document runs each as one step.
 
 #include "editor/document/CellClipboard.h"
+#include "editor/document/CellSelection.h"
 #include "game/FusewickGlobal.h"
 #include "game/Symmetry.h"
 
@@ -45,16 +46,16 @@ void BucketFill(TMapEdit& edit, TSymmetry symmetry, TCellPos at, const TPaint& p
 // The texture and field type of a cell, for the palettes. ERangeError beside the map.
 TPaint TakePaint(const TMap& map, TCellPos at);
 
-// Puts the clipboard down with its centre cell on `pointer`; the part beside the map is left out.
-// A start point in it moves the player's start point here.
+// Puts the clipboard down with its centre cell on `pointer`; the part beside the map and its holes
+// are left out. A start point in it moves the player's start point here.
 void Paste(TMapEdit& edit, TSymmetry symmetry, const TCellClipboard& clipboard, TCellPos pointer);
 
-// Empties the cells of the rectangle after they were copied: field type empty, no object, nothing
+// Empties the selected cells after they were copied: field type empty, no object, nothing
 // special. Their textures stay, so every cell still names one.
-void ClearCells(TMapEdit& edit, TSymmetry symmetry, TCellRect area);
+void ClearCells(TMapEdit& edit, TSymmetry symmetry, const TCellSelection& cells);
 
-// Removes the objects in the rectangle; textures, field types and start points stay.
-void DeleteObjects(TMapEdit& edit, TSymmetry symmetry, TCellRect area);
+// Removes the objects of the selected cells; textures, field types and start points stay.
+void DeleteObjects(TMapEdit& edit, TSymmetry symmetry, const TCellSelection& cells);
 
 // Puts the content of `cell` (texture, field type, object, special) into the cell at `at`; a start
 // point in it moves the player's start point here. ERangeError beside the map, before anything
@@ -75,7 +76,7 @@ void PlaceStartPoint(TMapEdit& edit, TSymmetry symmetry, TCellPos at, std::uint8
 // explosions stay. The part of the line beside the map is left out.
 void PaintItems(TMapEdit& edit, TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item);
 
-// Takes the items off the cells of the rectangle and their symmetric cells; the rest stays.
-void RemoveItems(TMapEdit& edit, TSymmetry symmetry, TCellRect area);
+// Takes the items off the cells and their symmetric cells; the rest stays.
+void RemoveItems(TMapEdit& edit, TSymmetry symmetry, const TCellSelection& cells);
 
 }  // namespace maptools

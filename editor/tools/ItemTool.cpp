@@ -26,8 +26,8 @@ class TItemTool final : public TStrokeTool {
     context.Document.PaintItems(context.State.Symmetry, from, to, context.State.Item, stroke);
   }
 
-  void Delete(TToolContext& context, TCellRect area) override {
-    context.Document.RemoveItems(context.State.Symmetry, area);
+  void Delete(TToolContext& context, const TCellSelection& cells) override {
+    context.Document.RemoveItems(context.State.Symmetry, cells);
   }
 
   QString StatusName(const TToolState& state, platform::TLanguage language) const override {

@@ -1,5 +1,6 @@
-// The paste: the clipboard follows the pointer, shown by its outline and the cells as they would
-// be, turned and flipped as R and F say, the symmetric ones too; a click puts it down.
+// The paste: the clipboard follows the pointer, shown by the outline of the cells it writes (its
+// holes left out) and those cells as they would be, turned and flipped as R and F say, the
+// symmetric ones too; a click puts it down.
 
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolList.h"
@@ -37,10 +38,11 @@ class TPasteTool final : public TTool {
     const TCellClipboard& clipboard = context.State.Clipboard;
     mPreview.Show(context.Document, std::tuple{at, symmetry, clipboard.Revision()},
                   [&](TMapEdit& edit) { maptools::Paste(edit, symmetry, clipboard, at); });
-    DrawCellRect(clipboard.PlacedAt(at), context.Document.MapSize(), kOutlineColour);
+    mOutline.Draw(clipboard.PlacedCells(at), context.Document.MapSize(), kOutlineColour);
   }
 
  private:
+  mutable TCellSetOutline mOutline;
   mutable TPreview<std::tuple<TCellPos, TSymmetry, std::uint64_t>> mPreview;
 };
 

@@ -70,9 +70,10 @@ TScatterSettings ScatterSettingsOf(const TToolState& state, const std::string& p
   settings.Texture = state.Scatter.Texture.empty() ? paletteTexture : state.Scatter.Texture;
   settings.Symmetry = state.Symmetry;
   settings.Seed = state.Scatter.Seed;
-  if (const std::optional<TCellRect>& selection = state.Selection) {
-    settings.Area =
-        TScatterArea{selection->Left, selection->Top, selection->Right, selection->Bottom};
+  // A set of cells (the palettes' "select all") scatters within the rectangle around it.
+  if (state.Selection) {
+    const TCellRect& area = state.Selection->Bounds();
+    settings.Area = TScatterArea{area.Left, area.Top, area.Right, area.Bottom};
   }
   return settings;
 }

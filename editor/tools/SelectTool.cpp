@@ -1,6 +1,7 @@
 // The selection: press and drag choose a rectangle of cells for copy, cut and Delete.
 
 #include "editor/tools/Tool.h"
+#include "editor/tools/ToolList.h"
 #include "editor/tools/ToolState.h"
 
 namespace {
@@ -9,7 +10,7 @@ class TSelectTool final : public TTool {
  public:
   const TToolInfo& Info() const override {
     static const TToolInfo kInfo{
-        "ToolSelect",
+        kSelectToolId,
         {"Auswahl", "Select"},
         {"wählt ein Rechteck zum Kopieren, Ausschneiden oder Löschen der Objekte",
          "selects a rectangle to copy, cut or delete its objects"},

@@ -25,8 +25,8 @@ void TStrokeTool::Drag(TToolContext& context, const TToolEvent& event) {
   Stroke(context, from, *event.Cell, event.Stroke);
 }
 
-void TTool::Delete(TToolContext& context, TCellRect area) {
-  context.Document.DeleteObjects(context.State.Symmetry, area);
+void TTool::Delete(TToolContext& context, const TCellSelection& cells) {
+  context.Document.DeleteObjects(context.State.Symmetry, cells);
 }
 
 void TTool::DrawOverlay(const TOverlayContext&) const {}
@@ -38,6 +38,23 @@ QString TTool::StatusName(const TToolState&, platform::TLanguage language) const
 void DrawCellRect(const TCellRect& area, std::int32_t mapSize, overlay::TColour colour) {
   const TCellRect on = area.ClippedTo(mapSize);
   overlay::DrawCellOutline(on.Left, on.Top, on.Right, on.Bottom, colour);
+}
+
+void TCellSetOutline::Draw(const TCellSelection& cells, std::int32_t mapSize,
+                           overlay::TColour colour) {
+  if (cells.IsRectangle()) {
+    DrawCellRect(cells.Bounds(), mapSize, colour);
+    return;
+  }
+  if (!(mOutlined == cells) || mMapSize != mapSize) {
+    mOutlined = cells;
+    mMapSize = mapSize;
+    mLines.clear();
+    for (const TCellSelection::TEdge& edge : cells.ClippedTo(mapSize).Outline()) {
+      mLines.push_back({edge.X0, edge.Z0, edge.X1, edge.Z1});
+    }
+  }
+  overlay::DrawCellLines(mLines, colour);
 }
 
 std::uint64_t PreviewMapVersion(const TMapDocument& document) { return document.Version(); }

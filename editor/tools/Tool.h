@@ -7,6 +7,7 @@
 // tool in use; the window builds the bar, the menu, the shortcuts and the texts from TToolInfo.
 
 #include "editor/document/CellClipboard.h"
+#include "editor/document/CellSelection.h"
 #include "editor/document/MapTools.h"
 #include "game/Symmetry.h"
 #include "game/ViewOverlay.h"
@@ -89,9 +90,9 @@ class TTool {
   virtual void Release(TToolContext& context, const TToolEvent& event);
   // Escape: what the press began so far is forgotten; the press goes on.
   virtual void Cancel();
-  // The Delete key on `area` (the selection or the marked cell): takes the objects away by
+  // The Delete key on `cells` (the selection or the marked cell): takes the objects away by
   // default; a tool whose own things it is to take (items) says so.
-  virtual void Delete(TToolContext& context, TCellRect area);
+  virtual void Delete(TToolContext& context, const TCellSelection& cells);
   // The tool's marks over the map just drawn: what it will do. Nothing by default.
   virtual void DrawOverlay(const TOverlayContext& context) const;
   // Its words in the status bar; its name by default.
@@ -116,6 +117,18 @@ class TStrokeTool : public TTool {
 
 // The outline of the part of `area` on the map.
 void DrawCellRect(const TCellRect& area, std::int32_t mapSize, overlay::TColour colour);
+
+// The outline of the part of `cells` on the map: a rectangle's four sides, or every border of a
+// set, worked out again only when the cells change.
+class TCellSetOutline {
+ public:
+  void Draw(const TCellSelection& cells, std::int32_t mapSize, overlay::TColour colour);
+
+ private:
+  TCellSelection mOutlined;
+  std::int32_t mMapSize = 0;
+  std::vector<overlay::TCellLine> mLines;
+};
 
 // The document's map version and a trial of a change on it (Tool.cpp), for TPreview, so that
 // this header needs no document.

@@ -3,7 +3,10 @@
 
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ScatterTool.h"
+#include "editor/tools/ToolList.h"
 #include "editor/tools/ToolManager.h"
+
+#include <string_view>
 
 void TToolManager::Copy() {
   if (mState.Selection) {
@@ -13,9 +16,9 @@ void TToolManager::Copy() {
 
 void TToolManager::Cut() {
   if (mState.Selection) {
-    const TCellRect area = *mState.Selection;
-    mState.Clipboard = TCellClipboard::Copy(mDocument.Map(), area);
-    mDocument.ClearCells(mState.Symmetry, area);
+    const TCellSelection cells = *mState.Selection;
+    mState.Clipboard = TCellClipboard::Copy(mDocument.Map(), cells);
+    mDocument.ClearCells(mState.Symmetry, cells);
   }
 }
 
@@ -46,7 +49,7 @@ void TToolManager::Delete(std::optional<TCellPos> marked) {
   if (mState.Selection) {
     InUse().Delete(context, *mState.Selection);
   } else if (marked) {
-    InUse().Delete(context, {marked->X, marked->Z, marked->X, marked->Z});
+    InUse().Delete(context, TCellRect{marked->X, marked->Z, marked->X, marked->Z});
   }
 }
 
@@ -59,6 +62,18 @@ void TToolManager::PlaceStartPoint(std::uint8_t player, TCellPos cell) {
 void TToolManager::ShowStartPoint(std::uint8_t player, std::optional<TCellPos> cell) {
   mState.Player = player;
   mStartPointShown = cell;
+  emit Changed();
+}
+
+void TToolManager::SelectCells(const TCellSelection& cells) {
+  for (const std::unique_ptr<TTool>& tool : mBarTools) {
+    if (std::string_view(tool->Info().Id) == kSelectToolId) {
+      Choose(*tool);
+    }
+  }
+  if (!cells.Empty()) {
+    mState.Selection = cells;
+  }
   emit Changed();
 }
 

@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+// The selection tool's Id: the palettes' "select all cells" choose it.
+inline constexpr const char* kSelectToolId = "ToolSelect";
+
 // The tools of the bar and the menu, in their order (ToolList.cpp).
 std::vector<std::unique_ptr<TTool>> MakeBarTools();
 

@@ -167,7 +167,7 @@ void TToolManager::DrawOverlay(std::optional<TCellPos> marked, bool held) const 
     overlay::DrawCellGrid(size);
   }
   if (mState.Selection) {
-    DrawCellRect(*mState.Selection, size, kSelectionColour);
+    mSelectionOutline.Draw(*mState.Selection, size, kSelectionColour);
   }
   if (mStartPointShown) {
     mStartPoint->DrawOverlay({mDocument, mState, mHost, mStartPointShown, marked, false});

@@ -81,6 +81,9 @@ class TToolManager : public QObject {
   // The pop-up menu's item under the pointer: where the player's start point would go is shown on
   // `cell`, instead of what the tool in use would do, until the cell is none.
   void ShowStartPoint(std::uint8_t player, std::optional<TCellPos> cell);
+  // The palettes' "select all cells": `cells` become the selection tool's selection, with that
+  // tool chosen; nothing is selected when they are empty.
+  void SelectCells(const TCellSelection& cells);
   // The scatter's popup: what a click of the scatter tool does (editor/tools/ScatterTool.h), and
   // the same with a new seed in the place of the last scatter while that is the latest change.
   TScatterPlan Scatter();
@@ -109,6 +112,7 @@ class TToolManager : public QObject {
   std::unique_ptr<TTool> mStartPoint;
   std::optional<TCellPos> mHover;
   std::optional<TCellPos> mStartPointShown;
+  mutable TCellSetOutline mSelectionOutline;
   TTool* mPressed = nullptr;  // not owned: one of the tools above, while its press lasts
   std::uint64_t mStroke = 0;
   // The history before the first of the presses that followed each other quickly enough to make

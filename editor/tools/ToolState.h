@@ -6,6 +6,7 @@
 // stays with the tool pressed.
 
 #include "editor/document/CellClipboard.h"
+#include "editor/document/CellSelection.h"
 #include "game/FusewickGlobal.h"
 #include "game/Scatter.h"
 #include "game/Symmetry.h"
@@ -33,7 +34,8 @@ struct TToolState {
   // tool.
   bool Pasting = false;
   TCellClipboard Clipboard;
-  std::optional<TCellRect> Selection;
+  // A rectangle the select tool dragged, or the cells a palette chose.
+  std::optional<TCellSelection> Selection;
   // The player whose start point the start point tool sets.
   std::uint8_t Player = 1;
   // The item the item tool puts down (special::kItemBomb to kItemSkull); special::kNone: it

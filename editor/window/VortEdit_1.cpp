@@ -7,6 +7,7 @@
 #include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_FieldTypeLegend.h"
 #include "editor/window/VortEdit_KeyPreview.h"
+#include "editor/window/VortEdit_LiveContent.h"
 #include "editor/window/VortEdit_Preferences.h"
 #include "editor/window/VortEdit_Splash.h"
 #include "editor/window/VortEdit_StatusLine.h"
@@ -186,9 +187,10 @@ void TVortEditor::FormCreate() {
   ChangeToFolder(mOptions.ProgramFolder);
   // A software renderer gains nothing from compressed textures and samples them more slowly.
   const bool compress = !render::SoftwareRenderer();
-  paletteTextures.Register(compress);
+  // Registered now, made while the window is up (the frame loop) or when a frame first needs them.
+  paletteTextures.Defer(compress);
   UpDateTexturePreview();
-  otherTextures.Register(compress);
+  otherTextures.Defer(compress);
   ChangeToFolder(mOptions.ProgramFolder);
 
   ReportProgress(QStringLiteral("Lade 3D-Objekte"));
@@ -198,6 +200,9 @@ void TVortEditor::FormCreate() {
   ReportProgress(QStringLiteral("Fertig"));
   UpDateObjectList();
   ReportMissingObjects();
+  // From here on the user's own folder is watched (the last one; a lone folder is the user's).
+  mLiveContent = new TLiveContent(*this, AssetFolders(), AssetFolders().back());
+  mLiveContent->NoticeUnreadPictures();
   FieldTypeButtons->button(0)->setChecked(true);
   BuildStartMap();
   // The preview context was created sharing the main context's lists and textures: Qt can

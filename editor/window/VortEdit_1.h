@@ -39,10 +39,14 @@ class QWidget;
 
 class TEditorPanel;
 class TFieldTypeLegend;
+class TLiveContent;
 class THelpWindow;
 class TMapDocument;
+class TPaletteSearch;
+class TPaletteUse;
 class TSplashScreen;
 class TStatusLine;
+class TThumbnailLoader;
 class TToolBar;
 class TToolHost;
 class TToolManager;
@@ -187,7 +191,10 @@ class TVortEditor : public QMainWindow {
   QTimer* ApplicationEvents1 = nullptr;  // zero-interval timer: the frame loop
   QTimer* MouseScroll = nullptr;         // drag scrolling, every 25 ms
   std::vector<QPixmap> MenuImageList;
-  std::vector<QPixmap> TextureList;  // 64 x 64 thumbnails; index = palette item index
+  std::vector<QPixmap> TextureList;  // 64 x 64 thumbnails; index = the item's place in the folders
+  // The palettes' search, source and order (VortEdit_PaletteSearch.h); children.
+  TPaletteSearch* TextureSearch = nullptr;
+  TPaletteSearch* ObjectSearch = nullptr;
   QMenu* MapPopUp = nullptr;
   QMenu* TexturePopUp = nullptr;
   QFileDialog* MapOpenDialog = nullptr;
@@ -295,6 +302,11 @@ class TVortEditor : public QMainWindow {
     mViewInvalid = true;
     mExplosionsMayRun = true;
   }
+  // Has the object preview drawn again: its model changed.
+  void InvalidatePreview() { mPreviewInvalid = true; }
+  // True while textures or thumbnails that start-up or a change of the folders asked for are
+  // still being made (VortEdit_1_Loading.cpp).
+  bool Loading() const;
 
  signals:
   // The turn or the top-down view changed.
@@ -324,8 +336,11 @@ class TVortEditor : public QMainWindow {
   void BindEvents();
 
   // The tools (VortEdit_1_Tools.cpp): the tool manager with the palettes lent to it, its bar,
-  // menu and status bar.
+  // menu and status bar, and the palettes' use of the map.
   void BuildTools();
+  // Whether an asset file lies in the user's own folder rather than the pack
+  // (VortEdit_1_Palettes.cpp); never when the two are one folder.
+  bool FromUserFolder(const std::string& path) const;
   // The cell under the pointer, and the cell the renderer marked in the last frame; none beside
   // the map.
   std::optional<TCellPos> PointerCell() const;
@@ -349,6 +364,9 @@ class TVortEditor : public QMainWindow {
     friend bool operator==(const TViewWatch&, const TViewWatch&) = default;
   };
   TViewWatch WatchView() const;
+  // A slice of the textures still to make, then the messages their loads held (while no box of
+  // them is open); true while textures are still to make (VortEdit_1_Loading.cpp).
+  bool LoadPendingTextures();
   void DrawObjectPreview();
   // Once input has paused for a moment, the memory the frames freed goes back to the system,
   // whether the view rests or animates; `now` is the pass's counter reading.
@@ -453,6 +471,10 @@ class TVortEditor : public QMainWindow {
   bool mPreviewInvalid = true;
   TViewWatch mDrawnView;
   std::string mPreviewedObject;
+  bool mShowingHeldMessages = false;
+  bool mTexturesArrived = false;  // for names a model holds, not shown yet
+  std::int64_t mLastArrivalShown = 0;
+  TThumbnailLoader* mThumbnails = nullptr;  // a child
   std::int64_t mLastFrameStart = 0;
   std::int64_t mLastInput = 0;   // counter reading of the last input or window change
   bool mMemoryReturned = false;  // since the last input
@@ -463,5 +485,8 @@ class TVortEditor : public QMainWindow {
   TToolManager* mTools = nullptr;  // a child
   std::unique_ptr<TToolBar> mToolBar;
   std::unique_ptr<TStatusLine> mStatusLine;
+  TPaletteUse* mPaletteUse = nullptr;  // a child
+  // The user's folder watched (VortEdit_LiveContent.h); a child, made once start-up has loaded.
+  TLiveContent* mLiveContent = nullptr;
   std::vector<TEditorPanel*> mPanels;  // children, docked
 };

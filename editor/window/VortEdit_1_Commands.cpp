@@ -6,6 +6,7 @@
 #include "editor/document/EditTools.h"
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolManager.h"
+#include "editor/window/VortEdit_LiveContent.h"
 #include "editor/window/VortEdit_StatusLine.h"
 #include "game/FusewickGlobal.h"
 #include "platform/Codepage.h"
@@ -23,7 +24,13 @@ void TVortEditor::Button2Click() {
   mStatusLine->Show();
 }
 
-void TVortEditor::Button3Click() { UpDateObjectList(); }
+void TVortEditor::Button3Click() {
+  // The folders are watched anyway; the button does at once what the watcher would do.
+  if (mLiveContent != nullptr) {
+    mLiveContent->Refresh();
+  }
+  UpDateObjectList();
+}
 
 void TVortEditor::DeleteKeyDown() { mTools->Delete(MarkedCell()); }
 

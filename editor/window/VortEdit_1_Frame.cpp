@@ -129,6 +129,7 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
     // A hidden view rests: shown again, its animations go on where they stood.
     mLastFrameStart = 0;
     ReturnMemoryWhenQuiet(start);
+    LoadPendingTextures();
     return;
   }
   const TViewWatch view = WatchView();
@@ -159,6 +160,10 @@ void TVortEditor::ApplicationEvents1Idle(bool& done) {
       mPreviewedObject = object;
       DrawObjectPreview();
     }
+  }
+  // The loop goes on at its frame pace until every texture is made.
+  if (LoadPendingTextures() && ApplicationEvents1->interval() == kRestInterval) {
+    ApplicationEvents1->setInterval(kFrameInterval);
   }
   ReturnMemoryWhenQuiet(start);
 }

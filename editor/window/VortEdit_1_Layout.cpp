@@ -4,7 +4,10 @@
 #include "editor/window/VortEdit_Controls.h"
 #include "editor/window/VortEdit_GenerateDialog.h"
 #include "editor/window/VortEdit_Icons.h"
+#include "editor/window/VortEdit_PaletteSearch.h"
+#include "editor/window/VortEdit_PaletteUse.h"
 #include "editor/window/VortEdit_PictureDialog.h"
+#include "editor/window/VortEdit_Thumbnail.h"
 #include "game/FusewickMapOps.h"
 
 #include <QButtonGroup>
@@ -34,6 +37,7 @@ constexpr int kDesignHeight = 682;
 constexpr int kPaletteHeight = 96;
 constexpr int kSidePanelWidth = 150;
 constexpr int kFieldTypeWidth = 150;
+constexpr int kSearchWidth = 150;
 constexpr int kPreviewHeight = 220;
 constexpr int kPreviewMinHeight = 80;
 constexpr int kObjectListMinHeight = 48;
@@ -177,9 +181,15 @@ void TVortEditor::BuildPalette() {
   TextureListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TextureListView->setSelectionMode(QAbstractItemView::SingleSelection);
   TextureListView->setContextMenuPolicy(Qt::CustomContextMenu);
+  TextureSearch = new TPaletteSearch(
+      *TextureListView, TexManagerPanel, "Texture", mCaptions,
+      [this](const QListWidgetItem& item) { return mPaletteUse->TextureUse(item); });
+  TextureSearch->Panel()->setFixedWidth(kSearchWidth);
+  paletteLayout->addWidget(TextureSearch->Panel(), 0);
   paletteLayout->addWidget(TextureListView, 1);
   BuildFieldTypeRadio();
   paletteLayout->addWidget(FieldTypeRadio, 0);
+  mThumbnails = new TThumbnailLoader(this);
 }
 
 void TVortEditor::BuildFieldTypeRadio() {
@@ -250,6 +260,12 @@ void TVortEditor::BuildObjectsPage() {
     }
     objects->addWidget(button);
   }
+  ObjectSearch = new TPaletteSearch(
+      *ObjectList, TabSheet1, "Object", mCaptions,
+      [this](const QListWidgetItem& item) { return mPaletteUse->ObjectUse(item); });
+  ObjectSearch->Panel()->setFixedWidth(140);
+  layout->insertWidget(layout->indexOf(ObjectGroupBox) + 1, ObjectSearch->Panel(), 0,
+                       Qt::AlignLeft);
 }
 
 void TVortEditor::BuildMapPage() {

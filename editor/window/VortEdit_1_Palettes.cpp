@@ -1,12 +1,13 @@
 // The two palettes: textures with their thumbnails, and the object models' file names.
 
 #include "editor/window/VortEdit_1.h"
+#include "editor/window/VortEdit_PaletteSearch.h"
 #include "editor/window/VortEdit_Thumbnail.h"
 
 #include "platform/Codepage.h"
 #include "platform/Directory.h"
 #include "platform/GameFolder.h"
-#include "render/FusewickTextureManager.h"
+#include "render/TextureWorkers.h"
 
 #include <QListWidget>
 
@@ -28,10 +29,23 @@ std::map<std::string, std::string> PicturesByUpperName(const std::vector<std::st
   return files;
 }
 
-QListWidgetItem* MakeItem(const std::string& name) {
-  auto* item = new QListWidgetItem(platform::FromWindows1252(name));
-  item->setData(Qt::UserRole, QByteArray::fromStdString(name));
-  return item;
+// The names the palette's folder of every asset folder registers, in the registry's order: what
+// the registry holds of them once they are loaded, at start and whenever they change.
+std::vector<std::string> PaletteNames(const std::vector<std::string>& folders) {
+  std::vector<std::string> names;
+  for (const std::string& folder : folders) {
+    const std::string path = platform::JoinPath(folder, platform::kPaletteFolder);
+    if (!platform::DirectoryExists(path)) {
+      continue;
+    }
+    for (const render::TextureFile& file :
+         render::ListTextureFolder(path, platform::kTextureScans[0].mask)) {
+      if (platform::FileExists(file.path)) {
+        names.push_back(file.name);
+      }
+    }
+  }
+  return names;
 }
 
 }  // namespace
@@ -39,23 +53,38 @@ QListWidgetItem* MakeItem(const std::string& name) {
 void TVortEditor::UpDateTexturePreview() {
   TextureListView->clear();
   TextureList.clear();
-  const std::map<std::string, std::string> files = PicturesByUpperName(AssetFolders());
+  const std::vector<std::string> folders = AssetFolders();
+  const std::map<std::string, std::string> files = PicturesByUpperName(folders);
   std::set<std::string> listed;
-  for (const std::string& name : render::TextureManager->Names()) {
+  std::vector<std::string> pictures;
+  std::vector<QListWidgetItem*> items;
+  // Blank until its picture is made, a moment later on a thread of its own; a picture that
+  // cannot be read stays blank, and the texture stays usable.
+  const QPixmap blank = LoadThumbnail(std::string());
+  for (const std::string& name : PaletteNames(folders)) {
     // A texture that more than one asset folder has is one choice: the registry finds the last.
     if (!listed.insert(platform::UpperWindows1252(name)).second) {
       continue;
     }
     const auto file = files.find(platform::UpperWindows1252(name + ".jpg"));
-    // A picture that cannot be read gets a blank thumbnail; the texture stays usable.
-    TextureList.push_back(LoadThumbnail(file == files.end() ? std::string() : file->second));
-    QListWidgetItem* item = MakeItem(name);
-    item->setIcon(QIcon(TextureList.back()));
+    pictures.push_back(file == files.end() ? std::string() : file->second);
+    TextureList.push_back(blank);
+    QListWidgetItem* item =
+        TPaletteSearch::MakeItem(name, TextureListView->count(), FromUserFolder(pictures.back()));
+    item->setIcon(QIcon(blank));
     TextureListView->addItem(item);
+    items.push_back(item);
   }
+  mThumbnails->Start(std::move(pictures),
+                     [this, items = std::move(items)](std::size_t i, const QPixmap& thumbnail) {
+                       TextureList[i] = thumbnail;
+                       items[i]->setIcon(QIcon(thumbnail));
+                     });
   if (TextureListView->count() > 0) {
     TextureListView->setCurrentRow(0);
   }
+  TextureSearch->OfferSources(AssetFolders().size() > 1);
+  TextureSearch->Refresh();
 }
 
 void TVortEditor::UpDateObjectList() {
@@ -64,9 +93,22 @@ void TVortEditor::UpDateObjectList() {
   // the model scan has already reported. A model that more than one folder has is listed once.
   for (const platform::ListedFile& file :
        platform::MergedListing(AssetFolders(), platform::kObjectFolder, platform::kObjectMask)) {
-    ObjectList->addItem(MakeItem(file.Name));
+    ObjectList->addItem(
+        TPaletteSearch::MakeItem(file.Name, ObjectList->count(), FromUserFolder(file.Path)));
   }
   if (ObjectList->count() > 0) {
     ObjectList->setCurrentRow(0);
   }
+  ObjectSearch->OfferSources(AssetFolders().size() > 1);
+  ObjectSearch->Refresh();
+}
+
+bool TVortEditor::FromUserFolder(const std::string& path) const {
+  const std::vector<std::string> folders = AssetFolders();
+  // The last folder is the user's; a lone one is the game's folder, the pack's own.
+  if (folders.size() < 2 || path.empty()) {
+    return false;
+  }
+  const std::string prefix = platform::JoinPath(folders.back(), "");
+  return path.compare(0, prefix.size(), prefix) == 0;
 }

@@ -6,6 +6,7 @@
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_ItemIcons.h"
+#include "editor/window/VortEdit_PaletteUse.h"
 #include "editor/window/VortEdit_ScatterPopup.h"
 #include "editor/window/VortEdit_StatusLine.h"
 #include "editor/window/VortEdit_ToolBar.h"
@@ -62,6 +63,7 @@ void TVortEditor::BuildTools() {
   mToolBar = std::make_unique<TToolBar>(
       *this, *mTools, mCaptions, [this] { FitMap(); }, ItemIcons(AssetFolders()));
   mStatusLine = std::make_unique<TStatusLine>(*this, *mDocument, *mTools, mCaptions);
+  mPaletteUse = new TPaletteUse(*this);
   new TScatterPopup(*this);
   // The button shows whether object mode is on.
   Button1->setCheckable(true);

@@ -22,7 +22,7 @@ namespace {
 TAssetPack LoadedAssets() {
   TAssetNames names;
   if (render::TextureManager) {
-    names.Textures = render::TextureManager->Names();
+    names.Textures = render::TextureManager->LookupNames();
   }
   names.Models = ModelNames;
   return TAssetPack(std::move(names));

@@ -13,10 +13,10 @@ namespace {
 
 constexpr QRgb kBlankGrey = 0xFFC0C0C0;
 
-QPixmap BlankThumbnail(int side) {
+QImage BlankThumbnail(int side) {
   QImage blank(side, side, QImage::Format_RGB32);
   blank.fill(kBlankGrey);
-  return QPixmap::fromImage(blank);
+  return blank;
 }
 
 // The decoder's rows run from the bottom up, as textures take them; a picture runs top down.
@@ -43,6 +43,10 @@ render::DecodeOutcome Decode(const std::string& bytes, const std::string& path) 
 }  // namespace
 
 QPixmap LoadThumbnail(const std::string& path, int side) {
+  return QPixmap::fromImage(ThumbnailImage(path, side));
+}
+
+QImage ThumbnailImage(const std::string& path, int side) {
   if (path.empty()) {
     return BlankThumbnail(side);
   }
@@ -57,12 +61,42 @@ QPixmap LoadThumbnail(const std::string& path, int side) {
     if (picture == nullptr || picture->width == 0 || picture->height == 0) {
       return BlankThumbnail(side);
     }
-    const QImage scaled = ToImage(*picture)
-                              .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_ARGB32);
-    return QPixmap::fromImage(scaled);
+    return ToImage(*picture)
+        .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
   } catch (const std::exception&) {
     // The texture loader has already reported this file; the palette only loses its picture.
     return BlankThumbnail(side);
   }
+}
+
+void TThumbnailLoader::Start(std::vector<std::string> paths,
+                             std::function<void(std::size_t, const QPixmap&)> ready) {
+  Stop();
+  const std::uint64_t run = ++mRun;
+  mOutstanding = paths.size();
+  mWorker = std::jthread(
+      [this, run, paths = std::move(paths), ready = std::move(ready)](const std::stop_token& stop) {
+        for (std::size_t i = 0; i < paths.size() && !stop.stop_requested(); ++i) {
+          QImage image = ThumbnailImage(paths[i]);
+          // Handed to this object's thread; dropped there when a later run has begun.
+          QMetaObject::invokeMethod(
+              this,
+              [this, run, i, ready, image = std::move(image)] {
+                if (run == mRun) {
+                  --mOutstanding;
+                  ready(i, QPixmap::fromImage(image));
+                }
+              },
+              Qt::QueuedConnection);
+        }
+      });
+}
+
+void TThumbnailLoader::Stop() {
+  if (mWorker.joinable()) {
+    mWorker.request_stop();
+    mWorker.join();
+  }
+  mOutstanding = 0;
 }

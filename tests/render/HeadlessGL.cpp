@@ -1,5 +1,7 @@
 #include "tests/render/HeadlessGL.h"
 
+#include "render/OpenGL.h"
+
 namespace rendertest {
 
 std::unique_ptr<render::GLContext> CreateEditorContext(render::GLDevice& device,
@@ -19,6 +21,21 @@ HeadlessGL::~HeadlessGL() {
     render::DeactivateGLContext();
   }
   render::DeleteGLContext(mContext);
+}
+
+void DrawTexturedQuad() {
+  const GLApi& gl = GL();
+  gl.glColor4f(1, 1, 1, 1);
+  gl.glBegin(GL_QUADS);
+  gl.glTexCoord2f(0, 0);
+  gl.glVertex2f(-1, -1);
+  gl.glTexCoord2f(1, 0);
+  gl.glVertex2f(1, -1);
+  gl.glTexCoord2f(1, 1);
+  gl.glVertex2f(1, 1);
+  gl.glTexCoord2f(0, 1);
+  gl.glVertex2f(-1, 1);
+  gl.glEnd();
 }
 
 }  // namespace rendertest

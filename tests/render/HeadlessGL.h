@@ -24,6 +24,9 @@ class HeadlessGL {
   std::unique_ptr<render::GLContext> mContext;
 };
 
+// A white quad over the whole viewport, its texture coordinates 0..1 from the lower left corner.
+void DrawTexturedQuad();
+
 // A context as the editor asks for it (double buffered, 32 colour, 24 depth, 8 stencil bits).
 std::unique_ptr<render::GLContext> CreateEditorContext(render::GLDevice& device,
                                                        render::GLContext* shareWith = nullptr);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 using namespace render;
 
@@ -124,6 +125,46 @@ TEST_F(Registry, CompressionOnlyWhereTheContextOffersIt) {
   EXPECT_EQ(builds[2].args[1], 3);
 }
 
+// Files that change while the editor runs: entries keep their indices, new files come last,
+// removed ones retire, and lookups follow the order given.
+TEST_F(Registry, EntriesOfChangingFilesKeepTheirPlaces) {
+  Make("tex/a.tga", kTga);
+  Make("tex/b.tga", kTga);
+  manager.AddTextureFolder(dir.File("tex"), "*.tga", false);
+  std::uint64_t revision = manager.Revision();
+  const auto changed = [&] { return std::exchange(revision, manager.Revision()) != revision; };
+  EXPECT_EQ(manager.FileOf(1), dir.File("tex/b.tga"));
+
+  recorder.Clear();
+  manager.Reload(0, false);
+  EXPECT_EQ(recorder.CallsOf("glDeleteTextures").size(), 1u);
+  EXPECT_EQ(manager.TextureIds(), (std::vector<GLuint>{3, 2}));
+  EXPECT_TRUE(changed());
+
+  // Another folder's "A" comes: the last of equal names wins, until the order says otherwise.
+  const std::optional<std::size_t> added =
+      manager.Append({Make("own/A.tga", kTga), "A.tga", "A"}, false);
+  EXPECT_EQ(added, 2u);
+  EXPECT_EQ(manager.Append({dir.File("own/none.tga"), "none.tga", "none"}, false), std::nullopt);
+  EXPECT_EQ(manager.Find("a"), 2u);
+  manager.SetLookupOrder({2, 0, 1});
+  EXPECT_EQ(manager.Find("a"), 0u);
+  EXPECT_EQ(manager.LookupNames(), (std::vector<std::string>{"A", "a", "b"}));
+  EXPECT_TRUE(changed());
+
+  // Retired: no texture, found by no name, its index kept.
+  manager.Retire(0);
+  EXPECT_TRUE(manager.Retired(0));
+  EXPECT_EQ(manager.Names(), (std::vector<std::string>{"a", "b", "A"}));
+  EXPECT_EQ(manager.TextureIds()[0], 0u);
+  EXPECT_EQ(manager.Find("a"), 2u);
+  EXPECT_EQ(Bind("a"), BoundTo(manager.TextureIds()[2]));
+  EXPECT_EQ(manager.LookupNames(), (std::vector<std::string>{"A", "b"}));
+  manager.Retire(2);
+  EXPECT_EQ(Bind("a"), "glDisable(3553)\n");
+  EXPECT_TRUE(changed());
+}
+
 TEST_F(Registry, DestructionDeletesEveryTextureInOrder) {
   auto registry = std::make_unique<TTextureManager>();
   registry->AddTexture(Make("a.tga", kTga), "a", false);
@@ -156,17 +197,7 @@ TEST(TextureManagerOnAContext, BindingSwitchesTexturingAndTheAlphaTest) {
   const auto drawQuad = [] {
     GL().glClearColor(0, 0, 1, 1);
     GL().glClear(GL_COLOR_BUFFER_BIT);
-    GL().glColor4f(1, 1, 1, 1);
-    GL().glBegin(GL_QUADS);
-    GL().glTexCoord2f(0, 0);
-    GL().glVertex2f(-1, -1);
-    GL().glTexCoord2f(1, 0);
-    GL().glVertex2f(1, -1);
-    GL().glTexCoord2f(1, 1);
-    GL().glVertex2f(1, 1);
-    GL().glTexCoord2f(0, 1);
-    GL().glVertex2f(-1, 1);
-    GL().glEnd();
+    rendertest::DrawTexturedQuad();
   };
   const auto pixel = [](int x, int y) {
     std::uint8_t rgba[4] = {};

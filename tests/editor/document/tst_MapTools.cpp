@@ -50,15 +50,7 @@ class MapToolsTest : public ::testing::Test {
     const std::unique_ptr<TMapDocument> made = DocumentOn(map);
     TMapDocument& document = *made;
     change(document);
-    TMap after = map;
-    EXPECT_EQ(document.StepCount(), after == start ? 0 : 1);
-    if (document.CanUndo()) {
-      document.Undo();
-      EXPECT_EQ(map, start);
-      document.Redo();
-      EXPECT_EQ(map, after);
-    }
-    return after;
+    return editortest::ExpectOneStep(document, map, start);
   }
 
   testsupport::TempDir folder;

@@ -250,6 +250,25 @@ TEST_F(ToolManagerTest, CommandsOnTheSelectionAndTheMarkedCell) {
   EXPECT_EQ(map.Fields[2][3].Special, 0);
   EXPECT_EQ(tools->State().Clipboard.Width(), 2);
 
+  // A palette's selection of single cells: cut and Delete reach exactly those.
+  map = MapOf(kStart7);
+  for (const int x : {1, 2, 3}) {
+    map.Fields[static_cast<std::size_t>(x)][1].Object = "fass.3ds";
+  }
+  Choose("ToolBrush");
+  tools->SelectCells(TCellSelection::OfCells({{1, 1}, {3, 1}, {2, 2}}));
+  EXPECT_EQ(tools->Chosen().Info().Id, std::string("ToolSelect"));
+  tools->Delete(TCellPos{5, 5});
+  EXPECT_TRUE(map.Fields[1][1].Object.empty());
+  EXPECT_EQ(map.Fields[2][1].Object, "fass.3ds");
+  tools->Cut();
+  EXPECT_EQ(Picture(map)[1], "#_._..#");
+  EXPECT_EQ(Picture(map)[2], "#._...#");
+  EXPECT_EQ(tools->State().Clipboard.Width(), 3);
+  EXPECT_FALSE(tools->State().Clipboard.Has(1, 0));
+  tools->SelectCells({});
+  EXPECT_FALSE(tools->State().Selection);
+
   // Delete: the objects of the selection, or else of the marked cell.
   map.Fields[5][5].Object = "fass.3ds";
   tools->Cancel();

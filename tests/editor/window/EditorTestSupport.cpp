@@ -86,6 +86,8 @@ std::unique_ptr<TVortEditor> OpenEditor(TVortEditor::StartOptions options, QSize
   if (ViewRC) {
     EXPECT_TRUE(WaitFrames(*editor, 2));
   }
+  // The textures and thumbnails made after the window came up.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->Loading(); }, 20000));
   return editor;
 }
 

@@ -49,7 +49,8 @@ void ResetProcessState();
 TVortEditor::StartOptions TestOptions(const std::string& programFolder = AssetFolder(),
                                       const QStringList& arguments = {});
 
-// Opens the window at a fixed size, shown and exposed, with a few frames drawn.
+// Opens the window at a fixed size, shown and exposed, with a few frames drawn and what start-up
+// left to make after the window came up made.
 std::unique_ptr<TVortEditor> OpenEditor(const std::string& programFolder = AssetFolder(),
                                         const QStringList& arguments = {},
                                         QSize size = {1280, 720});

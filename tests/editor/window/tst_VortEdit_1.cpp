@@ -366,6 +366,9 @@ TEST(VortEditStart, BadAssetsCostOnlyThemselves) {
     expected << QString::fromStdString("File skipped - " + program.File(asset.name) + ": " +
                                        asset.reason);
   }
+  // Models load during start-up, textures are made once the window is up: the model is named
+  // first, then the textures in their order.
+  expected.move(2, 0);
   testsupport::MessageRecorder messages;
   auto editor = OpenEditor(program.Path());
   QStringList shown;

@@ -9,6 +9,7 @@
 #include "editor/window/VortEdit_HistoryPanel.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "editor/window/VortEdit_OverviewPanel.h"
+#include "editor/window/VortEdit_PaletteSearch.h"
 #include "editor/window/VortEdit_ToolBar.h"
 #include "editor/window/VortEdit_ViewMenu.h"
 
@@ -16,8 +17,10 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -52,6 +55,19 @@ ShownText TextOf(const QLabel* label) {
 }
 ShownText TabTextOf(const QTabWidget* tabs, int index) {
   return [tabs, index] { return tabs->tabText(index); };
+}
+ShownText PlaceholderOf(const QLineEdit* box) {
+  return [box] { return box->placeholderText(); };
+}
+ShownText EntryOf(const QComboBox* box, int index) {
+  return [box, index] { return box->itemText(index); };
+}
+
+// A pop-up menu's item the palettes add, by its name.
+const QAction* Item(const TVortEditor& editor, const char* name) {
+  const auto* item = editor.findChild<QAction*>(QString::fromLatin1(name));
+  EXPECT_NE(item, nullptr) << name;
+  return item;
 }
 
 // The texts of every menu item reachable from `items`, but the recent maps' entries and the
@@ -117,6 +133,22 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {TextOf(e.RedoAction), "Wiederherstellen", "Redo"},
       {TextOf(e.RecentMapsMenu->menuAction()), "Zuletzt geöffnet", "Recent maps"},
       {TextOf(e.FindPanel<TMapCheckPanel>()->CheckAction()), "Karte &prüfen", "&Check map"},
+      {TextOf(Item(e, "SelectAllTexture")), "Alle Zellen mit dieser Textur auswählen",
+       "Select all cells with this texture"},
+      {TextOf(Item(e, "ReplaceTexture")), "Diese Textur überall ersetzen …",
+       "Replace this texture everywhere …"},
+      {TextOf(Item(e, "SelectAllObject")), "Alle Zellen mit diesem Objekt auswählen",
+       "Select all cells with this object"},
+      {TextOf(Item(e, "ReplaceObject")), "Dieses Objekt überall ersetzen …",
+       "Replace this object everywhere …"},
+      {TextOf(Item(e, "SelectAllFieldType")), "Alle Zellen dieses Feldtyps auswählen",
+       "Select all cells of this field type"},
+      {TextOf(Item(e, "ReplaceFieldType")), "Diesen Feldtyp überall ersetzen …",
+       "Replace this field type everywhere …"},
+      {PlaceholderOf(e.TextureSearch->SearchBox()), "Suchen", "Search"},
+      {PlaceholderOf(e.ObjectSearch->SearchBox()), "Suchen", "Search"},
+      {EntryOf(e.TextureSearch->SourceBox(), 2), "Eigene", "Own"},
+      {EntryOf(e.ObjectSearch->OrderBox(), 1), "Nach Nutzung", "By use"},
       {TextOf(e.FindPanel<TFairnessPanel>()->ShowAction()), "&Fairness", "&Fairness"},
       {TextOf(e.FindPanel<TConflictPanel>()->ShowAction()), "Konf&likte", "Conf&licts"},
       {TextOf(e.ViewMenu().Menu->menuAction()), "&Ansicht", "&View"},

@@ -4,6 +4,7 @@
 
 #include "tests/editor/window/EditorTestSupport.h"
 
+#include "editor/document/CellSelection.h"
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolManager.h"
 #include "editor/window/VortEdit_ToolBar.h"
@@ -151,6 +152,22 @@ TEST_F(VortEditPreviews, PasteTurnedAndFlippedAsRAndFSay) {
   EXPECT_EQ(FieldAt(Map, 8, 9).FieldType, fieldtype::kBombable);
   EXPECT_EQ(FieldAt(Map, 10, 8).FieldType, fieldtype::kEmpty);
   EXPECT_EQ(FieldAt(Map, 2, 2).Special, 0);
+}
+
+TEST_F(VortEditPreviews, PasteOfASetLeavesItsHolesAlone) {
+  // Two cells on a diagonal; the other texture beside them is a hole of the copy.
+  FieldAt(Map, 2, 2).FieldType = fieldtype::kBlock;
+  FieldAt(Map, 3, 3).FieldType = fieldtype::kBombable;
+  FieldAt(Map, 3, 2).Texture = editor().TextureCaption(1);
+  editor().Tools().SelectCells(TCellSelection::OfCells({{2, 2}, {3, 3}}));
+  TToolBar& bar = editor().ToolBar();
+  bar.CopyAction->trigger();
+  ExpectPreviewed(
+      9, 9, 2, [&] { bar.PasteAction->trigger(); },
+      [] { QTest::mouseClick(view(), Qt::LeftButton, {}, CellCentre(9, 9)); });
+  EXPECT_EQ(FieldAt(Map, 8, 8).FieldType, fieldtype::kBlock);
+  EXPECT_EQ(FieldAt(Map, 9, 9).FieldType, fieldtype::kBombable);
+  EXPECT_NE(FieldAt(Map, 9, 8).Texture, editor().TextureCaption(1));
 }
 
 TEST_F(VortEditPreviews, ObjectAsTheModelItselfOnEverySymmetricCell) {
