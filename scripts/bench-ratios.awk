@@ -78,6 +78,12 @@ END {
   row("scatter 512 no symmetry / read every cell 512", "Scatter512/0", "ScatterReadCellsFloor512", "")
   row("scatter step 512 four-way / read every cell 512", "ScatterStep512/1", "ScatterReadCellsFloor512", "")
   row("scatter step 512 no symmetry / read every cell 512", "ScatterStep512/0", "ScatterReadCellsFloor512", "")
+  # The overview's targets are times (50 ms drawn whole, 1 ms after a 5 x 5 stroke), stated
+  # against the floors of the same run.
+  row("overview 2048 drawn / read every cell 2048", "OverviewDraw2048", "OverviewReadCellsFloor2048", "")
+  row("overview 2048 drawn / one-colour fill of its picture", "OverviewDraw2048", "OverviewFillFloor", "")
+  row("overview 2048 after a 5 x 5 stroke / one-colour fill", "OverviewUpdateBrush2048", "OverviewFillFloor", "")
+  row("overview 2048: stroke update / whole redraw", "OverviewUpdateBrush2048", "OverviewDraw2048", "")
   for (n = 64; n <= 128; n *= 2) {
     for (shadows = 0; shadows <= 1; ++shadows) {
       north = "BM_ViewFrame/" n "/" shadows "/0"

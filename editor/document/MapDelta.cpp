@@ -33,6 +33,15 @@ void TMapProperties::ApplyTo(TMap& map) const {
   map.Author = Author;
 }
 
+std::vector<TCellPos> TMapDelta::Cells() const {
+  std::vector<TCellPos> cells;
+  cells.reserve(mCells.size());
+  for (const CellChange& change : mCells) {
+    cells.push_back({change.X, change.Z});
+  }
+  return cells;
+}
+
 TMapDelta TMapDelta::Between(const TMap& before, const TMap& after) {
   TMapDelta delta;
   delta.mSizeBefore = before.Fields.size();

@@ -6,6 +6,7 @@
 // part of a map's content and is never touched.
 
 #include "game/FusewickGlobal.h"
+#include "game/Symmetry.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +58,8 @@ class TMapDelta {
     return direction == Direction::Undo ? mPropertiesBefore : mPropertiesAfter;
   }
   std::size_t CellCount() const { return mCells.size(); }
+  // The cells the step changes, ordered by (x, z).
+  std::vector<TCellPos> Cells() const;
 
  private:
   // The saved content of a cell, its names as indexes into mNames.

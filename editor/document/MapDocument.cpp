@@ -20,7 +20,11 @@
 namespace {
 
 TMapChange ChangeOf(const TMapDelta& step) {
-  return TMapChange{step.CellCount() > 0, step.SizeChanged(), step.PropertiesChanged()};
+  TMapChange change{step.CellCount() > 0, step.SizeChanged(), step.PropertiesChanged(), {}};
+  if (change.Cells && !change.Size) {
+    change.ChangedCells = step.Cells();
+  }
+  return change;
 }
 
 }  // namespace
@@ -128,7 +132,7 @@ void TMapDocument::ReplaceMap(TMap map) {
 void TMapDocument::StartWith(TMap map) {
   const TMapProperties before = TMapProperties::Of(mMap);
   mMap = std::move(map);
-  Follow(TMapChange{true, true, true}, before, TMapProperties::Of(mMap));
+  Follow(TMapChange{true, true, true, {}}, before, TMapProperties::Of(mMap));
 }
 
 void TMapDocument::SetMirror(bool mirror) { mMap.Mirror = mirror; }

@@ -35,6 +35,9 @@ struct TMapChange {
   bool Cells = false;
   bool Size = false;
   bool Properties = false;  // effects, background, author
+  // The cells that changed, ordered by (x, z), when the size stayed: views that follow the map
+  // redraw only these.
+  std::vector<TCellPos> ChangedCells;
 };
 
 enum class TMapEffect { WaterPlane, Snow, Rain, UnderWater };

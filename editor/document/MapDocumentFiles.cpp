@@ -27,7 +27,7 @@ void TMapDocument::Open(const QString& fileName) {
   mHistory->clear();
   ++mHistoryMoves;
   RememberRecentMap(fileName);
-  Follow(TMapChange{true, true, true}, before, TMapProperties::Of(mMap));
+  Follow(TMapChange{true, true, true, {}}, before, TMapProperties::Of(mMap));
   emit MapOpened(fileName);
 }
 

@@ -6,6 +6,7 @@
 #include "editor/window/VortEdit_Captions.h"
 #include "editor/window/VortEdit_GLWindow.h"
 #include "game/Camera.h"
+#include "game/MapPicture.h"
 #include "game/Symmetry.h"
 #include "render/GLContext.h"
 
@@ -287,6 +288,8 @@ class TVortEditor : public QMainWindow {
   // Caption bytes of texture palette item `index`, or empty when there is no such item.
   std::string TextureCaption(int index) const;
   int SelectedFieldType() const;
+  // The palette's thumbnails by their captions, with their mean colours (VortEdit_1_Panels.cpp).
+  TTexturePictures TexturePictures() const;
 
   const std::string& ProgramFolder() const { return mOptions.ProgramFolder; }
   std::vector<std::string> AssetFolders() const;
@@ -418,6 +421,8 @@ class TVortEditor : public QMainWindow {
   void BuildPanels();
   void ShowCell(std::int32_t x, std::int32_t z);
   void DrawPanelMarks() const;
+  void ShowViewToPanels();
+  void AddPanelsToViewMenu();
 
   // The document's commands (VortEdit_1_MapCommands.cpp, VortEdit_1_Document.cpp): the dialogs
   // and questions around opening and saving, recent maps, the recovery offer at start.

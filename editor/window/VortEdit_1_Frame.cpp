@@ -183,6 +183,7 @@ void TVortEditor::RenderMapView() {
   mTools->DrawOverlay(MarkedCell(), PaintActive);
   DrawPanelMarks();
   ViewDC->SwapBuffers();
+  ShowViewToPanels();
 }
 
 void TVortEditor::DrawObjectPreview() {

@@ -1,21 +1,24 @@
-// The panels docked beside the view: placed hidden with their menu items in the "Karte" menu and
-// their switches of the view in the "Werkzeuge" menu, their marks drawn over the map, and the view
-// going to the cell a panel chose.
+// The panels docked beside the view: placed hidden with their menu items in the "Karte" or the
+// "Ansicht" menu and their switches of the view in the "Werkzeuge" menu, their marks drawn over the
+// map, the view shown to them at every frame, and the view going to the cell a panel chose.
 
 #include "editor/window/VortEdit_1.h"
 
 #include "editor/document/MapDocument.h"
 #include "editor/window/VortEdit_Panel.h"
 #include "editor/window/VortEdit_ToolBar.h"
+#include "editor/window/VortEdit_ViewMenu.h"
 #include "game/Camera.h"
 
 #include <QMenu>
+#include <QPixmap>
 
 #include <utility>
 
 void TVortEditor::BuildPanels() {
   bool firstItem = true;
-  for (TEditorPanel* panel : MakePanels({*mDocument, mCaptions, *this, *mTools})) {
+  for (TEditorPanel* panel :
+       MakePanels({*mDocument, mCaptions, *this, *mTools, [this] { return TexturePictures(); }})) {
     addDockWidget(panel->Area(), panel);
     panel->hide();
     if (QAction* item = panel->ShowAction()) {
@@ -40,4 +43,31 @@ void TVortEditor::DrawPanelMarks() const {
   for (const TEditorPanel* panel : mPanels) {
     panel->DrawMarks(mDocument->Map());
   }
+}
+
+void TVortEditor::ShowViewToPanels() {
+  const TViewCamera camera = ViewCamera();
+  for (TEditorPanel* panel : mPanels) {
+    panel->FollowView(camera, ViewWidth(), ViewHeight());
+  }
+}
+
+void TVortEditor::AddPanelsToViewMenu() {
+  bool firstItem = true;
+  for (const TEditorPanel* panel : mPanels) {
+    if (QAction* item = panel->ViewMenuAction()) {
+      if (std::exchange(firstItem, false)) {
+        ViewMenu().Menu->addSeparator();
+      }
+      ViewMenu().Menu->addAction(item);
+    }
+  }
+}
+
+TTexturePictures TVortEditor::TexturePictures() const {
+  TTexturePictures pictures;
+  for (std::size_t row = 0; row < TextureList.size(); ++row) {
+    pictures.Add(TextureCaption(static_cast<int>(row)), TextureList[row].toImage());
+  }
+  return pictures;
 }

@@ -53,6 +53,7 @@ TCellBounds VisibleCells(const TViewCamera& camera, std::int32_t size, int width
 
 void TVortEditor::BuildViewMenu() {
   mViewMenu = std::make_unique<TViewMenu>(*this, mCaptions);
+  AddPanelsToViewMenu();
   mFieldTypeLegend = std::make_unique<TFieldTypeLegend>(*this, mCaptions);
 }
 

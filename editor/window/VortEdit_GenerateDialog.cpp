@@ -165,11 +165,7 @@ TGenerateSettings TGenerateDialog::Settings() const {
 }
 
 void TGenerateDialog::showEvent(QShowEvent* event) {
-  mPictures = TTexturePictures();
-  for (std::size_t row = 0; row < mEditor.TextureList.size(); ++row) {
-    mPictures.Add(mEditor.TextureCaption(static_cast<int>(row)),
-                  mEditor.TextureList[row].toImage());
-  }
+  mPictures = mEditor.TexturePictures();
   for (QComboBox* box : Textures) {
     const std::string chosen = ChosenTexture(*box);
     if (mEditor.TextureListView->count() > 0) {

@@ -4,9 +4,9 @@
 // the arena they make. The picture is drawn on a worker thread, so that a big arena does not hold
 // up the window; the settings are kept from one opening to the next.
 
-#include "editor/window/VortEdit_MapPicture.h"
 #include "editor/window/VortEdit_ScatterControls.h"
 #include "game/GenerateMap.h"
+#include "game/MapPicture.h"
 
 #include <QDialog>
 

@@ -4,12 +4,15 @@
 // window asks of it. A new panel is a file with its class and its maker, and one line in the
 // panel list (VortEdit_PanelList.cpp); the window docks it, hidden, and places its menu item.
 
+#include "game/Camera.h"
 #include "game/FusewickGlobal.h"
+#include "game/MapPicture.h"
 
 #include <QDockWidget>
 #include <QList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -18,13 +21,15 @@ class TCaptionTable;
 class TMapDocument;
 class TToolManager;
 
-// What a panel is given: the map being edited, the window's language, the window it docks in, and
-// the tools with the user's choices (the symmetry the map should have).
+// What a panel is given: the map being edited, the window's language, the window it docks in, the
+// tools with the user's choices (the symmetry the map should have), and the palette's textures as
+// pictures (their mean colours), made when asked for.
 struct TPanelHost {
   TMapDocument& Document;
   TCaptionTable& Captions;
   QMainWindow& Window;
   const TToolManager& Tools;
+  std::function<TTexturePictures()> TexturePictures;
 };
 
 class TEditorPanel : public QDockWidget {
@@ -37,10 +42,14 @@ class TEditorPanel : public QDockWidget {
   virtual Qt::DockWidgetArea Area() const { return Qt::LeftDockWidgetArea; }
   // The item that shows it, for the "Karte" menu above "Programm beenden"; none by default.
   virtual QAction* ShowAction() const { return nullptr; }
+  // The item that shows it, for the "Ansicht" menu; none by default.
+  virtual QAction* ViewMenuAction() const { return nullptr; }
   // Its switches of what the view shows, for the "Werkzeuge" menu after the grid; none by default.
   virtual QList<QAction*> ViewActions() const { return {}; }
   // Its marks over the map, drawn after the tools'; none by default.
   virtual void DrawMarks(const TMap&) const {}
+  // The main view's camera and size in device pixels, at every frame.
+  virtual void FollowView(const TViewCamera&, int /*width*/, int /*height*/) {}
 
  signals:
   // The user went to this cell: the view goes there.

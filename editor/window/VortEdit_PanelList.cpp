@@ -7,13 +7,15 @@ TEditorPanel* MakeMapCheckPanel(const TPanelHost& host);
 TEditorPanel* MakeFairnessPanel(const TPanelHost& host);
 TEditorPanel* MakeConflictPanel(const TPanelHost& host);
 TEditorPanel* MakeHistoryPanel(const TPanelHost& host);
+TEditorPanel* MakeOverviewPanel(const TPanelHost& host);
 
 std::vector<TEditorPanel*> MakePanels(const TPanelHost& host) {
-  // The order of their items in the "Karte" menu.
+  // The order of their items in the "Karte" and "Ansicht" menus.
   std::vector<TEditorPanel*> panels;
   panels.push_back(MakeMapCheckPanel(host));
   panels.push_back(MakeFairnessPanel(host));
   panels.push_back(MakeConflictPanel(host));
   panels.push_back(MakeHistoryPanel(host));
+  panels.push_back(MakeOverviewPanel(host));
   return panels;
 }

@@ -8,6 +8,7 @@
 #include "editor/window/VortEdit_Help.h"
 #include "editor/window/VortEdit_HistoryPanel.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
+#include "editor/window/VortEdit_OverviewPanel.h"
 #include "editor/window/VortEdit_PaletteSearch.h"
 #include "editor/window/VortEdit_ToolBar.h"
 #include "editor/window/VortEdit_ViewMenu.h"
@@ -160,6 +161,7 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {TextOf(e.ViewMenu().NudgeRightAction), "Etwas rechts drehen (15°)",
        "Turn a little right (15°)"},
       {TextOf(e.ViewMenu().FieldTypesAction), "&Feldtypen", "&Field types"},
+      {TextOf(e.FindPanel<TOverviewPanel>()->ViewMenuAction()), "Übersicht", "Overview"},
       {TextOf(e.findChild<QAction*>(u"Karteerzeugen1"_s)), "Karte erzeugen…", "Generate map…"},
       {TextOf(e.findChild<QAction*>(u"Bildspeichern1"_s)), "Bild speichern…", "Save picture…"},
       {TextOf(e.FindPanel<THistoryPanel>()->ShowAction()), "Verlauf", "History"},

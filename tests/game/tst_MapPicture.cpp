@@ -1,7 +1,7 @@
 // The map seen from above, as the generator dialog shows it: each cell's texture under its field
 // type's tint, start points and items marked, and a map bigger than the picture averaged.
 
-#include "editor/window/VortEdit_MapPicture.h"
+#include "game/MapPicture.h"
 
 #include "game/FusewickMapOps.h"
 

@@ -1,4 +1,4 @@
-#include "editor/window/VortEdit_MapPicture.h"
+#include "game/MapPicture.h"
 
 #include "platform/Codepage.h"
 
@@ -42,29 +42,6 @@ QRgb Blend(QRgb under, const QColor& over) {
               mix(qBlue(under), over.blue()));
 }
 
-// The colour of a cell at a glance: its texture's mean under its field type's tint. Neighbouring
-// cells mostly share a texture, so the last one found is tried first.
-class MeanColours {
- public:
-  explicit MeanColours(const TTexturePictures& pictures) : mPictures(pictures) {}
-
-  QRgb Of(const TFieldType& cell) {
-    if (!mKnown || cell.Texture != mTexture) {
-      const TTexturePicture* picture = mPictures.Find(cell.Texture);
-      mTexture = cell.Texture;
-      mMean = picture != nullptr ? picture->Mean : kNoPicture.rgb();
-      mKnown = true;
-    }
-    return Blend(mMean, TintOf(cell.FieldType));
-  }
-
- private:
-  const TTexturePictures& mPictures;
-  std::string mTexture;
-  QRgb mMean = 0;
-  bool mKnown = false;
-};
-
 bool IsBlock(std::uint8_t fieldType) {
   return fieldType == fieldtype::kBlock || fieldType == fieldtype::kBombable;
 }
@@ -72,13 +49,13 @@ bool IsBlock(std::uint8_t fieldType) {
 class Painter {
  public:
   Painter(QImage& image, const TTexturePictures& pictures)
-      : mPainter(&image), mPictures(pictures), mMeans(pictures) {}
+      : mPainter(&image), mPictures(pictures), mColours(pictures) {}
 
   void Cell(const TFieldType& cell, const QRect& rect) {
     const TTexturePicture* picture = mPictures.Find(cell.Texture);
     if (picture == nullptr || rect.width() < kThumbnailCell || rect.height() < kThumbnailCell ||
         cell.FieldType == fieldtype::kEmpty) {
-      mPainter.fillRect(rect, QColor(mMeans.Of(cell)));
+      mPainter.fillRect(rect, QColor(mColours.Of(cell)));
     } else {
       mPainter.drawImage(rect.topLeft(), Scaled(cell.Texture, *picture, rect.size()));
       mPainter.fillRect(rect, TintOf(cell.FieldType));
@@ -92,10 +69,10 @@ class Painter {
 
   // A start point always, an item only where there is room for its dot.
   void Mark(std::uint8_t special, const QRect& rect, bool items) {
-    if (special >= special::kPlayer1 && special <= special::kPlayer4) {
-      Disc(kPlayers[special - special::kPlayer1], rect, 6);
-    } else if (items && special >= special::kItemBomb && special <= special::kItemSkull) {
-      Disc(kItems[special - special::kItemBomb], rect, 3);
+    if (IsStartPoint(special)) {
+      Disc(StartPointColour(special), rect, 6);
+    } else if (items && IsItem(special)) {
+      Disc(ItemColour(special), rect, 3);
     }
   }
 
@@ -130,11 +107,52 @@ class Painter {
 
   QPainter mPainter;
   const TTexturePictures& mPictures;
-  MeanColours mMeans;
+  TCellColours mColours;
   std::map<std::tuple<std::string, int, int>, QImage> mScaled;
 };
 
 }  // namespace
+
+QRgb TCellColours::Of(const TFieldType& cell) {
+  const Known& known = Find(cell.Texture);
+  return cell.FieldType < known.Tinted.size() ? known.Tinted[cell.FieldType]
+                                              : Blend(known.Mean, TintOf(cell.FieldType));
+}
+
+const TCellColours::Known& TCellColours::Find(const std::string& texture) {
+  if (mKnownCount > 0 && mKnown[mLastKnown].Texture == texture) {
+    return mKnown[mLastKnown];
+  }
+  for (std::size_t i = 0; i < mKnownCount; ++i) {
+    if (mKnown[i].Texture == texture) {
+      mLastKnown = i;
+      return mKnown[i];
+    }
+  }
+  const TTexturePicture* picture = mPictures.Find(texture);
+  Known& known = mKnown[mNextKnown];
+  known.Texture = texture;
+  known.Mean = picture != nullptr ? picture->Mean : kNoPicture.rgb();
+  for (std::size_t fieldType = 0; fieldType < known.Tinted.size(); ++fieldType) {
+    known.Tinted[fieldType] = Blend(known.Mean, TintOf(static_cast<std::uint8_t>(fieldType)));
+  }
+  mLastKnown = mNextKnown;
+  mNextKnown = (mNextKnown + 1) % mKnown.size();
+  mKnownCount = std::min(mKnownCount + 1, mKnown.size());
+  return known;
+}
+
+bool IsStartPoint(std::uint8_t special) {
+  return special >= special::kPlayer1 && special <= special::kPlayer4;
+}
+
+bool IsItem(std::uint8_t special) {
+  return special >= special::kItemBomb && special <= special::kItemSkull;
+}
+
+QColor StartPointColour(std::uint8_t special) { return kPlayers[special - special::kPlayer1]; }
+
+QColor ItemColour(std::uint8_t special) { return kItems[special - special::kItemBomb]; }
 
 void TTexturePictures::Add(const std::string& name, const QImage& thumbnail) {
   const QImage image = thumbnail.convertToFormat(QImage::Format_RGB32);
@@ -173,7 +191,7 @@ QImage DrawMapPicture(const TMap& map, const TTexturePictures& pictures, int sid
     return image;
   }
   // More cells than pixels: each pixel is the mean of the cells it covers, the start points on top.
-  MeanColours means(pictures);
+  TCellColours colours(pictures);
   for (int px = 0; px < side; ++px) {
     const int left = px * n / side;
     const int right = (px + 1) * n / side;
@@ -185,7 +203,7 @@ QImage DrawMapPicture(const TMap& map, const TTexturePictures& pictures, int sid
       int blue = 0;
       for (int x = left; x < right; ++x) {
         for (int z = top; z < bottom; ++z) {
-          const QRgb colour = means.Of(cellOf(x, z));
+          const QRgb colour = colours.Of(cellOf(x, z));
           red += qRed(colour);
           green += qGreen(colour);
           blue += qBlue(colour);
@@ -198,8 +216,7 @@ QImage DrawMapPicture(const TMap& map, const TTexturePictures& pictures, int sid
   Painter painter(image, pictures);
   for (int x = 0; x < n; ++x) {
     for (int z = 0; z < n; ++z) {
-      if (const std::uint8_t special = cellOf(x, z).Special;
-          special >= special::kPlayer1 && special <= special::kPlayer4) {
+      if (const std::uint8_t special = cellOf(x, z).Special; IsStartPoint(special)) {
         const QPoint at(x * side / n, z * side / n);
         painter.Mark(special, QRect(at - QPoint(3, 3), QSize(7, 7)), false);
       }
