@@ -422,6 +422,7 @@ class TVortEditor : public QMainWindow {
   void ShowCell(std::int32_t x, std::int32_t z);
   void DrawPanelMarks() const;
   void ShowViewToPanels();
+  void ShowPaletteToPanels();
   void AddPanelsToViewMenu();
 
   // The document's commands (VortEdit_1_MapCommands.cpp, VortEdit_1_Document.cpp): the dialogs

@@ -79,6 +79,9 @@ void TVortEditor::UpDateTexturePreview() {
                      [this, items = std::move(items)](std::size_t i, const QPixmap& thumbnail) {
                        TextureList[i] = thumbnail;
                        items[i]->setIcon(QIcon(thumbnail));
+                       if (!mThumbnails->Busy()) {
+                         ShowPaletteToPanels();
+                       }
                      });
   if (TextureListView->count() > 0) {
     TextureListView->setCurrentRow(0);

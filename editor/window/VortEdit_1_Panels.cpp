@@ -52,6 +52,12 @@ void TVortEditor::ShowViewToPanels() {
   }
 }
 
+void TVortEditor::ShowPaletteToPanels() {
+  for (TEditorPanel* panel : mPanels) {
+    panel->FollowPalette();
+  }
+}
+
 void TVortEditor::AddPanelsToViewMenu() {
   bool firstItem = true;
   for (const TEditorPanel* panel : mPanels) {

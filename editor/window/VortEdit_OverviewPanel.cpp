@@ -114,6 +114,15 @@ void TOverviewPanel::FollowView(const TViewCamera& camera, int width, int height
   PictureView->update();
 }
 
+void TOverviewPanel::FollowPalette() {
+  // The cells' colours come from the palette's pictures, which arrive after the window does.
+  if (isVisible()) {
+    DrawWhole();
+  } else {
+    mStale = true;
+  }
+}
+
 void TOverviewPanel::FollowMap(const TMapChange& change) {
   if (!change.Cells && !change.Size) {
     return;

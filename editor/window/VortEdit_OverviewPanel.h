@@ -23,6 +23,7 @@ class TOverviewPanel : public TEditorPanel {
   QAction* ViewMenuAction() const override { return mShowAction; }
   Qt::DockWidgetArea Area() const override { return Qt::RightDockWidgetArea; }
   void FollowView(const TViewCamera& camera, int width, int height) override;
+  void FollowPalette() override;
 
   const TOverviewPicture& Picture() const { return mPicture; }
   // The widget that shows the picture, stretched to fit and centred.

@@ -50,6 +50,8 @@ class TEditorPanel : public QDockWidget {
   virtual void DrawMarks(const TMap&) const {}
   // The main view's camera and size in device pixels, at every frame.
   virtual void FollowView(const TViewCamera&, int /*width*/, int /*height*/) {}
+  // The palette's pictures are all there again (after the start, a refresh or a new file).
+  virtual void FollowPalette() {}
 
  signals:
   // The user went to this cell: the view goes there.

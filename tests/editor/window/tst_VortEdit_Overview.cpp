@@ -1,9 +1,10 @@
-// The overview in the real window: F10 shows it, and a click on its picture takes the main view
-// to the cell under the pointer.
+// The overview in the real window: F10 shows it, a click on its picture takes the main view to
+// the cell under the pointer, and the picture follows the palette's pictures that come late.
 
 #include "tests/editor/window/EditorTestSupport.h"
 
 #include "editor/document/MapDocument.h"
+#include "editor/document/OverviewPicture.h"
 #include "editor/window/VortEdit_OverviewPanel.h"
 #include "game/Camera.h"
 
@@ -43,6 +44,25 @@ TEST_F(VortEditOverview, AClickOnThePictureMovesTheViewToThatCell) {
   QTest::mouseClick(overview.PictureView, Qt::LeftButton, {}, at.toPoint());
   EXPECT_EQ(e.ViewCamera(), CameraCentredOn(before, e.Document().MapSize(), 4, 15));
   overview.hide();
+}
+
+TEST_F(VortEditOverview, ThePictureTakesThePalettesColoursOnceTheyHaveCome) {
+  TVortEditor& e = editor();
+  // The palette's pictures arrive after the window does: shown before them, the overview draws
+  // without them and must draw again once they are all there.
+  bool came = false;
+  const TPanelHost host{e.Document(), e.Captions(), e, e.Tools(),
+                        [&] { return came ? e.TexturePictures() : TTexturePictures(); }};
+  TOverviewPanel overview(host);
+  overview.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&overview));
+  const QImage without = overview.Picture().Image();
+  came = true;
+  overview.FollowPalette();
+  TOverviewPicture expected;
+  expected.Draw(e.Document().Map(), e.TexturePictures(), without.width());
+  EXPECT_NE(overview.Picture().Image(), without);
+  EXPECT_EQ(overview.Picture().Image(), expected.Image());
 }
 
 }  // namespace
