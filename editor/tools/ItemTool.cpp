@@ -1,11 +1,15 @@
 // Items: puts the chosen item (bomb, range, speed, skull) on the floor and bombable cells along the
 // pointer's way, or takes items away with the eraser; a press is one step. Delete takes the items
-// of the marked cell or the selection.
+// of the marked cell or the selection. Before the press it shows the cells it would change, the
+// symmetric ones too.
 
 #include "editor/document/MapDocument.h"
 #include "editor/tools/StatusTexts.h"
 #include "editor/tools/ToolList.h"
 #include "editor/tools/ToolState.h"
+
+#include <cstdint>
+#include <tuple>
 
 namespace {
 
@@ -34,6 +38,20 @@ class TItemTool final : public TStrokeTool {
     return TTool::StatusName(state, language) + QStringLiteral(": ") +
            statustexts::ItemName(state.Item, language);
   }
+
+  void DrawOverlay(const TOverlayContext& context) const override {
+    if (!context.Hover || context.Held) {
+      return;
+    }
+    const TCellPos at = *context.Hover;
+    const TSymmetry symmetry = context.State.Symmetry;
+    const std::uint8_t item = context.State.Item;
+    mPreview.Show(context.Document, std::tuple{at, symmetry, item},
+                  [&](TMapEdit& edit) { maptools::PaintItems(edit, symmetry, at, at, item); });
+  }
+
+ private:
+  mutable TPreview<std::tuple<TCellPos, TSymmetry, std::uint8_t>> mPreview;
 };
 
 }  // namespace

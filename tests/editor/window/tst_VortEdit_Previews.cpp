@@ -170,6 +170,14 @@ TEST_F(VortEditPreviews, PasteOfASetLeavesItsHolesAlone) {
   EXPECT_NE(FieldAt(Map, 9, 8).Texture, editor().TextureCaption(1));
 }
 
+TEST_F(VortEditPreviews, ItemOnEverySymmetricCell) {
+  editor().ToolBar().SymmetryActions[3]->trigger();  // four quadrants
+  ExpectPreviewed(
+      4, 5, 4, [] { editor().Tools().ChooseItem(special::kItemRange); },
+      [] { QTest::mouseClick(view(), Qt::LeftButton, {}, CellCentre(4, 5)); });
+  EXPECT_EQ(FieldAt(Map, 10, 9).Special, special::kItemRange);
+}
+
 TEST_F(VortEditPreviews, ObjectAsTheModelItselfOnEverySymmetricCell) {
   ASSERT_GT(editor().ObjectList->count(), 0);
   editor().ToolBar().SymmetryActions[4]->trigger();  // the half turn
