@@ -11,66 +11,30 @@
 #include "game/Camera.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
-#include "game/SceneAssets.h"
 #include "game/SceneRenderer.h"
 #include "game/ViewFrame.h"
 #include "game/ViewPick.h"
-#include "platform/Allocator.h"
-#include "platform/Directory.h"
-#include "platform/FloatingPoint.h"
 #include "render/FusewickTextureManager.h"
 #include "render/GLContext.h"
 #include "render/GLLibraries.h"
 #include "render/OpenGL.h"
 
+#include "bench/BenchView.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using benchview::EnsureView;
+using benchview::kHeight;
+using benchview::kWidth;
+
 const TViewCamera kCamera{40, 60, 0, 0};
-
-// One context for the whole run, with the editor's start-up state and the asset pack loaded.
-class BenchView {
- public:
-  BenchView()
-      : mDevice(render::GLDevice::Headless(kWidth, kHeight)),
-        mContext(render::CreateGLContext(*mDevice, {render::TRCOption::DoubleBuffered}, 32, 24, 8,
-                                         0, 0, 0)) {
-    platform::MaskFloatingPointExceptions();
-    // As the editor runs; VORT_BENCH_SYSTEM_ALLOCATOR=1 leaves the allocator as it comes.
-    if (std::getenv("VORT_BENCH_SYSTEM_ALLOCATOR") == nullptr) {
-      platform::KeepFreedMemoryForReuse();
-    }
-    render::ActivateGLContext(*mDevice, *mContext);
-    SetUpViewContext();
-    const char* assets = std::getenv("VORT_ASSET_DIR");
-    const std::string folder = assets != nullptr ? assets : platform::ProgramFolder();
-    const char* textures = std::getenv("VORT_BENCH_TEXTURES");
-    const bool compress =
-        textures != nullptr ? std::string(textures) == "compressed" : !render::SoftwareRenderer();
-    if (!LoadSceneAssets({folder}, compress)) {
-      std::fprintf(stderr, "no asset folder at %s: drawing untextured\n", folder.c_str());
-    }
-    ShowObjects = true;
-    PickedName = -1;
-  }
-
- private:
-  std::unique_ptr<render::GLDevice> mDevice;
-  std::unique_ptr<render::GLContext> mContext;
-};
-
-void EnsureView() { static const BenchView view; }
 
 // An arena as the sample maps build them: a wall, pillars on every second cell, bombable crates,
 // a pond, trees and barrels, items, four start points.

@@ -2,6 +2,7 @@
 
 #include "game/FusewickGlobal.h"
 #include "game/SceneRenderer.h"
+#include "game/ViewBackground.h"
 #include "models3ds/FusewickLoad3DS.h"
 #include "render/OpenGL.h"
 
@@ -36,7 +37,7 @@ void DrawViewFrame(const TViewCamera& camera, int width, int height) {
   const bool selection = mode == GL_SELECT;
   if (!selection) {
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    SetViewProjection(width, height);
+    SetViewProjection(camera, width, height);
   }
   SetViewCamera(camera, static_cast<std::int32_t>(Map.Fields.size()));
   SelectedField = nullptr;
@@ -45,6 +46,9 @@ void DrawViewFrame(const TViewCamera& camera, int width, int height) {
     game.Shadows = false;  // the shadow passes would only slow the pick down
   }
   DrawFrame(game);
+  if (!selection && (camera.Turn != 0 || camera.TopDown)) {
+    DrawBackgroundBeyond(Map);
+  }
 }
 
 void DrawModelOnCell(const std::string& name, std::int32_t x, std::int32_t z) {

@@ -2,7 +2,7 @@
 
 #include "game/Camera.h"
 
-TViewPick::TViewPick(int x, int y, int width, int height) {
+TViewPick::TViewPick(int x, int y, int width, int height, const TViewCamera& camera) {
   const GLApi& gl = GL();
   gl.glSelectBuffer(kBufferWords, mBuffer.data());
   gl.glRenderMode(GL_SELECT);
@@ -13,7 +13,7 @@ TViewPick::TViewPick(int x, int y, int width, int height) {
   gl.glMatrixMode(GL_PROJECTION);
   gl.glLoadIdentity();
   GLMatrixSteps matrix;
-  ApplyPickProjection(matrix, x, y, width, height, viewport);
+  ApplyPickProjection(matrix, x, y, width, height, viewport, camera);
   gl.glMatrixMode(GL_MODELVIEW);
 }
 

@@ -17,9 +17,9 @@ class TViewPick {
   static constexpr double kRegion = 3.0;  // pixels each way
 
   // Switches to selection mode with a name stack of depth one, and sets the projection to a pick
-  // matrix centred on (x, viewport height - y) over the current viewport, followed by the view's
-  // perspective for width / height. x and y are in the view's pixels, y from the top.
-  TViewPick(int x, int y, int width, int height);
+  // matrix centred on (x, viewport height - y) over the current viewport, followed by the
+  // camera's projection for width / height. x and y are in the view's pixels, y from the top.
+  TViewPick(int x, int y, int width, int height, const TViewCamera& camera = {});
   // Leaves selection mode if Finish was not called.
   ~TViewPick();
   TViewPick(const TViewPick&) = delete;
@@ -34,15 +34,16 @@ class TViewPick {
   bool mActive = true;
 };
 
-// The pick's projection onto `matrix` (which offers PickRegion and Perspective with the arguments
-// of gluPickMatrix and gluPerspective): a region of kRegion pixels each way centred on
-// (x, viewport height - y) over `viewport`, then the view's perspective for width / height.
+// The pick's projection onto `matrix` (which offers PickRegion, Perspective and MultiplyRight with
+// the arguments of gluPickMatrix, gluPerspective and glMultMatrixd): a region of kRegion pixels
+// each way centred on (x, viewport height - y) over `viewport`, then the camera's projection for
+// width / height.
 template <typename Matrix>
 void ApplyPickProjection(Matrix& matrix, int x, int y, int width, int height,
-                         const GLint (&viewport)[4]) {
+                         const GLint (&viewport)[4], const TViewCamera& camera = {}) {
   matrix.PickRegion(static_cast<GLdouble>(x), static_cast<GLdouble>(viewport[3] - y),
                     TViewPick::kRegion, TViewPick::kRegion, viewport);
-  ApplyViewPerspective(matrix, width, height);
+  ApplyViewProjection(matrix, camera, width, height);
 }
 
 // The cell name that the selection pass of the editor's view (TViewPick around DrawViewFrame)

@@ -327,7 +327,7 @@ std::int32_t PickCellName(const TMap& map, const TViewCamera& camera, int x, int
   }
   const GLint viewport[4] = {0, 0, width, height};
   TPickMatrix projection;
-  ApplyPickProjection(projection, x, y, width, height, viewport);
+  ApplyPickProjection(projection, x, y, width, height, viewport, camera);
   TPickMatrix view;
   ApplyViewCamera(view, camera, static_cast<std::int32_t>(map.Fields.size()));
   const scene::detail::TCellReach reach = scene::detail::ReachOfCells();

@@ -9,6 +9,7 @@
 // carry the standard names and values, so a file that also sees the system's <GL/gl.h> still
 // compiles; only the context layer includes Qt's OpenGL headers.
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -292,6 +293,8 @@ struct GLMatrixSteps {
     GL().glRotatef(degrees, x, y, z);
   }
   void Scale(GLfloat x, GLfloat y, GLfloat z) const { GL().glScalef(x, y, z); }
+  // this := this x m, m in column order.
+  void MultiplyRight(const std::array<GLdouble, 16>& m) const { GL().glMultMatrixd(m.data()); }
   void Perspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) const {
     GL().gluPerspective(fovy, aspect, zNear, zFar);
   }

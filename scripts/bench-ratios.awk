@@ -13,6 +13,14 @@ function row(what, a, b, target,    text) {
   }
   printf "%-58s %10.2f %8s\n", what, t[a] / t[b], target
 }
+# The same for a cost added to a frame, in milliseconds.
+function added(what, a, b, target) {
+  if (!(a in t) || !(b in t)) {
+    printf "%-58s %10s %8s\n", what, "missing", target
+    return
+  }
+  printf "%-58s %7.2f ms %8s\n", what, t[a] - t[b], target
+}
 $1 ~ /_median"?$/ {
   name = $1
   gsub(/"/, "", name)
@@ -70,4 +78,14 @@ END {
   row("scatter 512 no symmetry / read every cell 512", "Scatter512/0", "ScatterReadCellsFloor512", "")
   row("scatter step 512 four-way / read every cell 512", "ScatterStep512/1", "ScatterReadCellsFloor512", "")
   row("scatter step 512 no symmetry / read every cell 512", "ScatterStep512/0", "ScatterReadCellsFloor512", "")
+  for (n = 64; n <= 128; n *= 2) {
+    for (shadows = 0; shadows <= 1; ++shadows) {
+      north = "BM_ViewFrame/" n "/" shadows "/0"
+      look = (shadows ? "shadows" : "plain") " " n
+      row("view frame turned 37 / north, " look, "BM_ViewFrame/" n "/" shadows "/1", north, "<= 1.2")
+      row("view frame top-down / north, " look, "BM_ViewFrame/" n "/" shadows "/2", north, "<= 1.2")
+    }
+  }
+  added("brush preview added to a 128 frame", "BM_PreviewFrame/1", "BM_PreviewFrame/0", "<= 1 ms")
+  added("object preview added to a 128 frame", "BM_PreviewFrame/2", "BM_PreviewFrame/0", "<= 1 ms")
 }

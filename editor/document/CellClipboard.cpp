@@ -8,6 +8,8 @@
 
 namespace {
 
+std::uint64_t gLastRevision = 0;  // on the user-interface thread only
+
 std::size_t Index(std::int32_t dx, std::int32_t dz, std::int32_t width) {
   return static_cast<std::size_t>(dz) * static_cast<std::size_t>(width) +
          static_cast<std::size_t>(dx);
@@ -28,12 +30,15 @@ TCellRect TCellRect::ClippedTo(std::int32_t size) const {
   return clipped.Empty() ? TCellRect{} : clipped;
 }
 
+void TCellClipboard::Revise() { mRevision = ++gLastRevision; }
+
 TCellClipboard TCellClipboard::Copy(const TMap& map, TCellRect area) {
   return Copy(map, TCellSelection(area));
 }
 
 TCellClipboard TCellClipboard::Copy(const TMap& map, const TCellSelection& selection) {
   TCellClipboard clipboard;
+  clipboard.Revise();
   const TCellSelection taken = selection.ClippedTo(static_cast<std::int32_t>(map.Fields.size()));
   const TCellRect on = taken.Bounds();
   if (taken.Empty()) {
@@ -86,6 +91,7 @@ void TCellClipboard::Rotate() {
   mTaken = std::move(turnedTaken);
   mWidth = width;
   mHeight = height;
+  Revise();
 }
 
 void TCellClipboard::Flip() {
@@ -96,6 +102,7 @@ void TCellClipboard::Flip() {
       std::reverse(mTaken.begin() + row, mTaken.begin() + row + mWidth);
     }
   }
+  Revise();
 }
 
 TCellRect TCellClipboard::PlacedAt(TCellPos pointer) const {
@@ -105,4 +112,14 @@ TCellRect TCellClipboard::PlacedAt(TCellPos pointer) const {
   const std::int32_t left = pointer.X - mWidth / 2;
   const std::int32_t top = pointer.Z - mHeight / 2;
   return {left, top, left + mWidth - 1, top + mHeight - 1};
+}
+
+TCellSelection TCellClipboard::PlacedCells(TCellPos pointer) const {
+  const TCellRect placed = PlacedAt(pointer);
+  if (mTaken.empty()) {
+    return placed;
+  }
+  std::vector<TCellPos> cells;
+  ForEachPlaced(pointer, [&](TCellPos at, const TFieldType&) { cells.push_back(at); });
+  return TCellSelection::OfCells(cells);
 }

@@ -55,8 +55,29 @@ class TCellClipboard {
 
   // Where the clipboard lands when its centre cell is put on `pointer`.
   TCellRect PlacedAt(TCellPos pointer) const;
+  // The cells a paste there writes: all of PlacedAt but the holes.
+  TCellSelection PlacedCells(TCellPos pointer) const;
+  // Calls `visit(at, cell)` with each of those and the cell it gets, row by row.
+  template <class Visit>
+  void ForEachPlaced(TCellPos pointer, Visit visit) const {
+    const TCellRect placed = PlacedAt(pointer);
+    for (std::int32_t dz = 0; dz < mHeight; ++dz) {
+      for (std::int32_t dx = 0; dx < mWidth; ++dx) {
+        if (Has(dx, dz)) {
+          visit(TCellPos{placed.Left + dx, placed.Top + dz}, At(dx, dz));
+        }
+      }
+    }
+  }
+
+  // Changes with every copy, turn and flip, so that what is worked out from the clipboard (the
+  // paste's preview) knows when to work it out again without comparing its cells.
+  std::uint64_t Revision() const { return mRevision; }
 
  private:
+  void Revise();
+
+  std::uint64_t mRevision = 0;
   std::int32_t mWidth = 0;
   std::int32_t mHeight = 0;
   std::vector<TFieldType> mCells;  // row by row: index dz * width + dx

@@ -5,6 +5,7 @@
 #include "editor/document/EditTools.h"
 #include "editor/document/RecentMaps.h"
 #include "game/FusewickMapOps.h"
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/PathNames.h"
 #include "render/FusewickFX.h"
@@ -41,6 +42,7 @@ TMapDocument::TMapDocument(TMap& map, QString& fileName, Places places, QObject*
           [this](bool clean) { emit ModifiedChanged(!clean); });
   connect(mHistory, &QUndoStack::canUndoChanged, this, &TMapDocument::CanUndoChanged);
   connect(mHistory, &QUndoStack::canRedoChanged, this, &TMapDocument::CanRedoChanged);
+  connect(mHistory, &QUndoStack::indexChanged, this, &TMapDocument::HistoryChanged);
   connect(mAutoSaveTimer, &QTimer::timeout, this, &TMapDocument::AutoSave);
   // A save killed at the wrong moment leaves its new file beside the maps; the editor's start
   // clears what no running process still needs.
@@ -53,23 +55,30 @@ TMapDocument::~TMapDocument() {
 }
 
 void TMapDocument::FillBorder(const std::string& texture, std::uint8_t fieldType) {
-  Edit([&](TMapEdit& edit) { ::FillBorder(edit.WholeMap(), texture, fieldType); });
+  Edit({"Rand füllen", "Fill border"},
+       [&](TMapEdit& edit) { ::FillBorder(edit.WholeMap(), texture, fieldType); });
 }
 
 void TMapDocument::FillPlayfield(const std::string& texture, std::int32_t fieldType) {
-  Edit([&](TMapEdit& edit) { ::FillPlayfield(edit.WholeMap(), texture, fieldType); });
+  Edit({"Spielfeld füllen", "Fill playfield"},
+       [&](TMapEdit& edit) { ::FillPlayfield(edit.WholeMap(), texture, fieldType); });
 }
 
 void TMapDocument::SetMapSize(std::int32_t n) {
-  Edit([&](TMapEdit& edit) { edittools::ResizeMap(edit.WholeMap(), n); });
+  Edit({"Kartengröße", "Map size"},
+       [&](TMapEdit& edit) { edittools::ResizeMap(edit.WholeMap(), n); });
 }
 
 void TMapDocument::SetBackground(const std::string& texture) {
-  Edit([&](TMapEdit& edit) { edit.Settings().Background = texture; });
+  Edit({"Hintergrund", "Background"},
+       [&](TMapEdit& edit) { edit.Settings().Background = texture; });
 }
 
 void TMapDocument::SetEffect(TMapEffect effect, bool on) {
-  Edit([&](TMapEdit& edit) {
+  // The effect boxes' captions.
+  const platform::TText names[] = {
+      {"Wasser", "Water"}, {"Schnee", "Snow"}, {"Regen", "Rain"}, {"Unterwasser", "Underwater"}};
+  Edit(names[static_cast<int>(effect)], [&](TMapEdit& edit) {
     TMap& settings = edit.Settings();
     switch (effect) {
       case TMapEffect::WaterPlane:
@@ -89,11 +98,14 @@ void TMapDocument::SetEffect(TMapEffect effect, bool on) {
 }
 
 void TMapDocument::SetAuthor(const std::string& author) {
-  Edit([&](TMapEdit& edit) { edit.Settings().Author = author; }, TMergeKind::AuthorText);
+  Edit(
+      {"Autor", "Author"}, [&](TMapEdit& edit) { edit.Settings().Author = author; },
+      TMergeKind::AuthorText);
 }
 
 void TMapDocument::New(const std::string& texture) {
-  Edit([&](TMapEdit& edit) { edittools::ClearMap(edit.WholeMap(), texture); });
+  Edit({"Neue Karte", "New map"},
+       [&](TMapEdit& edit) { edittools::ClearMap(edit.WholeMap(), texture); });
   SetFileName(QString());
   // The new map starts unmodified; its step stays in the history, so the old cells can come back.
   RemoveRecoveryFile();
@@ -101,7 +113,7 @@ void TMapDocument::New(const std::string& texture) {
 }
 
 void TMapDocument::ReplaceMap(TMap map) {
-  Edit([&](TMapEdit& edit) {
+  Edit({"Karte erzeugen", "Generate map"}, [&](TMapEdit& edit) {
     TMap& whole = edit.WholeMap();
     map.Mirror = whole.Mirror;
     map.WaterPhase = whole.WaterPhase;
@@ -123,18 +135,34 @@ void TMapDocument::SetMirror(bool mirror) { mMap.Mirror = mirror; }
 
 void TMapDocument::Edit(const std::function<void(TMapEdit&)>& change, TMergeKind merge,
                         std::uint64_t mergeKey) {
+  Edit(TMapChangeCommand::kUnnamedStep, change, merge, mergeKey);
+}
+
+void TMapDocument::Edit(const platform::TText& name, const std::function<void(TMapEdit&)>& change,
+                        TMergeKind merge, std::uint64_t mergeKey) {
   TMapEdit edit(mMap);
   // What a change did before raising is a step too, so that it can be taken back like any other.
   try {
     change(edit);
   } catch (...) {
-    Commit(edit, merge, mergeKey);
+    Commit(edit, merge, mergeKey, name);
     throw;
   }
-  Commit(edit, merge, mergeKey);
+  Commit(edit, merge, mergeKey, name);
 }
 
-void TMapDocument::Commit(const TMapEdit& edit, TMergeKind merge, std::uint64_t mergeKey) {
+std::vector<TCellPreview> TMapDocument::Trial(const std::function<void(TMapEdit&)>& change) const {
+  TMapEdit trial(mMap, TMapEdit::TTrial{});
+  try {
+    change(trial);
+  } catch (const platform::Exception&) {
+    return {};
+  }
+  return trial.TrialChanges();
+}
+
+void TMapDocument::Commit(const TMapEdit& edit, TMergeKind merge, std::uint64_t mergeKey,
+                          const platform::TText& name) {
   TMapDelta step = edit.Delta();
   if (step.Empty()) {
     return;
@@ -149,7 +177,7 @@ void TMapDocument::Commit(const TMapEdit& edit, TMergeKind merge, std::uint64_t 
         Follow(ChangeOf(applied), applied.PropertiesAfter(TMapDelta::Direction::Undo),
                applied.PropertiesAfter(TMapDelta::Direction::Redo));
       },
-      merge, merge == TMergeKind::None ? 0 : mergeKey));
+      merge, merge == TMergeKind::None ? 0 : mergeKey, name));
   Follow(change, from, to);
 }
 
@@ -212,5 +240,17 @@ bool TMapDocument::CanUndo() const { return mHistory->canUndo(); }
 bool TMapDocument::CanRedo() const { return mHistory->canRedo(); }
 
 int TMapDocument::StepCount() const { return mHistory->count(); }
+
+int TMapDocument::StepsDone() const { return mHistory->index(); }
+
+platform::TText TMapDocument::StepName(int step) const {
+  const auto* command = dynamic_cast<const TMapChangeCommand*>(mHistory->command(step));
+  return command != nullptr ? command->Name() : TMapChangeCommand::kUnnamedStep;
+}
+
+void TMapDocument::GoToStep(int done) {
+  ++mHistoryMoves;
+  mHistory->setIndex(done);
+}
 
 bool TMapDocument::Modified() const { return !mHistory->isClean(); }

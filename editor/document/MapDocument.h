@@ -14,6 +14,7 @@
 #include "game/FusewickMapFile.h"
 #include "game/Scatter.h"
 #include "game/Symmetry.h"
+#include "platform/Language.h"
 
 #include <QObject>
 #include <QString>
@@ -136,6 +137,17 @@ class TMapDocument : public QObject {
   // The operations above are made of it; a new rule of a tool joins them as one more.
   void Edit(const std::function<void(TMapEdit&)>& change, TMergeKind merge = TMergeKind::None,
             std::uint64_t mergeKey = 0);
+  // The same as a step the history calls `name` ("Pinsel", "Füllen", ...); an edit without a name
+  // is a "Änderung".
+  void Edit(const platform::TText& name, const std::function<void(TMapEdit&)>& change,
+            TMergeKind merge = TMergeKind::None, std::uint64_t mergeKey = 0);
+  // What `change` would do, worked out on a trial edit (MapEdit.h) while the map stays as it is:
+  // a tool's preview runs the very rule its click runs. A change that raises (a cell beside the
+  // map) would do nothing.
+  std::vector<TCellPreview> Trial(const std::function<void(TMapEdit&)>& change) const;
+  // Counts every change of the map, undo and redo included, so that what is worked out from the
+  // map knows when to work it out again.
+  std::uint64_t Version() const { return mVersion; }
 
   // --- History. Undo and redo bring the map back; views are not part of it. ---
   // A place in the history to come back to.
@@ -155,6 +167,13 @@ class TMapDocument : public QObject {
   int StepCount() const;
   // True while the map differs from the file it was last opened from or saved to.
   bool Modified() const;
+  // How many steps are done now (0: all undone, StepCount(): none undone); a later step can be
+  // redone.
+  int StepsDone() const;
+  // What the history calls step `step` (0 to StepCount() - 1).
+  platform::TText StepName(int step) const;
+  // Undoes or redoes steps until `done` of them are done, each as Undo and Redo do it.
+  void GoToStep(int done);
 
   // --- Files. Errors of reading and writing reach the caller and leave the document as it was. ---
   // The file Save writes without asking; empty while the map has none.
@@ -206,11 +225,14 @@ class TMapDocument : public QObject {
   void FileNameChanged(const QString& fileName);
   void CanUndoChanged(bool canUndo);
   void CanRedoChanged(bool canRedo);
+  // A step was added, undone or redone, or the history began anew.
+  void HistoryChanged();
   void RecentMapsChanged(const QStringList& recentMaps);
   void AutoSaveFailed(const QString& recoveryFile, const QString& reason);
 
  private:
-  void Commit(const TMapEdit& edit, TMergeKind merge, std::uint64_t mergeKey);
+  void Commit(const TMapEdit& edit, TMergeKind merge, std::uint64_t mergeKey,
+              const platform::TText& name);
   // Brings what depends on the map (the weather, the views) in line after it changed; `from` and
   // `to` are its settings before and after.
   void Follow(const TMapChange& change, const TMapProperties& from, const TMapProperties& to);

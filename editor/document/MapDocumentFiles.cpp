@@ -125,7 +125,8 @@ void TMapDocument::Restore(const QString& recoveryFile) {
       SetFileName(mapFile);
     }
   }
-  Edit([&](TMapEdit& edit) { LoadMap(edit.WholeMap(), platform::PathBytes(recoveryFile)); });
+  Edit({"Wiederhergestellt", "Recovered"},
+       [&](TMapEdit& edit) { LoadMap(edit.WholeMap(), platform::PathBytes(recoveryFile)); });
   mRecoveryFile = recoveryFile;
   mAutoSavedVersion = mVersion;
 }

@@ -8,45 +8,56 @@ std::uint64_t TMapDocument::BeginStroke() { return ++mStrokeSerial; }
 
 void TMapDocument::PaintLine(TSymmetry symmetry, TCellPos from, TCellPos to, std::int32_t brushSize,
                              const TPaint& paint, std::uint64_t stroke) {
-  Edit([&](TMapEdit& edit) { maptools::PaintLine(edit, symmetry, from, to, brushSize, paint); },
-       TMergeKind::PaintStroke, stroke);
+  Edit(
+      {"Pinsel", "Brush"},
+      [&](TMapEdit& edit) { maptools::PaintLine(edit, symmetry, from, to, brushSize, paint); },
+      TMergeKind::PaintStroke, stroke);
 }
 
 void TMapDocument::PaintRectangle(TSymmetry symmetry, TCellRect area, const TPaint& paint) {
-  Edit([&](TMapEdit& edit) { maptools::PaintRectangle(edit, symmetry, area, paint); });
+  Edit({"Rechteck", "Rectangle"},
+       [&](TMapEdit& edit) { maptools::PaintRectangle(edit, symmetry, area, paint); });
 }
 
 void TMapDocument::BucketFill(TSymmetry symmetry, TCellPos at, const TPaint& paint) {
-  Edit([&](TMapEdit& edit) { maptools::BucketFill(edit, symmetry, at, paint); });
+  Edit({"Füllen", "Bucket fill"},
+       [&](TMapEdit& edit) { maptools::BucketFill(edit, symmetry, at, paint); });
 }
 
 void TMapDocument::Paste(TSymmetry symmetry, const TCellClipboard& clipboard, TCellPos pointer) {
-  Edit([&](TMapEdit& edit) { maptools::Paste(edit, symmetry, clipboard, pointer); });
+  Edit({"Einfügen", "Paste"},
+       [&](TMapEdit& edit) { maptools::Paste(edit, symmetry, clipboard, pointer); });
 }
 
 void TMapDocument::ClearCells(TSymmetry symmetry, const TCellSelection& cells) {
-  Edit([&](TMapEdit& edit) { maptools::ClearCells(edit, symmetry, cells); });
+  Edit({"Ausschneiden", "Cut"},
+       [&](TMapEdit& edit) { maptools::ClearCells(edit, symmetry, cells); });
 }
 
 void TMapDocument::DeleteObjects(TSymmetry symmetry, const TCellSelection& cells) {
-  Edit([&](TMapEdit& edit) { maptools::DeleteObjects(edit, symmetry, cells); });
+  Edit({"Objekte löschen", "Delete objects"},
+       [&](TMapEdit& edit) { maptools::DeleteObjects(edit, symmetry, cells); });
 }
 
 void TMapDocument::PutCell(TSymmetry symmetry, TCellPos at, const TFieldType& cell) {
-  Edit([&](TMapEdit& edit) { maptools::PutCell(edit, symmetry, at, cell); });
+  Edit({"Feld setzen", "Set cell"},
+       [&](TMapEdit& edit) { maptools::PutCell(edit, symmetry, at, cell); });
 }
 
 void TMapDocument::PlaceObject(TSymmetry symmetry, TCellPos at, const std::string& object) {
-  Edit([&](TMapEdit& edit) { maptools::PlaceObject(edit, symmetry, at, object); });
+  Edit({"Objekt platzieren", "Place object"},
+       [&](TMapEdit& edit) { maptools::PlaceObject(edit, symmetry, at, object); });
 }
 
 void TMapDocument::PlaceStartPoint(TSymmetry symmetry, TCellPos at, std::uint8_t player) {
-  Edit([&](TMapEdit& edit) { maptools::PlaceStartPoint(edit, symmetry, at, player); });
+  Edit({"Startpunkt", "Start point"},
+       [&](TMapEdit& edit) { maptools::PlaceStartPoint(edit, symmetry, at, player); });
 }
 
 void TMapDocument::ReplaceEverywhere(const celluse::TChoice& choice,
                                      const celluse::TChoice& replacement) {
-  Edit([&](TMapEdit& edit) { celluse::ReplaceEverywhere(edit, choice, replacement); });
+  Edit({"Überall ersetzen", "Replace everywhere"},
+       [&](TMapEdit& edit) { celluse::ReplaceEverywhere(edit, choice, replacement); });
 }
 
 void TMapDocument::PaintItems(TSymmetry symmetry, TCellPos from, TCellPos to, std::uint8_t item,
@@ -62,7 +73,7 @@ void TMapDocument::RemoveItems(TSymmetry symmetry, const TCellSelection& cells) 
 TScatterPlan TMapDocument::Scatter(const TScatterSettings& settings) {
   TScatterPlan plan;
   const std::uint64_t before = mVersion;
-  Edit([&](TMapEdit& edit) {
+  Edit({"Streuen", "Scatter"}, [&](TMapEdit& edit) {
     plan = PlanScatter(edit.Current(), settings);
     edit.ExpectCells(plan.Cells.size());
     for (const TScatterCell& cell : plan.Cells) {

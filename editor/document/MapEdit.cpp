@@ -1,6 +1,7 @@
 #include "editor/document/MapEdit.h"
 
 #include "game/FusewickMapOps.h"
+#include "platform/Exceptions.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,30 +24,61 @@ std::int32_t KeyZ(std::uint32_t key) {
 
 }  // namespace
 
-TMapEdit::TMapEdit(TMap& map) : mMap(map) {}
+TMapEdit::TMapEdit(TMap& map) : mRead(map), mMap(&map) {}
+
+TMapEdit::TMapEdit(const TMap& map, TTrial) : mRead(map) {}
 
 TMapEdit::~TMapEdit() = default;
 
-TFieldType& TMapEdit::Cell(std::int32_t x, std::int32_t z) {
-  TFieldType& cell = FieldAt(mMap, x, z);
-  // Once the whole map is kept, it already holds every cell's "before".
-  if (!mMapBefore) {
-    mCellsBefore.try_emplace(CellKey(x, z), cell);
+TMap& TMapEdit::Writable() {
+  if (mMap == nullptr) {
+    throw platform::ERangeError();
+  }
+  return *mMap;
+}
+
+const TFieldType& TMapEdit::At(std::int32_t x, std::int32_t z) const {
+  const TFieldType& cell = FieldAt(mRead, x, z);
+  if (mMap == nullptr) {
+    if (const auto trial = mTrialCells.find(CellKey(x, z)); trial != mTrialCells.end()) {
+      return trial->second;
+    }
   }
   return cell;
 }
 
-TMap& TMapEdit::Settings() {
-  if (!mMapBefore && !mSettingsBefore) {
-    mSettingsBefore = TMapProperties::Of(mMap);
+TFieldType& TMapEdit::Cell(std::int32_t x, std::int32_t z) {
+  const TFieldType& cell = FieldAt(mRead, x, z);
+  if (mMap == nullptr) {
+    return mTrialCells.try_emplace(CellKey(x, z), cell).first->second;
   }
-  return mMap;
+  // Once the whole map is kept, it already holds every cell's "before".
+  if (!mMapBefore) {
+    mCellsBefore.try_emplace(CellKey(x, z), cell);
+  }
+  return FieldAt(*mMap, x, z);
+}
+
+TMap& TMapEdit::Settings() {
+  TMap& map = Writable();
+  if (!mMapBefore && !mSettingsBefore) {
+    mSettingsBefore = TMapProperties::Of(map);
+  }
+  return map;
+}
+
+void TMapEdit::ExpectCells(std::size_t cells) {
+  const std::size_t side = mRead.Fields.size();
+  if (mMap != nullptr && cells > 0 && cells * kWholeMapShare >= side * side) {
+    WholeMap();
+  }
 }
 
 TMap& TMapEdit::WholeMap() {
+  TMap& map = Writable();
   if (!mMapBefore) {
     // The copy is the map before the edit once the parts changed so far are put back.
-    mMapBefore = std::make_unique<TMap>(mMap);
+    mMapBefore = std::make_unique<TMap>(map);
     for (const auto& [key, before] : mCellsBefore) {
       FieldAt(*mMapBefore, KeyX(key), KeyZ(key)) = before;
     }
@@ -56,23 +88,16 @@ TMap& TMapEdit::WholeMap() {
     mCellsBefore.clear();
     mSettingsBefore.reset();
   }
-  return mMap;
-}
-
-void TMapEdit::ExpectCells(std::size_t cells) {
-  const std::size_t size = mMap.Fields.size();
-  if (cells > 0 && cells * kWholeMapShare >= size * size) {
-    WholeMap();
-  }
+  return map;
 }
 
 TMapDelta TMapEdit::Delta() const {
   if (mMapBefore) {
-    return TMapDelta::Between(*mMapBefore, mMap);
+    return TMapDelta::Between(*mMapBefore, mRead);
   }
   TMapDelta delta;
   if (mSettingsBefore) {
-    delta.RecordProperties(*mSettingsBefore, TMapProperties::Of(mMap));
+    delta.RecordProperties(*mSettingsBefore, TMapProperties::Of(mRead));
   }
   // Recorded in (x, z) order, so each cell is appended to the step's ordered list.
   std::vector<std::uint32_t> keys;
@@ -84,7 +109,23 @@ TMapDelta TMapEdit::Delta() const {
   for (const std::uint32_t key : keys) {
     const std::int32_t x = KeyX(key);
     const std::int32_t z = KeyZ(key);
-    delta.RecordCell(x, z, mCellsBefore.at(key), FieldAt(mMap, x, z));
+    delta.RecordCell(x, z, mCellsBefore.at(key), FieldAt(mRead, x, z));
   }
   return delta;
+}
+
+std::vector<TCellPreview> TMapEdit::TrialChanges() const {
+  std::vector<TCellPreview> changes;
+  for (const auto& [key, after] : mTrialCells) {
+    const TCellPos at{KeyX(key), KeyZ(key)};
+    const TFieldType& before = FieldAt(mRead, at.X, at.Z);
+    if (before.Texture != after.Texture || before.FieldType != after.FieldType ||
+        before.Object != after.Object || before.Special != after.Special) {
+      changes.push_back({at, before, after});
+    }
+  }
+  std::sort(changes.begin(), changes.end(), [](const TCellPreview& a, const TCellPreview& b) {
+    return a.At.X != b.At.X ? a.At.X < b.At.X : a.At.Z < b.At.Z;
+  });
+  return changes;
 }

@@ -3,12 +3,15 @@
 #include <utility>
 
 TMapChangeCommand::TMapChangeCommand(TMap& map, TMapDelta delta, Applied applied, TMergeKind kind,
-                                     std::uint64_t mergeKey)
+                                     std::uint64_t mergeKey, platform::TText name)
     : mMap(map),
       mDelta(std::move(delta)),
       mApplied(std::move(applied)),
       mKind(kind),
-      mMergeKey(mergeKey) {}
+      mMergeKey(mergeKey),
+      mName(name) {
+  setText(QString::fromUtf8(name.German));
+}
 
 void TMapChangeCommand::undo() {
   mDelta.Apply(mMap, TMapDelta::Direction::Undo);

@@ -4,6 +4,7 @@
 // make again. The change itself is made before the step is pushed.
 
 #include "editor/document/MapDelta.h"
+#include "platform/Language.h"
 
 #include <QUndoCommand>
 
@@ -19,8 +20,13 @@ class TMapChangeCommand : public QUndoCommand {
   // Runs after every undo and redo with the step and the direction it was applied in.
   using Applied = std::function<void(const TMapDelta& step, TMapDelta::Direction direction)>;
 
+  // `name` is what the history calls the step ("Pinsel", "Füllen", ...), in both languages.
   TMapChangeCommand(TMap& map, TMapDelta delta, Applied applied, TMergeKind kind = TMergeKind::None,
-                    std::uint64_t mergeKey = 0);
+                    std::uint64_t mergeKey = 0, platform::TText name = kUnnamedStep);
+
+  // What an edit without a name of its own is called.
+  static constexpr platform::TText kUnnamedStep{"Änderung", "Change"};
+  const platform::TText& Name() const { return mName; }
 
   void undo() override;
   void redo() override;
@@ -34,5 +40,6 @@ class TMapChangeCommand : public QUndoCommand {
   Applied mApplied;
   TMergeKind mKind;
   std::uint64_t mMergeKey;
+  platform::TText mName;
   bool mPushed = false;  // the push's redo finds the change already made
 };

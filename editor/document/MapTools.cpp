@@ -105,8 +105,9 @@ class TSymmetricWriter {
       const auto& column = map.Fields[static_cast<std::size_t>(x)];
       for (std::int32_t z = 0; z < mSize; ++z) {
         const std::uint8_t special = column[static_cast<std::size_t>(z)].Special;
+        // A trial reads the map as it was: the cell may hold what the change put there instead.
         if (IsPlayer(special) && mPlayerCells[special] &&
-            *mPlayerCells[special] != TCellPos{x, z}) {
+            *mPlayerCells[special] != TCellPos{x, z} && mEdit.At(x, z).Special == special) {
           mEdit.Cell(x, z).Special = special::kNone;
         }
       }
@@ -131,7 +132,7 @@ class TSymmetricWriter {
         mPlayerCells[special] = at;
       }
     }
-    if (!Changes(FieldAt(mEdit.Current(), at.X, at.Z), content, special, parts)) {
+    if (!Changes(mEdit.At(at.X, at.Z), content, special, parts)) {
       return;
     }
     TFieldType& cell = mEdit.Cell(at.X, at.Z);
@@ -316,13 +317,8 @@ TPaint TakePaint(const TMap& map, TCellPos at) {
 void Paste(TMapEdit& edit, TSymmetry symmetry, const TCellClipboard& clipboard, TCellPos pointer) {
   const TCellRect placed = clipboard.PlacedAt(pointer);
   TSymmetricWriter writer(edit, symmetry, CellCount(placed, edit));
-  for (std::int32_t dz = 0; dz < clipboard.Height(); ++dz) {
-    for (std::int32_t dx = 0; dx < clipboard.Width(); ++dx) {
-      if (clipboard.Has(dx, dz)) {
-        writer.Write({placed.Left + dx, placed.Top + dz}, clipboard.At(dx, dz), kAllParts);
-      }
-    }
-  }
+  clipboard.ForEachPlaced(
+      pointer, [&](TCellPos at, const TFieldType& cell) { writer.Write(at, cell, kAllParts); });
   writer.Finish();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace viewfit {
@@ -10,6 +11,8 @@ namespace {
 
 // Room left around a fitted map, as a part of the view's half size.
 constexpr double kFitMargin = 0.96;
+// Samples along each side of the view for its footprint on the ground.
+constexpr int kFootprintSamples = static_cast<int>(kFootprintPoints / 4);
 
 struct TFrustum {
   double focal;   // 1 / tan(half the vertical field of view)
@@ -17,6 +20,11 @@ struct TFrustum {
   double cosTilt;
   double sinTilt;
   double half;  // half the map size
+  double cosTurn;
+  double sinTurn;
+  double pivot;       // the turn's axis in the tilt's frame (TurnPivot)
+  double halfWidth;   // from above: half the view in cells
+  double halfHeight;  // from above
 };
 
 std::optional<TFrustum> FrustumOf(const TViewCamera& camera, std::int32_t mapSize, int width,
@@ -25,19 +33,40 @@ std::optional<TFrustum> FrustumOf(const TViewCamera& camera, std::int32_t mapSiz
     return std::nullopt;
   }
   const double tilt = camera.Tilt * std::numbers::pi / 180.0;
+  const double turn = camera.Turn * std::numbers::pi / 180.0;
   return TFrustum{1.0 / std::tan(camera::kFieldOfView * std::numbers::pi / 360.0),
-                  static_cast<double>(width) / height, std::cos(tilt), std::sin(tilt),
-                  static_cast<double>(mapSize) / 2.0};
+                  static_cast<double>(width) / height,
+                  std::cos(tilt),
+                  std::sin(tilt),
+                  static_cast<double>(mapSize) / 2.0,
+                  std::cos(turn),
+                  std::sin(turn),
+                  TurnPivot(camera),
+                  width / (2.0 * camera.CellPixels),
+                  height / (2.0 * camera.CellPixels)};
+}
+
+// A point relative to the scrolled map's origin, turned about the pivot as glRotatef turns it
+// (`sign` 1), or back (`sign` -1).
+TGroundPoint Turned(const TFrustum& f, double x, double z, double sign) {
+  const double s = sign * f.sinTurn;
+  const double dz = z - f.pivot;
+  return {f.cosTurn * x + s * dz, f.pivot - s * x + f.cosTurn * dz};
 }
 
 // Normalised device coordinates of a world point; none behind the eye.
 std::optional<TPixel> DeviceCoordinates(const TViewCamera& camera, const TFrustum& f, double x,
                                         double y, double z) {
-  const double localX = x - f.half + camera.ScrollX;
-  const double localZ = z - f.half + camera.ScrollZ;
-  const double eyeX = localX;
-  const double eyeY = y * f.cosTilt - localZ * f.sinTilt - camera::kEyeDrop;
-  const double eyeZ = y * f.sinTilt + localZ * f.cosTilt - camera.Distance;
+  TGroundPoint local{x - f.half + camera.ScrollX, z - f.half + camera.ScrollZ};
+  if (camera.Turn != 0) {
+    local = Turned(f, local.X, local.Z, 1);
+  }
+  if (camera.TopDown) {
+    return TPixel{local.X / f.halfWidth, -local.Z / f.halfHeight};
+  }
+  const double eyeX = local.X;
+  const double eyeY = y * f.cosTilt - local.Z * f.sinTilt - camera::kEyeDrop;
+  const double eyeZ = y * f.sinTilt + local.Z * f.cosTilt - camera.Distance;
   if (eyeZ >= 0) {
     return std::nullopt;
   }
@@ -60,6 +89,18 @@ bool MapFits(const TViewCamera& camera, std::int32_t mapSize, int width, int hei
   return true;
 }
 
+// The distance `factor` times as far, within the limits; each step moves by at least one unit, or
+// small distances would never change.
+int ZoomedDistance(int distance, double factor) {
+  const double wanted = std::round(distance * factor);
+  const int zoomed = static_cast<int>(std::clamp(wanted, static_cast<double>(kNearestDistance),
+                                                 static_cast<double>(kFarthestDistance)));
+  if (zoomed == distance && factor != 1.0) {
+    return std::clamp(distance + (factor < 1.0 ? -1 : 1), kNearestDistance, kFarthestDistance);
+  }
+  return zoomed;
+}
+
 }  // namespace
 
 std::optional<TGroundPoint> GroundPointAt(const TViewCamera& camera, std::int32_t mapSize,
@@ -70,18 +111,25 @@ std::optional<TGroundPoint> GroundPointAt(const TViewCamera& camera, std::int32_
   }
   const double ndcX = 2.0 * pixel.X / width - 1.0;
   const double ndcY = 1.0 - 2.0 * pixel.Y / height;
-  // The ray from the eye through the pixel, in eye space, meets the ground at eye * t.
-  const double rayX = ndcX * f->aspect / f->focal;
-  const double rayY = ndcY / f->focal;
-  const double denominator = f->sinTilt - rayY * f->cosTilt;
-  const double t = (camera::kEyeDrop * f->cosTilt + camera.Distance * f->sinTilt) / denominator;
-  if (denominator <= 0 || !std::isfinite(t) || t <= 0) {
-    return std::nullopt;
+  TGroundPoint local;
+  if (camera.TopDown) {
+    local = {ndcX * f->halfWidth, -ndcY * f->halfHeight};
+  } else {
+    // The ray from the eye through the pixel, in eye space, meets the ground at eye * t.
+    const double rayX = ndcX * f->aspect / f->focal;
+    const double rayY = ndcY / f->focal;
+    const double denominator = f->sinTilt - rayY * f->cosTilt;
+    const double t = (camera::kEyeDrop * f->cosTilt + camera.Distance * f->sinTilt) / denominator;
+    if (denominator <= 0 || !std::isfinite(t) || t <= 0) {
+      return std::nullopt;
+    }
+    local = {t * rayX,
+             -(t * rayY + camera::kEyeDrop) * f->sinTilt + (camera.Distance - t) * f->cosTilt};
   }
-  const double localX = t * rayX;
-  const double localZ =
-      -(t * rayY + camera::kEyeDrop) * f->sinTilt + (camera.Distance - t) * f->cosTilt;
-  return TGroundPoint{localX + f->half - camera.ScrollX, localZ + f->half - camera.ScrollZ};
+  if (camera.Turn != 0) {
+    local = Turned(*f, local.X, local.Z, -1);
+  }
+  return TGroundPoint{local.X + f->half - camera.ScrollX, local.Z + f->half - camera.ScrollZ};
 }
 
 std::optional<TPixel> ProjectPoint(const TViewCamera& camera, std::int32_t mapSize, int width,
@@ -101,6 +149,13 @@ TViewCamera FitMap(const TViewCamera& camera, std::int32_t mapSize, int width, i
   TViewCamera fitted = camera;
   fitted.ScrollX = 0;
   fitted.ScrollZ = 0;
+  if (camera.TopDown) {
+    if (width > 0 && height > 0) {
+      fitted.CellPixels = std::clamp(CellPixelsShowingWholeMap(fitted, mapSize, width, height),
+                                     kSmallestCellPixels, kLargestCellPixels);
+    }
+    return fitted;
+  }
   fitted.Distance = kFarthestDistance;
   if (width <= 0 || height <= 0) {
     return fitted;
@@ -118,13 +173,12 @@ TViewCamera FitMap(const TViewCamera& camera, std::int32_t mapSize, int width, i
 TViewCamera ZoomTowards(const TViewCamera& camera, std::int32_t mapSize, int width, int height,
                         TPixel pointer, double factor) {
   TViewCamera zoomed = camera;
-  const double wanted = std::round(camera.Distance * factor);
-  zoomed.Distance = static_cast<int>(std::clamp(wanted, static_cast<double>(kNearestDistance),
-                                                static_cast<double>(kFarthestDistance)));
-  // Each step moves by at least one unit, or small distances would never change.
-  if (zoomed.Distance == camera.Distance && factor != 1.0) {
-    zoomed.Distance =
-        std::clamp(camera.Distance + (factor < 1.0 ? -1 : 1), kNearestDistance, kFarthestDistance);
+  if (camera.TopDown) {
+    zoomed.CellPixels = static_cast<float>(std::clamp(camera.CellPixels / factor,
+                                                      static_cast<double>(kSmallestCellPixels),
+                                                      static_cast<double>(kLargestCellPixels)));
+  } else {
+    zoomed.Distance = ZoomedDistance(camera.Distance, factor);
   }
   const std::optional<TGroundPoint> before = GroundPointAt(camera, mapSize, width, height, pointer);
   const std::optional<TGroundPoint> after = GroundPointAt(zoomed, mapSize, width, height, pointer);
@@ -134,6 +188,31 @@ TViewCamera ZoomTowards(const TViewCamera& camera, std::int32_t mapSize, int wid
     zoomed.ScrollZ = static_cast<float>(camera.ScrollZ + (after->Z - before->Z));
   }
   return zoomed;
+}
+
+std::vector<TGroundPoint> ViewFootprint(const TViewCamera& camera, std::int32_t mapSize, int width,
+                                        int height) {
+  std::vector<TGroundPoint> points;
+  if (width <= 0 || height <= 0) {
+    return points;
+  }
+  const double w = width;
+  const double h = height;
+  // The corners in clockwise order; each side from its corner to the next.
+  const TPixel corners[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+  for (std::size_t side = 0; side < std::size(corners); ++side) {
+    const TPixel from = corners[side];
+    const TPixel to = corners[(side + 1) % std::size(corners)];
+    for (int i = 0; i < kFootprintSamples; ++i) {
+      const double t = static_cast<double>(i) / kFootprintSamples;
+      const TPixel pixel{from.X + t * (to.X - from.X), from.Y + t * (to.Y - from.Y)};
+      if (const std::optional<TGroundPoint> ground =
+              GroundPointAt(camera, mapSize, width, height, pixel)) {
+        points.push_back(*ground);
+      }
+    }
+  }
+  return points;
 }
 
 }  // namespace viewfit

@@ -1,8 +1,11 @@
 // The brush: paints a square of 1, 3 or 5 cells along the pointer's way; a press is one step.
+// Before the press it shows the cells it would paint, the symmetric ones too.
 
 #include "editor/document/MapDocument.h"
 #include "editor/tools/Tool.h"
 #include "editor/tools/ToolState.h"
+
+#include <tuple>
 
 namespace {
 
@@ -28,6 +31,22 @@ class TBrushTool final : public TStrokeTool {
   QString StatusName(const TToolState& state, platform::TLanguage language) const override {
     return TTool::StatusName(state, language) + QStringLiteral(" %1 × %1").arg(state.BrushSize);
   }
+
+  void DrawOverlay(const TOverlayContext& context) const override {
+    const maptools::TPaint paint = context.Host.SelectedPaint();
+    if (!context.Hover || context.Held || paint.Texture.empty()) {
+      return;
+    }
+    const TCellPos at = *context.Hover;
+    const TSymmetry symmetry = context.State.Symmetry;
+    const std::int32_t size = context.State.BrushSize;
+    mPreview.Show(context.Document, std::tuple{at, size, symmetry, paint}, [&](TMapEdit& edit) {
+      maptools::PaintLine(edit, symmetry, at, at, size, paint);
+    });
+  }
+
+ private:
+  mutable TPreview<std::tuple<TCellPos, std::int32_t, TSymmetry, maptools::TPaint>> mPreview;
 };
 
 }  // namespace

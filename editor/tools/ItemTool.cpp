@@ -18,7 +18,7 @@ class TItemTool final : public TStrokeTool {
                                   "der Radierer nimmt Gegenstände weg",
                                   "puts the chosen item on floor and bombable blocks; the eraser "
                                   "takes items away"},
-                                 QKeySequence(Qt::Key_E)};
+                                 QKeySequence(Qt::Key_P)};
     return kInfo;
   }
 

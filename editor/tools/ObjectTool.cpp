@@ -1,10 +1,12 @@
 // Object placement: a click places the selected object on the first cell the press reaches, once;
-// the object stands on the marked cell before the click.
+// before the click the object stands translucent on the cell under the pointer and its symmetric
+// cells.
 
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolList.h"
 #include "editor/tools/ToolState.h"
-#include "game/ViewFrame.h"
+
+#include <tuple>
 
 namespace {
 
@@ -36,9 +38,14 @@ class TObjectTool final : public TTool {
   void Release(TToolContext&, const TToolEvent&) override { mPending = false; }
 
   void DrawOverlay(const TOverlayContext& context) const override {
-    if (context.Marked) {
-      DrawModelOnCell(context.Host.SelectedObject(), context.Marked->X, context.Marked->Z);
+    const std::string object = context.Host.SelectedObject();
+    if (!context.Hover || object.empty()) {
+      return;
     }
+    const TCellPos at = *context.Hover;
+    const TSymmetry symmetry = context.State.Symmetry;
+    mPreview.Show(context.Document, std::tuple{at, symmetry, object},
+                  [&](TMapEdit& edit) { maptools::PlaceObject(edit, symmetry, at, object); });
   }
 
   QString StatusName(const TToolState&, platform::TLanguage language) const override {
@@ -47,6 +54,7 @@ class TObjectTool final : public TTool {
 
  private:
   bool mPending = false;  // pressed beside the map: the first cell reached gets the object
+  mutable TPreview<std::tuple<TCellPos, TSymmetry, std::string>> mPreview;
 };
 
 }  // namespace

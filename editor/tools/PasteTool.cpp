@@ -1,8 +1,12 @@
-// The paste: the clipboard follows the pointer, shown by its outline, and a click puts it down.
+// The paste: the clipboard follows the pointer, shown by the outline of the cells it writes (its
+// holes left out) and those cells as they would be, turned and flipped as R and F say, the
+// symmetric ones too; a click puts it down.
 
 #include "editor/document/MapDocument.h"
 #include "editor/tools/ToolList.h"
 #include "editor/tools/ToolState.h"
+
+#include <tuple>
 
 namespace {
 
@@ -26,11 +30,20 @@ class TPasteTool final : public TTool {
   }
 
   void DrawOverlay(const TOverlayContext& context) const override {
-    if (context.Hover) {
-      DrawCellRect(context.State.Clipboard.PlacedAt(*context.Hover), context.Document.MapSize(),
-                   kOutlineColour);
+    if (!context.Hover) {
+      return;
     }
+    const TCellPos at = *context.Hover;
+    const TSymmetry symmetry = context.State.Symmetry;
+    const TCellClipboard& clipboard = context.State.Clipboard;
+    mPreview.Show(context.Document, std::tuple{at, symmetry, clipboard.Revision()},
+                  [&](TMapEdit& edit) { maptools::Paste(edit, symmetry, clipboard, at); });
+    mOutline.Draw(clipboard.PlacedCells(at), context.Document.MapSize(), kOutlineColour);
   }
+
+ private:
+  mutable TCellSetOutline mOutline;
+  mutable TPreview<std::tuple<TCellPos, TSymmetry, std::uint64_t>> mPreview;
 };
 
 }  // namespace

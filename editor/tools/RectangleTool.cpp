@@ -1,9 +1,11 @@
 // The rectangle: press, drag, release paints every cell between the press and the release; the
-// outline shows it while dragged.
+// outline and the cells it would paint, the symmetric ones too, show it while dragged.
 
 #include "editor/document/MapDocument.h"
 #include "editor/tools/Tool.h"
 #include "editor/tools/ToolState.h"
+
+#include <tuple>
 
 namespace {
 
@@ -50,9 +52,18 @@ class TRectangleTool final : public TTool {
   void Cancel() override { mAnchor.reset(); }
 
   void DrawOverlay(const TOverlayContext& context) const override {
-    if (const std::optional<TCellRect> area = Area(); area && context.Held) {
-      DrawCellRect(*area, context.Document.MapSize(), kOutlineColour);
+    const std::optional<TCellRect> area = Area();
+    if (!area || !context.Held) {
+      return;
     }
+    const maptools::TPaint paint = context.Host.SelectedPaint();
+    const TSymmetry symmetry = context.State.Symmetry;
+    if (!paint.Texture.empty()) {
+      mPreview.Show(context.Document, std::tuple{*area, symmetry, paint}, [&](TMapEdit& edit) {
+        maptools::PaintRectangle(edit, symmetry, *area, paint);
+      });
+    }
+    DrawCellRect(*area, context.Document.MapSize(), kOutlineColour);
   }
 
  private:
@@ -62,6 +73,7 @@ class TRectangleTool final : public TTool {
 
   std::optional<TCellPos> mAnchor;  // where the press began
   std::optional<TCellPos> mLast;    // the last cell the pointer reached while pressed
+  mutable TPreview<std::tuple<TCellRect, TSymmetry, maptools::TPaint>> mPreview;
 };
 
 }  // namespace

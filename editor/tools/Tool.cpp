@@ -39,3 +39,27 @@ void DrawCellRect(const TCellRect& area, std::int32_t mapSize, overlay::TColour 
   const TCellRect on = area.ClippedTo(mapSize);
   overlay::DrawCellOutline(on.Left, on.Top, on.Right, on.Bottom, colour);
 }
+
+void TCellSetOutline::Draw(const TCellSelection& cells, std::int32_t mapSize,
+                           overlay::TColour colour) {
+  if (cells.IsRectangle()) {
+    DrawCellRect(cells.Bounds(), mapSize, colour);
+    return;
+  }
+  if (!(mOutlined == cells) || mMapSize != mapSize) {
+    mOutlined = cells;
+    mMapSize = mapSize;
+    mLines.clear();
+    for (const TCellSelection::TEdge& edge : cells.ClippedTo(mapSize).Outline()) {
+      mLines.push_back({edge.X0, edge.Z0, edge.X1, edge.Z1});
+    }
+  }
+  overlay::DrawCellLines(mLines, colour);
+}
+
+std::uint64_t PreviewMapVersion(const TMapDocument& document) { return document.Version(); }
+
+std::vector<TCellPreview> PreviewTrial(const TMapDocument& document,
+                                       const std::function<void(TMapEdit&)>& change) {
+  return document.Trial(change);
+}

@@ -7,19 +7,24 @@
 // tool in use; the window builds the bar, the menu, the shortcuts and the texts from TToolInfo.
 
 #include "editor/document/CellClipboard.h"
+#include "editor/document/CellSelection.h"
 #include "editor/document/MapTools.h"
 #include "game/Symmetry.h"
 #include "game/ViewOverlay.h"
+#include "game/ViewPreview.h"
 #include "platform/Language.h"
 
 #include <QKeySequence>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TMapDocument;
+class TMapEdit;
 struct TToolState;
 
 // What a tool is called and how it is reached.
@@ -112,3 +117,46 @@ class TStrokeTool : public TTool {
 
 // The outline of the part of `area` on the map.
 void DrawCellRect(const TCellRect& area, std::int32_t mapSize, overlay::TColour colour);
+
+// The outline of the part of `cells` on the map: a rectangle's four sides, or every border of a
+// set, worked out again only when the cells change.
+class TCellSetOutline {
+ public:
+  void Draw(const TCellSelection& cells, std::int32_t mapSize, overlay::TColour colour);
+
+ private:
+  TCellSelection mOutlined;
+  std::int32_t mMapSize = 0;
+  std::vector<overlay::TCellLine> mLines;
+};
+
+// The document's map version and a trial of a change on it (Tool.cpp), for TPreview, so that
+// this header needs no document.
+std::uint64_t PreviewMapVersion(const TMapDocument& document);
+std::vector<TCellPreview> PreviewTrial(const TMapDocument& document,
+                                       const std::function<void(TMapEdit&)>& change);
+
+// A tool's preview: what its click would do, worked out by the very rule the click runs on a trial
+// of the document's map (TMapDocument::Trial), again only when what it depends on (`key`: the
+// cell, the tool's choices) or the map changed; drawn translucent over the map.
+template <typename Key>
+class TPreview {
+ public:
+  void Show(const TMapDocument& document, const Key& key,
+            const std::function<void(TMapEdit&)>& change) {
+    const std::uint64_t version = PreviewMapVersion(document);
+    if (!mKey || !(*mKey == key) || mVersion != version) {
+      mCells = PreviewTrial(document, change);
+      mKey = key;
+      mVersion = version;
+    }
+    preview::DrawCellPreviews(mCells);
+  }
+  // What the last Show drew.
+  const std::vector<TCellPreview>& Cells() const { return mCells; }
+
+ private:
+  std::optional<Key> mKey;
+  std::uint64_t mVersion = 0;
+  std::vector<TCellPreview> mCells;
+};

@@ -55,7 +55,14 @@ void TToolManager::Delete(std::optional<TCellPos> marked) {
 
 void TToolManager::PlaceStartPoint(std::uint8_t player, TCellPos cell) {
   mState.Player = player;
+  mStartPointShown.reset();
   ClickOnce(*mStartPoint, cell);
+}
+
+void TToolManager::ShowStartPoint(std::uint8_t player, std::optional<TCellPos> cell) {
+  mState.Player = player;
+  mStartPointShown = cell;
+  emit Changed();
 }
 
 void TToolManager::SelectCells(const TCellSelection& cells) {

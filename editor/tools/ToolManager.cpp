@@ -166,17 +166,12 @@ void TToolManager::DrawOverlay(std::optional<TCellPos> marked, bool held) const 
   if (mState.Grid) {
     overlay::DrawCellGrid(size);
   }
-  if (mState.Selection && mState.Selection->IsRectangle()) {
-    DrawCellRect(mState.Selection->Bounds(), size, kSelectionColour);
-  } else if (mState.Selection) {
-    if (!(mOutlined == *mState.Selection)) {
-      mOutlined = *mState.Selection;
-      mOutline.clear();
-      for (const TCellSelection::TEdge& edge : mOutlined.ClippedTo(size).Outline()) {
-        mOutline.push_back({edge.X0, edge.Z0, edge.X1, edge.Z1});
-      }
-    }
-    overlay::DrawCellLines(mOutline, kSelectionColour);
+  if (mState.Selection) {
+    mSelectionOutline.Draw(*mState.Selection, size, kSelectionColour);
+  }
+  if (mStartPointShown) {
+    mStartPoint->DrawOverlay({mDocument, mState, mHost, mStartPointShown, marked, false});
+    return;
   }
   InUse().DrawOverlay({mDocument, mState, mHost, mHover, marked, held});
 }

@@ -78,6 +78,9 @@ class TToolManager : public QObject {
   void Delete(std::optional<TCellPos> marked);
   // The view's pop-up menu: the player's start point on `cell`.
   void PlaceStartPoint(std::uint8_t player, TCellPos cell);
+  // The pop-up menu's item under the pointer: where the player's start point would go is shown on
+  // `cell`, instead of what the tool in use would do, until the cell is none.
+  void ShowStartPoint(std::uint8_t player, std::optional<TCellPos> cell);
   // The palettes' "select all cells": `cells` become the selection tool's selection, with that
   // tool chosen; nothing is selected when they are empty.
   void SelectCells(const TCellSelection& cells);
@@ -108,9 +111,8 @@ class TToolManager : public QObject {
   std::unique_ptr<TTool> mObject;
   std::unique_ptr<TTool> mStartPoint;
   std::optional<TCellPos> mHover;
-  // The outline of the selection drawn last, kept while the selection stays.
-  mutable TCellSelection mOutlined;
-  mutable std::vector<overlay::TCellLine> mOutline;
+  std::optional<TCellPos> mStartPointShown;
+  mutable TCellSetOutline mSelectionOutline;
   TTool* mPressed = nullptr;  // not owned: one of the tools above, while its press lasts
   std::uint64_t mStroke = 0;
   // The history before the first of the presses that followed each other quickly enough to make

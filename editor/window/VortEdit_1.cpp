@@ -5,12 +5,14 @@
 #include "editor/document/MapDocument.h"
 #include "editor/document/RecentMaps.h"
 #include "editor/tools/ToolManager.h"
+#include "editor/window/VortEdit_FieldTypeLegend.h"
 #include "editor/window/VortEdit_KeyPreview.h"
 #include "editor/window/VortEdit_LiveContent.h"
 #include "editor/window/VortEdit_Preferences.h"
 #include "editor/window/VortEdit_Splash.h"
 #include "editor/window/VortEdit_StatusLine.h"
 #include "editor/window/VortEdit_ToolBar.h"
+#include "editor/window/VortEdit_ViewMenu.h"
 
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapOps.h"
@@ -100,6 +102,7 @@ TVortEditor::TVortEditor(StartOptions options, TSplashScreen* splash)
   BuildLayout();
   BuildTools();
   BuildPanels();
+  BuildViewMenu();
   BindEvents();
   RebuildRecentMenu();
   new TKeyPreview(*this, {OpenGLViewWindow, ObjectPreviewWindow},

@@ -5,6 +5,7 @@
 
 #include "editor/window/VortEdit_Captions.h"
 #include "editor/window/VortEdit_GLWindow.h"
+#include "game/Camera.h"
 #include "game/Symmetry.h"
 #include "render/GLContext.h"
 
@@ -36,6 +37,7 @@ class QTimer;
 class QWidget;
 
 class TEditorPanel;
+class TFieldTypeLegend;
 class TLiveContent;
 class THelpWindow;
 class TMapDocument;
@@ -47,6 +49,7 @@ class TThumbnailLoader;
 class TToolBar;
 class TToolHost;
 class TToolManager;
+class TViewMenu;
 struct TMapChange;
 struct TVortEditorTestAccess;
 
@@ -107,6 +110,27 @@ class TVortEditor : public QMainWindow {
   void RenderMapView();
   // Selection name of the nearest cell under (MouseX, MouseY), or -1 (VortEdit_1_View.cpp).
   std::int32_t PickSelectionName();
+
+  // The view's camera: the perspective camera of the design's fields with the turn, or the map
+  // from above (VortEdit_1_Camera.cpp).
+  TViewCamera ViewCamera() const;
+  // The view's size in device pixels.
+  QSize ViewSize() const { return {ViewWidth(), ViewHeight()}; }
+  // Turns about the vertical axis through the view's centre; a quarter turn goes on to the next
+  // multiple of 90 degrees; north is the turn of the design's camera.
+  void TurnView(float degrees);
+  void TurnViewQuarter(bool right);
+  void FaceNorth();
+  // The map from above with an orthographic projection, or back to the perspective view as it
+  // was.
+  void SetTopDown(bool on);
+  bool TopDown() const { return mTopDownOn; }
+  // Blocks, bombable blocks, water and holes tinted over the map, with a legend in the status bar
+  // (VortEdit_1_ViewOverlays.cpp).
+  void SetFieldTypesShown(bool shown);
+  bool FieldTypesShown() const { return mFieldTypesShown; }
+  // The "Ansicht" menu.
+  TViewMenu& ViewMenu() const { return *mViewMenu; }
 
   // True when the command line asks for the object preview ("-noobjectpreview" turns it off).
   static bool ObjectPreviewRequested(const QStringList& arguments);
@@ -281,6 +305,10 @@ class TVortEditor : public QMainWindow {
   // still being made (VortEdit_1_Loading.cpp).
   bool Loading() const;
 
+ signals:
+  // The turn or the top-down view changed.
+  void ViewChanged();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Marks the view for a new frame on input and on window changes.
@@ -326,10 +354,7 @@ class TVortEditor : public QMainWindow {
   void RunFrame();
   // What the view's picture follows besides the map, input and window changes.
   struct TViewWatch {
-    int distance = 0;
-    int tilt = 0;
-    float scrollX = 0;
-    float scrollZ = 0;
+    TViewCamera camera;
     int width = 0;
     int height = 0;
     std::int32_t picked = -1;
@@ -348,6 +373,23 @@ class TVortEditor : public QMainWindow {
   // The tools' keys and pop-up menu (VortEdit_1_Commands.cpp).
   void DeleteKeyDown();
   void PlaceStartPoint(std::uint8_t player);
+
+  // The camera's parts (VortEdit_1_Camera.cpp): the camera taken back into the fields it came
+  // from; an opened map seen whole from above; the zoom steps of the top-down view (false in the
+  // perspective view); a right-drag's scroll along the view's own directions; the middle button
+  // dragged sideways turns the view.
+  void TakeCamera(const TViewCamera& camera);
+  void FollowOpenedMapFromAbove();
+  bool ZoomFromAbove(bool farther);
+  void ScrollView(double right, double down);
+  void ResetScroll();
+  void BeginOrbit(int x);
+  void Orbit(int x);
+  void EndOrbit();
+
+  // The "Ansicht" menu and the view's own marks (VortEdit_1_ViewOverlays.cpp).
+  void BuildViewMenu();
+  void DrawViewOverlays() const;
 
   // The view (VortEdit_1_View.cpp).
   void SetViewCursor(Qt::CursorShape shape);
@@ -394,6 +436,19 @@ class TVortEditor : public QMainWindow {
   float ScrollX = 0.0f;
   float ScrollZ = 0.0f;
   QString Language;
+  // The turn of both views, and the top-down view's own camera.
+  float mTurn = 0.0f;
+  bool mTopDownOn = false;
+  bool mTopDownFitted = false;  // the top-down view has shown the whole map once
+  TViewCamera mTopDownCamera{.TopDown = true};
+  struct TOrbit {
+    int anchorX = 0;
+    float startTurn = 0;
+  };
+  std::optional<TOrbit> mOrbit;  // while the middle button turns the view
+  bool mFieldTypesShown = false;
+  std::unique_ptr<TViewMenu> mViewMenu;
+  std::unique_ptr<TFieldTypeLegend> mFieldTypeLegend;
 
   StartOptions mOptions;
   TCaptionTable mCaptions;

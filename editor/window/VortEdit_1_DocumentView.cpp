@@ -116,6 +116,7 @@ void TVortEditor::FollowOpenedMap() {
   ScrollX = 0.0f;
   ScrollZ = 0.0f;
   CameraDistance = 10;
+  FollowOpenedMapFromAbove();
   MapSizeEdit->setText(QString::number(mDocument->MapSize()));
   ShowAuthor(*MapAuthor, mDocument->Map().Author);
   SetDialogFileName(*MapSaveDialog, CurrentMapFile);

@@ -115,7 +115,7 @@ bool TVortEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TVortEditor::TViewWatch TVortEditor::WatchView() const {
-  return {CameraDistance, CameraTilt, ScrollX, ScrollZ, ViewWidth(), ViewHeight(), PickedName};
+  return {ViewCamera(), ViewWidth(), ViewHeight(), PickedName};
 }
 
 void TVortEditor::ApplicationEvents1Idle(bool& done) {
@@ -178,8 +178,8 @@ void TVortEditor::ReturnMemoryWhenQuiet(std::int64_t now) {
 }
 
 void TVortEditor::RenderMapView() {
-  DrawViewFrame(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, ViewWidth(),
-                ViewHeight());
+  DrawViewFrame(ViewCamera(), ViewWidth(), ViewHeight());
+  DrawViewOverlays();
   mTools->DrawOverlay(MarkedCell(), PaintActive);
   DrawPanelMarks();
   ViewDC->SwapBuffers();

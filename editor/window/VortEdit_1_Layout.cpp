@@ -6,6 +6,7 @@
 #include "editor/window/VortEdit_Icons.h"
 #include "editor/window/VortEdit_PaletteSearch.h"
 #include "editor/window/VortEdit_PaletteUse.h"
+#include "editor/window/VortEdit_PictureDialog.h"
 #include "editor/window/VortEdit_Thumbnail.h"
 #include "game/FusewickMapOps.h"
 
@@ -147,6 +148,7 @@ void TVortEditor::BuildLayout() {
   BuildDialogs();
   BuildCaptionTable();
   AddGenerateMapCommand(*this);
+  AddSavePictureCommand(*this);
   UpdateCaption();
 }
 

@@ -33,10 +33,7 @@ void TVortEditor::BuildPanels() {
 }
 
 void TVortEditor::ShowCell(std::int32_t x, std::int32_t z) {
-  const TViewCamera centred = CameraCentredOn(
-      TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, mDocument->MapSize(), x, z);
-  ScrollX = centred.ScrollX;
-  ScrollZ = centred.ScrollZ;
+  TakeCamera(CameraCentredOn(ViewCamera(), mDocument->MapSize(), x, z));
 }
 
 void TVortEditor::DrawPanelMarks() const {

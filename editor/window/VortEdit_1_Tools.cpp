@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -68,6 +69,17 @@ void TVortEditor::BuildTools() {
   Button1->setCheckable(true);
   connect(mTools, &TToolManager::Changed, Button1,
           [this] { Button1->setChecked(mTools->State().ObjectMode); });
+  // The pop-up's player under the pointer shows where the start points would go.
+  connect(Startpunktplatzieren1, &QMenu::hovered, this, [this](QAction* item) {
+    const QAction* const players[] = {Spieler11, Spieler21, Spieler31, Spieler41};
+    for (std::size_t index = 0; index < std::size(players); ++index) {
+      if (item == players[index]) {
+        mTools->ShowStartPoint(static_cast<std::uint8_t>(index + 1), MarkedCell());
+      }
+    }
+  });
+  connect(MapPopUp, &QMenu::aboutToHide, this,
+          [this] { mTools->ShowStartPoint(mTools->State().Player, std::nullopt); });
 }
 
 std::optional<TCellPos> TVortEditor::PointerCell() const {

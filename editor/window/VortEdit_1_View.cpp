@@ -47,12 +47,14 @@ void TVortEditor::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
   switch (key) {
     case Qt::Key_Plus:
       // The keypad's plus moves the camera away, as a wheel turn down does.
-      if (keypad && PointerInsideView(QPoint(MouseX, MouseY)) && CameraDistance < kDistanceFar) {
+      if (keypad && PointerInsideView(QPoint(MouseX, MouseY)) && !ZoomFromAbove(true) &&
+          CameraDistance < kDistanceFar) {
         CameraDistance += kDistanceStep;
       }
       break;
     case Qt::Key_Minus:
-      if (keypad && PointerInsideView(QPoint(MouseX, MouseY)) && CameraDistance > kDistanceNear) {
+      if (keypad && PointerInsideView(QPoint(MouseX, MouseY)) && !ZoomFromAbove(false) &&
+          CameraDistance > kDistanceNear) {
         CameraDistance -= kDistanceStep;
       }
       break;
@@ -67,8 +69,7 @@ void TVortEditor::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
       }
       break;
     case Qt::Key_Home:
-      ScrollX = 0.0f;
-      ScrollZ = 0.0f;
+      ResetScroll();
       break;
     case Qt::Key_Delete:
       DeleteKeyDown();
@@ -98,7 +99,7 @@ void TVortEditor::FormMouseWheelDown(Qt::KeyboardModifiers shift, QPoint mousePo
   if (!PointerInsideView(local)) {
     return;
   }
-  if (CameraDistance < kDistanceFar) {
+  if (!ZoomFromAbove(true) && CameraDistance < kDistanceFar) {
     CameraDistance += kDistanceStep;
   }
   handled = true;
@@ -113,7 +114,7 @@ void TVortEditor::FormMouseWheelUp(Qt::KeyboardModifiers shift, QPoint mousePos,
   if (!PointerInsideView(local)) {
     return;
   }
-  if (CameraDistance > kDistanceNear) {
+  if (!ZoomFromAbove(false) && CameraDistance > kDistanceNear) {
     CameraDistance -= kDistanceStep;
   }
   handled = true;
@@ -130,12 +131,15 @@ void TVortEditor::OpenGLViewMouseDown(Qt::MouseButton button, Qt::KeyboardModifi
     mTools->Press(PointerCell(), shift);
   } else if (button == Qt::RightButton) {
     RightButtonDown = true;
+  } else if (button == Qt::MiddleButton) {
+    BeginOrbit(x);
   }
 }
 
 void TVortEditor::OpenGLViewMouseMove(Qt::KeyboardModifiers, int x, int y) {
   MouseX = x;
   MouseY = y;
+  Orbit(x);
   PickedName = PickSelectionName();
   mTools->Move(PointerCell(), PaintActive);
 }
@@ -145,6 +149,8 @@ void TVortEditor::OpenGLViewMouseUp(Qt::MouseButton button, Qt::KeyboardModifier
     RightButtonDown = false;
   } else if (button == Qt::LeftButton) {
     mTools->Release(PaintActive);
+  } else if (button == Qt::MiddleButton) {
+    EndOrbit();
   }
   PaintActive = false;
 }
@@ -154,8 +160,7 @@ void TVortEditor::MouseScrollTimer() {
     SetViewCursor(Qt::SizeAllCursor);
     const int dx = MouseX - ScrollAnchorX;
     const int dy = MouseY - ScrollAnchorY;
-    ScrollX = static_cast<float>(ScrollX - kScrollPerPixel * dx);
-    ScrollZ = static_cast<float>(ScrollZ - kScrollPerPixel * dy);
+    ScrollView(-(kScrollPerPixel * dx), -(kScrollPerPixel * dy));
   } else {
     ScrollAnchorX = MouseX;
     ScrollAnchorY = MouseY;
@@ -170,8 +175,7 @@ std::int32_t TVortEditor::PickSelectionName() {
   if (!ViewRC || !OpenGLViewWindow->isExposed() || ViewHeight() <= 0) {
     return -1;
   }
-  return PickCellName(mDocument->Map(), TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ},
-                      MouseX, MouseY, ViewWidth(), ViewHeight());
+  return PickCellName(mDocument->Map(), ViewCamera(), MouseX, MouseY, ViewWidth(), ViewHeight());
 }
 
 bool TVortEditor::ZoomAtPointer(QPoint mousePos, bool nearer) {
@@ -179,21 +183,12 @@ bool TVortEditor::ZoomAtPointer(QPoint mousePos, bool nearer) {
   if (!PointerInsideView(local)) {
     return false;
   }
-  const TViewCamera zoomed = viewfit::ZoomTowards(
-      TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ}, mDocument->MapSize(), ViewWidth(),
-      ViewHeight(), {static_cast<double>(local.x()), static_cast<double>(local.y())},
-      nearer ? kZoomNearer : kZoomFarther);
-  CameraDistance = zoomed.Distance;
-  ScrollX = zoomed.ScrollX;
-  ScrollZ = zoomed.ScrollZ;
+  TakeCamera(viewfit::ZoomTowards(ViewCamera(), mDocument->MapSize(), ViewWidth(), ViewHeight(),
+                                  {static_cast<double>(local.x()), static_cast<double>(local.y())},
+                                  nearer ? kZoomNearer : kZoomFarther));
   return true;
 }
 
 void TVortEditor::FitMap() {
-  const TViewCamera fitted =
-      viewfit::FitMap(TViewCamera{CameraDistance, CameraTilt, ScrollX, ScrollZ},
-                      mDocument->MapSize(), ViewWidth(), ViewHeight());
-  CameraDistance = fitted.Distance;
-  ScrollX = fitted.ScrollX;
-  ScrollZ = fitted.ScrollZ;
+  TakeCamera(viewfit::FitMap(ViewCamera(), mDocument->MapSize(), ViewWidth(), ViewHeight()));
 }

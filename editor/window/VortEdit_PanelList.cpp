@@ -6,6 +6,7 @@
 TEditorPanel* MakeMapCheckPanel(const TPanelHost& host);
 TEditorPanel* MakeFairnessPanel(const TPanelHost& host);
 TEditorPanel* MakeConflictPanel(const TPanelHost& host);
+TEditorPanel* MakeHistoryPanel(const TPanelHost& host);
 
 std::vector<TEditorPanel*> MakePanels(const TPanelHost& host) {
   // The order of their items in the "Karte" menu.
@@ -13,5 +14,6 @@ std::vector<TEditorPanel*> MakePanels(const TPanelHost& host) {
   panels.push_back(MakeMapCheckPanel(host));
   panels.push_back(MakeFairnessPanel(host));
   panels.push_back(MakeConflictPanel(host));
+  panels.push_back(MakeHistoryPanel(host));
   return panels;
 }

@@ -56,6 +56,70 @@ TEST(Camera, ModelViewLooksAtTheMapCentreFromDistanceAndTilt) {
   }
 }
 
+// A turned camera turns about the vertical axis through the ground point in the middle of the view,
+// between the tilt and the scroll; from above, the eye stands high over the view's centre.
+TEST(Camera, TurnAndTopDownAreStepsOfTheirOwn) {
+  struct Case {
+    const char* what;
+    TViewCamera camera;
+    std::vector<std::pair<std::string, Args>> steps;  // after glLoadIdentity
+  };
+  // At tilt 30 the middle of the view lies 0.5 / sin(30) = 1 cell before the axis's foot.
+  const Case cases[] = {
+      {"turned",
+       {40, 30, 1.5f, -2, 37},
+       {{"glTranslatef", {0, -0.5, -40}},
+        {"glRotatef", {30, 1, 0, 0}},
+        {"glTranslatef", {0, 0, -1}},
+        {"glRotatef", {37, 0, 1, 0}},
+        {"glTranslatef", {0, 0, 1}},
+        {"glTranslatef", {-9, 0, -12.5}}}},
+      {"from above",
+       {40, 30, 0, 0, 0, true},
+       {{"glTranslatef", {0, 0, -256}},
+        {"glRotatef", {90, 1, 0, 0}},
+        {"glTranslatef", {-10.5, 0, -10.5}}}},
+      {"from above, turned",
+       {40, 30, 0, 0, 270, true},
+       {{"glTranslatef", {0, 0, -256}},
+        {"glRotatef", {90, 1, 0, 0}},
+        {"glTranslatef", {0, 0, 0}},
+        {"glRotatef", {270, 0, 1, 0}},
+        {"glTranslatef", {0, 0, 0}},
+        {"glTranslatef", {-10.5, 0, -10.5}}}},
+  };
+  for (const Case& c : cases) {
+    render::GLRecorder recorder;
+    SetViewCamera(c.camera, 21);
+    std::vector<std::pair<std::string, Args>> expected = {{"glMatrixMode", {GL_MODELVIEW}},
+                                                          {"glLoadIdentity", {}}};
+    expected.insert(expected.end(), c.steps.begin(), c.steps.end());
+    const auto calls = Sequence(recorder);
+    ASSERT_EQ(calls.size(), expected.size()) << c.what;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      EXPECT_EQ(calls[i].first, expected[i].first) << c.what << " step " << i;
+      for (std::size_t k = 0; k < calls[i].second.size(); ++k) {
+        EXPECT_NEAR(calls[i].second[k], expected[i].second[k], 1e-6) << c.what << " step " << i;
+      }
+    }
+  }
+  // From above, 20 pixels a cell: an orthographic volume of 32 x 24 cells round the axis.
+  render::GLRecorder recorder;
+  TViewCamera above;
+  above.TopDown = true;
+  above.CellPixels = 20;
+  SetViewProjection(above, 640, 480);
+  ASSERT_EQ(recorder.CountOf("glMultMatrixd"), 1);
+  EXPECT_EQ(recorder.CountOf("gluPerspective"), 0);
+  const Args m = recorder.CallsOf("glMultMatrixd")[0].data;
+  ASSERT_EQ(m.size(), 16u);
+  EXPECT_DOUBLE_EQ(m[0], 1.0 / 16);
+  EXPECT_DOUBLE_EQ(m[5], 1.0 / 12);
+  EXPECT_DOUBLE_EQ(m[10], -2.0 / 511);
+  EXPECT_DOUBLE_EQ(m[14], -513.0 / 511);
+  EXPECT_DOUBLE_EQ(m[15], 1);
+}
+
 TEST(Camera, ZeroHeightGivesAnInfiniteAspectWithoutATrap) {
   render::GLRecorder recorder;
   ApplyViewPerspective(300, 0);

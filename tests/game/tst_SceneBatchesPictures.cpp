@@ -298,4 +298,42 @@ TEST_F(SceneBatchesPictures, AnEditBuildsAndSendsOnlyTheChunkItTouchesAndTheShad
   EXPECT_EQ(likeness.awayFromEdges, 0);
 }
 
+// The editor's turned and top-down views: the batched drawing's sides and shadows follow the eye
+// wherever it looks from.
+TEST_F(SceneBatchesPictures, AtTurnedAndTopDownCamerasToo) {
+  struct Case {
+    const char* what;
+    bool shadows, mirror, topDown;
+  };
+  const Case cases[] = {{"turned", false, false, false},
+                        {"turned, shadows", true, false, false},
+                        {"turned, mirror", false, true, false},
+                        {"from above", false, false, true},
+                        {"from above, shadows", true, false, true}};
+  std::mt19937 random(29);
+  std::uniform_int_distribution<int> tilt(2, 9);
+  std::uniform_real_distribution<float> turn(0, 360);
+  std::uniform_real_distribution<float> scroll(-10, 10);
+  std::uniform_real_distribution<float> cellPixels(3, 30);
+  Game.TimeFactor = 1;
+  PickedName = -1;
+  MakeArena(40, true);
+  for (const Case& c : cases) {
+    Game.Shadows = c.shadows;
+    Map.Mirror = c.mirror;
+    for (const float quarter : {37.0f, 90.0f, 180.0f, turn(random)}) {
+      TViewCamera camera{30, tilt(random) * 10, scroll(random), scroll(random), quarter};
+      camera.TopDown = c.topDown;
+      camera.CellPixels = cellPixels(random);
+      const std::vector<std::uint8_t> oneByOne = Frame(DrawingMode::OneByOne, camera);
+      const EdgeLikeness likeness = CompareAtEdges(Frame(DrawingMode::Batched, camera), oneByOne);
+      std::ostringstream where;
+      where << c.what << ", turn " << camera.Turn << " tilt " << camera.Tilt << " cell "
+            << camera.CellPixels;
+      EXPECT_LE(likeness.differing, kWidth * kHeight / 1000) << where.str();
+      EXPECT_EQ(likeness.awayFromEdges, 0) << where.str();
+    }
+  }
+}
+
 }  // namespace

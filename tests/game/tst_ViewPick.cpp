@@ -88,7 +88,7 @@ class ViewPickAgreement : public testing::Test {
   // The window position (y from the top) of a point on the ground for `camera`.
   std::pair<int, int> WindowOf(const TViewCamera& camera, double x, double z) {
     const GLApi& gl = GL();
-    SetViewProjection(kWidth, kHeight);
+    SetViewProjection(camera, kWidth, kHeight);
     SetViewCamera(camera, static_cast<std::int32_t>(Map.Fields.size()));
     GLdouble modelView[16];
     GLdouble projection[16];
@@ -103,7 +103,8 @@ class ViewPickAgreement : public testing::Test {
   }
 
   std::int32_t SelectionPass(const TViewCamera& camera, int x, int y) {
-    TViewPick pick(x, y, kWidth, kHeight);
+    SetViewProjection(camera, kWidth, kHeight);
+    TViewPick pick(x, y, kWidth, kHeight, camera);
     DrawViewFrame(camera, kWidth, kHeight);
     return pick.Finish();
   }
@@ -147,6 +148,55 @@ TEST_F(ViewPickAgreement, GivesTheSelectionPassCellEverywhere) {
             << "size " << c.size << " mirror " << c.mirror << " camera " << camera.Distance << "/"
             << camera.Tilt << "/" << camera.ScrollX << "/" << camera.ScrollZ << " at " << x << ","
             << y;
+        ++compared;
+        hits += expected >= 0 ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(hits, compared / 3) << "many points lie on the map";
+}
+
+// The same over cameras turned about the vertical axis (free turns and quarters) and from above,
+// turned or not, at any cell size: the pick follows the view wherever it looks from.
+TEST_F(ViewPickAgreement, GivesTheSelectionPassCellAtTurnedAndTopDownCameras) {
+  struct Case {
+    std::int32_t size;
+    bool mirror;
+    bool topDown;
+  };
+  const Case cases[] = {{6, false, false}, {17, true, false}, {40, false, false},
+                        {6, false, true},  {17, true, true},  {40, false, true}};
+  std::mt19937 random(29);
+  std::uniform_int_distribution<int> tilt(1, 9);
+  std::uniform_int_distribution<int> distance(1, 20);
+  std::uniform_real_distribution<float> scroll(-6, 6);
+  std::uniform_real_distribution<float> freeTurn(0, 360);
+  std::uniform_real_distribution<float> cellPixels(2, 40);
+  std::uniform_int_distribution<int> px(0, kWidth - 1);
+  std::uniform_int_distribution<int> py(0, kHeight - 1);
+  const float turns[] = {37, 90, 180, 270, 0};
+  int compared = 0;
+  int hits = 0;
+  for (const Case& c : cases) {
+    MakeMixedMap(c.size, static_cast<std::uint32_t>(c.size + 1));
+    Map.Mirror = c.mirror;
+    ShowObjects = true;
+    for (int view = 0; view < 12; ++view) {
+      TViewCamera camera{distance(random) * 5, tilt(random) * 10, scroll(random), scroll(random)};
+      camera.Turn = view < static_cast<int>(std::size(turns)) ? turns[view] : freeTurn(random);
+      camera.TopDown = c.topDown;
+      camera.CellPixels = cellPixels(random);
+      for (int point = 0; point < 16; ++point) {
+        auto [x, y] = std::pair{px(random), py(random)};
+        if (point % 2 == 1) {
+          std::uniform_int_distribution<int> line(0, c.size * 2);
+          std::tie(x, y) = WindowOf(camera, line(random) / 2.0, line(random) / 2.0);
+        }
+        const std::int32_t expected = SelectionPass(camera, x, y);
+        EXPECT_EQ(PickCellName(Map, camera, x, y, kWidth, kHeight), expected)
+            << "size " << c.size << " top-down " << c.topDown << " turn " << camera.Turn
+            << " camera " << camera.Distance << "/" << camera.Tilt << "/" << camera.ScrollX << "/"
+            << camera.ScrollZ << "/" << camera.CellPixels << " at " << x << "," << y;
         ++compared;
         hits += expected >= 0 ? 1 : 0;
       }

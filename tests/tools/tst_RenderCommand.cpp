@@ -147,6 +147,39 @@ TEST_F(RenderCommand, ShadowsAndMirrorChangeThePicture) {
   EXPECT_NE(plain, mirrored);
 }
 
+// The editor's turned and top-down views: a turn of 360 degrees is north, a quarter turn turns the
+// picture, and "--top-down fit" shows the whole map from above, cells as squares.
+TEST_F(RenderCommand, TurnedAndTopDownViews) {
+  testsupport::WriteFileBytes(mAssets.File("m.vmp"), FloorMap(5));
+  const auto render = [&](std::initializer_list<QString> extra) {
+    QStringList args = Args({QStringLiteral("--size"), QStringLiteral("120x80"),
+                             QStringLiteral("--shadows"), QStringLiteral("off")});
+    args.append(QStringList(extra));
+    const ToolRun run = Vorttool(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return QImage(File("out.png"));
+  };
+  const QImage north = render({QStringLiteral("--tilt"), QStringLiteral("50")});
+  EXPECT_EQ(render({QStringLiteral("--tilt"), QStringLiteral("50"), QStringLiteral("--turn"),
+                    QStringLiteral("360")}),
+            north);
+  EXPECT_NE(render({QStringLiteral("--tilt"), QStringLiteral("50"), QStringLiteral("--turn"),
+                    QStringLiteral("37.5")}),
+            north);
+  // From above the 5 x 5 map fills 96 % of the height, 15.36 pixels a cell round the centre: the
+  // block in the middle, red floor to the map's edge, the background beyond it.
+  const QImage above = render({QStringLiteral("--top-down"), QStringLiteral("fit")});
+  ASSERT_EQ(above.size(), QSize(120, 80));
+  EXPECT_TRUE(Near(above.pixel(60, 40), 0, 220, 0)) << std::hex << above.pixel(60, 40);
+  EXPECT_TRUE(Near(above.pixel(60 - 36, 40 - 36), 220, 0, 0)) << "the corner cell";
+  EXPECT_TRUE(Near(above.pixel(60 - 44, 40), 0, 0, 220)) << "the background beside the map";
+  EXPECT_TRUE(Near(render({QStringLiteral("--top-down"), QStringLiteral("8"),
+                           QStringLiteral("--scroll"), QStringLiteral("-2,0")})
+                       .pixel(60, 40),
+                   220, 0, 0))
+      << "scrolled by two cells off the block";
+}
+
 TEST_F(RenderCommand, BadArgumentsAndFilesAreReported) {
   struct Case {
     QStringList args;
@@ -158,6 +191,11 @@ TEST_F(RenderCommand, BadArgumentsAndFilesAreReported) {
       {Args({QStringLiteral("--shadows"), QStringLiteral("maybe")}), 2, "--shadows"},
       {Args({QStringLiteral("--tilt")}), 2, "value"},
       {Args({QStringLiteral("--zoom"), QStringLiteral("2")}), 2, "unknown option"},
+      {Args({QStringLiteral("--turn"), QStringLiteral("north")}), 2, "--turn"},
+      {Args({QStringLiteral("--turn"), QStringLiteral("400")}), 2, "--turn"},
+      {Args({QStringLiteral("--scroll"), QStringLiteral("1;2")}), 2, "--scroll"},
+      {Args({QStringLiteral("--top-down"), QStringLiteral("0")}), 2, "--top-down"},
+      {Args({QStringLiteral("--objects"), QStringLiteral("yes")}), 2, "--objects"},
       {{QStringLiteral("map"), QStringLiteral("render"), File("m.vmp")}, 2, "usage"},
       {{QStringLiteral("map"), QStringLiteral("render"), File("none.vmp"), File("out.png"),
         QStringLiteral("--assets"), QString::fromStdString(mAssets.Path())},

@@ -87,6 +87,18 @@ TEST(CellSelection, ItsClipboardHasHolesThatAPasteLeavesAlone) {
     maptools::Paste(edit, TSymmetry::Off, clipboard, {1, 1});
   }
   EXPECT_EQ(Picture(map), (std::vector<std::string>{"gg#", "g##", "###"}));
+
+  // The paste's preview and outline: exactly the cells it writes, the hole left out.
+  const TCellSelection written = TCellSelection::OfCells({{0, 0}, {1, 0}, {0, 1}});
+  EXPECT_EQ(clipboard.PlacedCells({1, 1}), written);
+  const TMap before = MapOf({"###", "###", "###"});
+  TMapEdit trial(before, TMapEdit::TTrial{});
+  maptools::Paste(trial, TSymmetry::Off, clipboard, {1, 1});
+  std::vector<TCellPos> shown;
+  for (const TCellPreview& cell : trial.TrialChanges()) {
+    shown.push_back(cell.At);
+  }
+  EXPECT_EQ(TCellSelection::OfCells(shown), written);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace editortest {
@@ -128,15 +129,27 @@ QPointF ProjectGroundPoint(TVortEditor& editor, float x, float z) {
   const float width = static_cast<float>(view.DeviceWidth());
   const float height = static_cast<float>(view.DeviceHeight());
   const float half = static_cast<float>(Map.Fields.size()) / 2.0f;
+  const TViewCamera camera = editor.ViewCamera();
 
   QMatrix4x4 projection;
-  projection.perspective(45.0f, width / height, 1.0f, 512.0f);
   QMatrix4x4 modelView;
-  modelView.translate(0.0f, -0.5f,
-                      -static_cast<float>(TVortEditorTestAccess::CameraDistance(editor)));
-  modelView.rotate(static_cast<float>(CameraTilt), 1.0f, 0.0f, 0.0f);
-  modelView.translate(-half + TVortEditorTestAccess::ScrollX(editor), 0.0f,
-                      -half + TVortEditorTestAccess::ScrollZ(editor));
+  float pivot = 0;  // the turn's axis goes through the ground point in the view's middle
+  if (camera.TopDown) {
+    const float halfWidth = width / (2 * camera.CellPixels);
+    const float halfHeight = height / (2 * camera.CellPixels);
+    projection.ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, 1.0f, 512.0f);
+    modelView.translate(0.0f, 0.0f, -256.0f);
+    modelView.rotate(90.0f, 1.0f, 0.0f, 0.0f);
+  } else {
+    projection.perspective(45.0f, width / height, 1.0f, 512.0f);
+    modelView.translate(0.0f, -0.5f, -static_cast<float>(camera.Distance));
+    modelView.rotate(static_cast<float>(camera.Tilt), 1.0f, 0.0f, 0.0f);
+    pivot = -0.5f / std::sin(static_cast<float>(camera.Tilt) * 3.14159265f / 180.0f);
+  }
+  modelView.translate(0.0f, 0.0f, pivot);
+  modelView.rotate(camera.Turn, 0.0f, 1.0f, 0.0f);
+  modelView.translate(0.0f, 0.0f, -pivot);
+  modelView.translate(-half + camera.ScrollX, 0.0f, -half + camera.ScrollZ);
   const QVector4D clip = projection * modelView * QVector4D(x, 0.0f, z, 1.0f);
   const float ndcX = clip.x() / clip.w();
   const float ndcY = clip.y() / clip.w();
@@ -161,6 +174,9 @@ void SharedEditorTest::SetUp() {
   CameraTilt = 90;
   TVortEditorTestAccess::ScrollX(e) = 0;
   TVortEditorTestAccess::ScrollZ(e) = 0;
+  e.SetTopDown(false);
+  e.FaceNorth();
+  e.SetFieldTypesShown(false);
   e.Tools().SetObjectMode(false);
   PaintActive = false;
   RightButtonDown = false;

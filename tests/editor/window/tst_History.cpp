@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "editor/document/MapDocument.h"
+#include "editor/window/VortEdit_HistoryPanel.h"
 #include "game/FusewickGlobal.h"
 #include "game/FusewickMapFile.h"
 #include "game/FusewickMapOps.h"
@@ -15,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +106,49 @@ TEST_F(VortEditHistory, ADragStrokeIsOneStepAndTheKeysWalkTheHistory) {
   Stroke(1, fieldtype::kFloor, 9, 2, 4);
   EXPECT_EQ(e.Document().StepCount(), 2);
   EXPECT_FALSE(e.RedoAction->isEnabled());
+}
+
+TEST_F(VortEditHistory, TheHistoryPanelNamesTheStepsAndAClickGoesToOne) {
+  TVortEditor& e = editor();
+  const TMap start = Still(Map);
+  Stroke(2, fieldtype::kWater, 5, 3, 6);
+  const TMap afterStroke = Still(Map);
+  e.Document().BucketFill(TSymmetry::Off, {9, 9}, {e.TextureCaption(3), fieldtype::kFloor});
+  const TMap afterFill = Still(Map);
+
+  Key(Qt::Key_F9, Qt::NoModifier);
+  auto* panel = e.FindPanel<THistoryPanel>();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+  QListView& steps = *panel->StepView;
+  const auto rows = [&steps] {
+    QStringList texts;
+    for (int row = 0; row < steps.model()->rowCount(); ++row) {
+      texts << steps.model()->index(row, 0).data().toString();
+    }
+    return texts;
+  };
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("Anfang"), QStringLiteral("Pinsel"),
+                                 QString::fromUtf8("Füllen")}));
+  const auto click = [&steps](int row) {
+    QTest::mouseClick(steps.viewport(), Qt::LeftButton, {},
+                      steps.visualRect(steps.model()->index(row, 0)).center());
+  };
+  click(1);
+  EXPECT_EQ(Still(Map), afterStroke);
+  click(0);
+  EXPECT_EQ(Still(Map), start);
+  click(2);
+  EXPECT_EQ(Still(Map), afterFill);
+  EXPECT_EQ(steps.currentIndex().row(), 2);
+  click(1);
+  EXPECT_TRUE(e.RedoAction->isEnabled()) << "the list goes back as undo does";
+
+  e.English1->trigger();
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("Beginning"), QStringLiteral("Brush"),
+                                 QStringLiteral("Bucket fill")}));
+  EXPECT_EQ(panel->windowTitle(), QStringLiteral("History"));
+  e.Deutsch1->trigger();
+  panel->hide();
 }
 
 TEST_F(VortEditHistory, TheMapPagesControlsFollowWhatComesBack) {

@@ -13,8 +13,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,48 @@ TEST_F(VortEditCommands, StartPointsAreUniquePerPlayer) {
   e.Spieler11->trigger();
   EXPECT_FALSE(PaintActive);
   EXPECT_EQ(Still(Map), Still(before));
+}
+
+// Two actions on one key: Qt runs neither and only says "ambiguous shortcut" on the console.
+TEST_F(VortEditCommands, NoTwoActionsShareAShortcut) {
+  QSet<QAction*> actions;
+  for (QAction* action : editor().findChildren<QAction*>()) {
+    actions.insert(action);
+  }
+  for (const QWidget* widget : editor().findChildren<QWidget*>()) {
+    for (QAction* action : widget->actions()) {
+      actions.insert(action);
+    }
+  }
+  std::map<QString, QStringList> owners;
+  for (const QAction* action : actions) {
+    // Keys that act only while their widget has the focus, or in a dialog of its own, clash with
+    // none of the window's.
+    const Qt::ShortcutContext context = action->shortcutContext();
+    if (context != Qt::WindowShortcut && context != Qt::ApplicationShortcut) {
+      continue;
+    }
+    QObject* owner = action->parent();
+    while (owner != nullptr && !owner->isWidgetType()) {
+      owner = owner->parent();
+    }
+    if (const auto* widget = qobject_cast<QWidget*>(owner);
+        widget != nullptr && widget->window() != &editor() &&
+        !qobject_cast<QMenu*>(widget->window())) {
+      continue;
+    }
+    for (const QKeySequence& key : action->shortcuts()) {
+      if (!key.isEmpty()) {
+        owners[key.toString(QKeySequence::PortableText)]
+            << action->objectName() + u' ' + action->text();
+      }
+    }
+  }
+  EXPECT_GT(owners.size(), 20u) << "the walk found the window's actions";
+  for (const auto& [key, names] : owners) {
+    EXPECT_EQ(names.size(), 1) << key.toStdString() << ": "
+                               << names.join(QStringLiteral(", ")).toStdString();
+  }
 }
 
 TEST_F(VortEditCommands, DeleteKeyRemovesOnlyTheObject) {

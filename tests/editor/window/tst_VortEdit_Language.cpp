@@ -6,9 +6,11 @@
 #include "editor/window/VortEdit_ConflictPanel.h"
 #include "editor/window/VortEdit_FairnessPanel.h"
 #include "editor/window/VortEdit_Help.h"
+#include "editor/window/VortEdit_HistoryPanel.h"
 #include "editor/window/VortEdit_MapCheckPanel.h"
 #include "editor/window/VortEdit_PaletteSearch.h"
 #include "editor/window/VortEdit_ToolBar.h"
+#include "editor/window/VortEdit_ViewMenu.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -148,7 +150,19 @@ TEST_F(VortEditLanguage, LanguageSwitchesEveryTextBothWaysAndChoosesTheManual) {
       {EntryOf(e.ObjectSearch->OrderBox(), 1), "Nach Nutzung", "By use"},
       {TextOf(e.FindPanel<TFairnessPanel>()->ShowAction()), "&Fairness", "&Fairness"},
       {TextOf(e.FindPanel<TConflictPanel>()->ShowAction()), "Konf&likte", "Conf&licts"},
+      {TextOf(e.ViewMenu().Menu->menuAction()), "&Ansicht", "&View"},
+      {TextOf(e.ViewMenu().TopDownAction), "&Draufsicht", "&Top-down view"},
+      {TextOf(e.ViewMenu().NorthAction), "Nach &Norden", "Face &north"},
+      {TextOf(e.ViewMenu().TurnLeftAction), "&Links drehen (90°)", "Turn &left (90°)"},
+      {TextOf(e.ViewMenu().TurnRightAction), "&Rechts drehen (90°)", "Turn &right (90°)"},
+      {TextOf(e.ViewMenu().NudgeLeftAction), "Etwas links drehen (15°)",
+       "Turn a little left (15°)"},
+      {TextOf(e.ViewMenu().NudgeRightAction), "Etwas rechts drehen (15°)",
+       "Turn a little right (15°)"},
+      {TextOf(e.ViewMenu().FieldTypesAction), "&Feldtypen", "&Field types"},
       {TextOf(e.findChild<QAction*>(u"Karteerzeugen1"_s)), "Karte erzeugen…", "Generate map…"},
+      {TextOf(e.findChild<QAction*>(u"Bildspeichern1"_s)), "Bild speichern…", "Save picture…"},
+      {TextOf(e.FindPanel<THistoryPanel>()->ShowAction()), "Verlauf", "History"},
   };
   // The language items keep their texts in both languages.
   const QStringList untranslated{u"&Deutsch"_s, u"&English"_s};

@@ -220,6 +220,8 @@ TEST_F(VortEditTools, ItemToolPutsItsItemOnEveryImageAndDeleteTakesItAgain) {
   Cell(3, 2).Special = 2;
   Cell(4, 2).FieldType = fieldtype::kBlock;
   Key(Qt::Key_3, Qt::AltModifier);
+  Key(Qt::Key_P);
+  EXPECT_STREQ(editor().Tools().Active().Info().Id, "ToolItem");
   Bar().ItemActions[1]->trigger();
   EXPECT_STREQ(editor().Tools().Active().Info().Id, "ToolItem");
   EXPECT_TRUE(Bar().ToolActions[5]->isChecked());
