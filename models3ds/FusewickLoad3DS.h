@@ -95,8 +95,8 @@ struct TModelArrays {
     std::vector<TGroup> Groups;
   };
   static constexpr std::size_t kFloats = 5;  // s, t, x, y, z a vertex
-  std::vector<float> Vertices;                // s and t are 0 in a mesh without them
-  std::vector<uint32_t> Indices;              // each mesh's own, from its first vertex
+  std::vector<float> Vertices;               // s and t are 0 in a mesh without them
+  std::vector<uint32_t> Indices;             // each mesh's own, from its first vertex
   std::vector<TMesh> Meshes;
 };
 

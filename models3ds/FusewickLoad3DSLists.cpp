@@ -92,8 +92,8 @@ void AddArrays(const TMeshObject& object, int release, TModelArrays& arrays) {
     arrays.Vertices.insert(arrays.Vertices.end(), {st[0], st[1], corner[0], corner[1], corner[2]});
   }
   for (const TFaceGroup& group : object.FaceGroups) {
-    mesh.Groups.push_back({MaterialTable.Material(group.MaterialIndex), arrays.Indices.size(),
-                           group.IndexCount});
+    mesh.Groups.push_back(
+        {MaterialTable.Material(group.MaterialIndex), arrays.Indices.size(), group.IndexCount});
     arrays.Indices.insert(arrays.Indices.end(), group.Indices.begin(),
                           group.Indices.begin() + group.IndexCount);
   }
