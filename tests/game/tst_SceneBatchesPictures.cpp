@@ -55,8 +55,8 @@ Mesh3DS BoxMesh(const char* name, const char* material, std::array<float, 3> low
   }
   MaterialGroup3DS& group = mesh.materialGroups.emplace_back();
   group.material = material;
-  for (std::uint16_t f = 0; f < mesh.faces.size(); ++f) {
-    group.faces.push_back(f);
+  for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+    group.faces.push_back(static_cast<std::uint16_t>(f));
   }
   return mesh;
 }
