@@ -19,6 +19,7 @@
 #include "game/SceneBatches.h"
 
 #include "game/SceneDetail.h"
+#include "game/SceneModels.h"
 #include "game/SceneObjectShadows.h"
 #include "game/SceneQuadGroups.h"
 #include "game/SceneShadows.h"
@@ -44,6 +45,7 @@ struct TBatchStore {
   TStaticChunks meshes;
   TShadowRegions shadows;
   TObjectShadows objectShadows;
+  TModelBuffers models;
   std::vector<TObjectShadows::TChunkPlace> objectChunks;
   std::vector<bool> visible;   // a chunk column after the other
   std::vector<bool> inside;    // wholly inside the view: nothing of it is clipped
@@ -290,7 +292,8 @@ void TPassBatches::DrawMeshChunks() {
     const TChunkMesh& mesh = store.meshes.Mesh(store.cells, mSize, place.chunkX, place.chunkZ);
     const std::vector<TCellContent>& cells = store.cells.Cells(place.chunkX, place.chunkZ);
     for (const auto& [x, z] : mesh.objects) {
-      DrawObject(x, z, cells[ChunkSlot(x, z)], false);
+      // Wholly in view, so the eye lies outside each of them.
+      DrawObject(x, z, cells[ChunkSlot(x, z)], false, mCullBlocks);
     }
   }
 }
@@ -471,7 +474,7 @@ void TPassBatches::EndRun() {
 }
 
 void TPassBatches::DrawObject(std::int32_t x, std::int32_t z, const TCellContent& cell,
-                              bool blended) {
+                              bool blended, bool outside) {
   render::GLStateCache& state = Store().state;
   // The model's list draws its first mesh with the culling it finds.
   state.CullBackFaces(false);
@@ -479,9 +482,35 @@ void TPassBatches::DrawObject(std::int32_t x, std::int32_t z, const TCellContent
   state.Blend(blended ? BlendMode::Alpha : BlendMode::Off);
   state.DepthFunc(GL_LESS);
   state.DepthMask(true);
-  DrawPlacedObject(mMap, cell.object, x, z, mPass);
+  const TModel3DS* model =
+      cell.model >= 0 ? &Models[static_cast<std::size_t>(cell.model)] : nullptr;
+  if (mPass != ScenePass::Shadow && model != nullptr && model->Arrays) {
+    const bool cullBack = outside && model->Closed && OpaqueModel(cell.model);
+    DrawPlacedModel(mMap, x, z, [&] { Store().models.Draw(*model, cullBack); });
+  } else {
+    DrawPlacedObject(mMap, cell.object, x, z, mPass);
+  }
   // The list set what it wanted.
   state.Forget();
+}
+
+bool TPassBatches::OpaqueModel(int model) {
+  const auto index = static_cast<std::size_t>(model);
+  if (mOpaqueModels.size() <= index) {
+    mOpaqueModels.resize(index + 1);
+  }
+  if (!mOpaqueModels[index]) {
+    // The alpha test lets a back face show through a front face's clear texels.
+    bool opaque = true;
+    for (const TModelArrays::TMesh& mesh : Models[index].Arrays->Meshes) {
+      for (const TModelArrays::TGroup& group : mesh.Groups) {
+        const std::string& texture = group.Material.TextureName;
+        opaque = opaque && (texture.empty() || Store().cells.Opaque(TCellCache::Texture(texture)));
+      }
+    }
+    mOpaqueModels[index] = opaque;
+  }
+  return *mOpaqueModels[index];
 }
 
 void TPassBatches::DrawWaterSurfaces(float height, float offset) {

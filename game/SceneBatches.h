@@ -77,7 +77,12 @@ class TPassBatches {
   void DrawMirroredCell(std::int32_t x, std::int32_t z, const TCellContent& cell,
                         const CellElements& elements, bool picked);
   void EndRun();
-  void DrawObject(std::int32_t x, std::int32_t z, const TCellContent& cell, bool blended);
+  // `outside`: the eye lies outside the object and above the ground, so that a closed model's
+  // back faces may be culled (see ClosesOutward).
+  void DrawObject(std::int32_t x, std::int32_t z, const TCellContent& cell, bool blended,
+                  bool outside = false);
+  // Whether every texture of the model (an index in Models with arrays) is opaque throughout.
+  bool OpaqueModel(int model);
   // Index of a chunk in the per-chunk tables, chunk columns one after the other.
   std::size_t ChunkIndex(std::int32_t chunkX, std::int32_t chunkZ) const {
     return (static_cast<std::size_t>(chunkX) * static_cast<std::size_t>(mChunks)) +
@@ -102,6 +107,7 @@ class TPassBatches {
   bool mSolidInView = true;
   bool mShadowRegions = false;
   std::vector<TWaitingObject> mWaiting;
+  std::vector<std::optional<bool>> mOpaqueModels;  // by model, as far as asked in this pass
 };
 
 // Sets SelectedField, SelectedX and SelectedZ to the cell named PickedName, if there is one.

@@ -4,6 +4,7 @@
 
 #include "game/SceneRenderer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -61,6 +62,9 @@ void DrawExplosions(TMap& map, ScenePass pass, const TPassBatches* batches);
 // The object `object` placed on cell (x, z), caustics on it under water; the colour left white.
 void DrawPlacedObject(const TMap& map, const std::string& object, std::int32_t x, std::int32_t z,
                       ScenePass pass);
+// The same with `drawModel` drawing the model at the placed transformation.
+void DrawPlacedModel(const TMap& map, std::int32_t x, std::int32_t z,
+                     const std::function<void()>& drawModel);
 void DrawExplosion(std::int32_t x, std::int32_t z, const TFieldType& cell, ScenePass pass);
 void DrawWeather(const TMap& map);
 void AdvanceCaustics(TMap& map);

@@ -51,6 +51,11 @@ namespace scene::detail {
 
 void DrawPlacedObject(const TMap& map, const std::string& object, std::int32_t x, std::int32_t z,
                       ScenePass pass) {
+  DrawPlacedModel(map, x, z, [&] { DrawNamedModel(object, pass == ScenePass::Shadow); });
+}
+
+void DrawPlacedModel(const TMap& map, std::int32_t x, std::int32_t z,
+                     const std::function<void()>& drawModel) {
   const GLApi& gl = GL();
   if (map.UnderWater) {
     SetCausticPlanes(true);
@@ -59,7 +64,7 @@ void DrawPlacedObject(const TMap& map, const std::string& object, std::int32_t x
   gl.glPushMatrix();
   GLMatrixSteps matrix;
   PlaceObject(matrix, x, z);
-  DrawNamedModel(object, pass == ScenePass::Shadow);
+  drawModel();
   gl.glPopMatrix();
   gl.glColor3f(1, 1, 1);
   if (map.UnderWater) {

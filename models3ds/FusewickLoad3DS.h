@@ -4,6 +4,7 @@
 #include "models3ds/Types3DS.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ class TMaterialList;
 // Models from 3DS files: each becomes a lit, coloured, textured display list and a flat
 // translucent shadow list, drawn by file name. The CPU half (material table, vertex splitting,
 // normals, face groups) runs without an OpenGL context; only the list compilation needs one.
+
+struct TModelArrays;
 
 struct TModel3DS {
   uint32_t DisplayList = 0;  // 0 when the file holds no mesh
@@ -32,6 +35,11 @@ struct TModel3DS {
   bool Translucent = false;
   // DisplayList calls at least one mesh list; each of them ends with blending off.
   bool DrawsMeshes = false;
+  // Its triangles close solids with their front faces, as DisplayList sets them, outwards (see
+  // ClosesOutward).
+  bool Closed = false;
+  // What DisplayList draws, as arrays; null when the file holds no mesh.
+  std::shared_ptr<const TModelArrays> Arrays;
 };
 
 // Model units become world units.
@@ -72,6 +80,26 @@ struct TMaterial {
   std::string TextureName;
 };
 
+// The shown meshes of a model in the order its display list draws them, each face group with
+// its material, so that a renderer can draw the same triangles from buffers of its own.
+struct TModelArrays {
+  struct TGroup {
+    TMaterial Material;
+    std::size_t FirstIndex = 0;  // in Indices
+    int32_t IndexCount = 0;
+  };
+  struct TMesh {
+    bool CounterClockwise = true;  // the front face the list sets
+    bool TexCoords = false;
+    std::size_t FirstVertex = 0;  // counted in vertices
+    std::vector<TGroup> Groups;
+  };
+  static constexpr std::size_t kFloats = 5;  // s, t, x, y, z a vertex
+  std::vector<float> Vertices;               // s and t are 0 in a mesh without them
+  std::vector<uint32_t> Indices;             // each mesh's own, from its first vertex
+  std::vector<TMesh> Meshes;
+};
+
 // Materials of the model being built, sorted by name without regard to case; the first
 // material of a name wins.
 class TMaterialTable {
@@ -107,8 +135,11 @@ void LoadModel(TModel3DS& Model, const std::string& FileName, std::string_view N
 // Draws the loaded model called Name (letter case ignored, ".3ds" added to a name without a
 // dot) at the current transformation; an unknown name draws nothing.
 void DrawModel(std::string_view Name, bool Shadow);
+// What a model's list sets before it draws a face group of `material`, and after each mesh.
+void ApplyModelMaterial(const TMaterial& material);
+void EndModelMesh();
 // `model`, when given, receives the corners of the triangles the list draws and what its
-// drawing leaves behind (Triangles, Low, High, Translucent, DrawsMeshes).
+// drawing leaves behind (Triangles, Low, High, Translucent, DrawsMeshes, Closed, Arrays).
 uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha,
                          TModel3DS* model = nullptr);
 

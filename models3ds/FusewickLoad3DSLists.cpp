@@ -1,6 +1,7 @@
 // The OpenGL half of a model build: display-list compilation, loading and drawing by name.
 #include "models3ds/File3DS.h"
 #include "models3ds/FusewickLoad3DS.h"
+#include "models3ds/ModelSolid.h"
 #include "platform/Directory.h"
 #include "render/FusewickTextureManager.h"
 #include "render/OpenGL.h"
@@ -62,25 +63,40 @@ void CompileMeshList(TMeshObject& object, int release, bool shadow, float shadow
     const TMaterial& material = MaterialTable.Material(group.MaterialIndex);
     if (shadow) {
       ApplyShadowMaterial(shadowAlpha);
-    } else if (!material.TextureName.empty()) {
-      BindModelTexture(material.TextureName);
     } else {
-      ApplyColourMaterial(material);
+      ApplyModelMaterial(material);
     }
     GL().glDrawElements(GL_TRIANGLES, group.IndexCount, GL_UNSIGNED_INT, group.Indices.data());
   }
   GL().glDisableClientState(GL_VERTEX_ARRAY);
   GL().glDisableClientState(GL_NORMAL_ARRAY);
   GL().glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  GL().glDisable(GL_CULL_FACE);
-  GL().glDisable(GL_BLEND);
-  GL().glColor3f(1.0f, 1.0f, 1.0f);
+  EndModelMesh();
   GL().glEndList();
 }
 
 bool IsTranslucent(const TMaterial& material) {
   const float alpha = material.Ambient[3];
   return material.TextureName.empty() && alpha > 0.0f && alpha < 1.0f;
+}
+
+// A shown mesh as the model's arrays hold it.
+void AddArrays(const TMeshObject& object, int release, TModelArrays& arrays) {
+  TModelArrays::TMesh& mesh = arrays.Meshes.emplace_back();
+  mesh.CounterClockwise = release == 3;
+  mesh.TexCoords = !object.TexCoords.empty();
+  mesh.FirstVertex = arrays.Vertices.size() / TModelArrays::kFloats;
+  for (size_t i = 0; i < object.Vertices.size(); ++i) {
+    const TTexPoint st = mesh.TexCoords ? object.TexCoords[i] : TTexPoint{};
+    const TAffineVector& corner = object.Vertices[i];
+    arrays.Vertices.insert(arrays.Vertices.end(), {st[0], st[1], corner[0], corner[1], corner[2]});
+  }
+  for (const TFaceGroup& group : object.FaceGroups) {
+    mesh.Groups.push_back(
+        {MaterialTable.Material(group.MaterialIndex), arrays.Indices.size(), group.IndexCount});
+    arrays.Indices.insert(arrays.Indices.end(), group.Indices.begin(),
+                          group.Indices.begin() + group.IndexCount);
+  }
 }
 
 // What a shown mesh adds to its model: its triangles, its materials' translucency, and that the
@@ -117,6 +133,20 @@ std::string FileNamePart(const std::string& path) {
 
 }  // namespace
 
+void ApplyModelMaterial(const TMaterial& material) {
+  if (!material.TextureName.empty()) {
+    BindModelTexture(material.TextureName);
+  } else {
+    ApplyColourMaterial(material);
+  }
+}
+
+void EndModelMesh() {
+  GL().glDisable(GL_CULL_FACE);
+  GL().glDisable(GL_BLEND);
+  GL().glColor3f(1.0f, 1.0f, 1.0f);
+}
+
 uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha, TModel3DS* model) {
   if (Reader.Objects().MeshCount() < 1) {
     return 0;
@@ -129,16 +159,22 @@ uint32_t BuildModelLists(TFile3DS& Reader, bool Shadow, float ShadowAlpha, TMode
   GL().glNewList(modelList, GL_COMPILE);
   GLMatrixSteps matrix;
   OrientModel(matrix);
+  auto arrays = std::make_shared<TModelArrays>();
   for (const auto& object : build.MeshList) {
     if (object->Visible) {
       GL().glCallList(object->DisplayList);
       if (model != nullptr) {
         Describe(*object, *model);
+        AddArrays(*object, build.Release, *arrays);
       }
     }
   }
   GL().glEnable(GL_TEXTURE_2D);
   GL().glEndList();
+  if (model != nullptr) {
+    model->Closed = ClosesOutward(model->Triangles, build.Release == 3);
+    model->Arrays = std::move(arrays);
+  }
   return modelList;
 }
 

@@ -37,21 +37,39 @@ void WriteSolidTexture(const std::string& path, std::array<std::uint8_t, 3> rgb)
   render::WriteImageFile(path, render::EncodeTga(image));
 }
 
-// A tree-like object of one material inside its cell.
+// A box mesh from `low` to `high` (file units, z up), its front faces counter-clockwise from
+// outside; without its bottom when `bottom` is false.
+Mesh3DS BoxMesh(const char* name, const char* material, std::array<float, 3> low,
+                std::array<float, 3> high, bool bottom) {
+  Mesh3DS mesh;
+  mesh.name = name;
+  for (int i = 0; i < 8; ++i) {
+    mesh.vertices.push_back({(i & 1) != 0 ? high[0] : low[0], (i & 2) != 0 ? high[1] : low[1],
+                             (i & 4) != 0 ? high[2] : low[2]});
+    mesh.texCoords.push_back({(i & 1) != 0 ? 1.0f : 0.0f, (i & 4) != 0 ? 1.0f : 0.0f});
+  }
+  mesh.faces = {{4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4}, {2, 7, 3}, {2, 6, 7},
+                {0, 6, 2}, {0, 4, 6}, {1, 3, 7}, {1, 7, 5}, {0, 3, 1}, {0, 2, 3}};
+  if (!bottom) {
+    mesh.faces.resize(10);
+  }
+  MaterialGroup3DS& group = mesh.materialGroups.emplace_back();
+  group.material = material;
+  for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+    group.faces.push_back(static_cast<std::uint16_t>(f));
+  }
+  return mesh;
+}
+
+// A tree-like object inside its cell: a post of one colour, open at its base, under a textured
+// cap; a closed model, whose back faces the batched drawing culls.
 Scene3DS MakePost() {
   Scene3DS scene;
   scene.materials.push_back(
       {.name = "Wood", .ambient = {0.3f, 0.2f, 0.1f}, .diffuse = {0.6f, 0.4f, 0.2f}});
-  Mesh3DS& mesh = scene.meshes.emplace_back();
-  mesh.name = "Post";
-  for (int i = 0; i < 8; ++i) {
-    mesh.vertices.push_back({(i & 1) != 0 ? 30.0f : -30.0f, (i & 2) != 0 ? 30.0f : -30.0f,
-                             (i & 4) != 0 ? 140.0f : 0.0f});
-    mesh.texCoords.push_back({0, 0});
-  }
-  mesh.faces = {{0, 1, 3}, {0, 3, 2}, {4, 6, 7}, {4, 7, 5}, {0, 4, 5}, {0, 5, 1},
-                {2, 3, 7}, {2, 7, 6}, {0, 2, 6}, {0, 6, 4}, {1, 5, 7}, {1, 7, 3}};
-  mesh.materialGroups = {{"Wood", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+  scene.materials.push_back({.name = "Cap", .texture = "crate.tga"});
+  scene.meshes.push_back(BoxMesh("Post", "Wood", {-30, -30, 0}, {30, 30, 140}, false));
+  scene.meshes.push_back(BoxMesh("Cap", "Cap", {-20, -20, 145}, {20, 20, 170}, true));
   return scene;
 }
 
@@ -119,6 +137,9 @@ class SceneBatchesPictures : public testing::Test {
     }
     ASSERT_TRUE(Save3DS(mDir.File("post.3ds"), MakePost()));
     scenetest::StartBatchedScene(mDir.Path());
+    const int post = FindModel("post.3ds");
+    ASSERT_GE(post, 0);
+    EXPECT_TRUE(Models[static_cast<std::size_t>(post)].Closed);
   }
 
   void EndScene() {
