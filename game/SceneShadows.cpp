@@ -52,6 +52,7 @@ void TShadowRegions::Reset(std::int32_t size, const TCellCache& cells) {
   const auto regions = static_cast<std::size_t>(mCount) * static_cast<std::size_t>(mCount);
   mRegions.assign(regions, TRegion{});
   mCasters.assign(static_cast<std::size_t>(mChunks) * static_cast<std::size_t>(mChunks), TCaster{});
+  mUpdated.assign(mCasters.size(), 0);
   mArena.Reset(regions);
 }
 
@@ -174,7 +175,14 @@ TShadowRegions::TRegion& TShadowRegions::Built(TCellCache& cells, const TUpdate&
   std::uint64_t key = 0;
   for (std::int32_t cx = casters[0]; cx < casters[1]; ++cx) {
     for (std::int32_t cz = casters[2]; cz < casters[3]; ++cz) {
-      update(cx, cz);
+      // Each chunk casts into several regions; comparing it with the map once a draw is enough.
+      std::uint64_t& updated =
+          mUpdated[(static_cast<std::size_t>(cx) * static_cast<std::size_t>(mChunks)) +
+                   static_cast<std::size_t>(cz)];
+      if (updated != mDraws) {
+        update(cx, cz);
+        updated = mDraws;
+      }
       key = std::max(key, cells.Version(cx, cz));
     }
   }

@@ -70,7 +70,8 @@ class TShadowRegions {
   std::int32_t mLow = 0;     // the first region's index along x and z
   std::int32_t mCount = 0;   // regions along each side
   std::vector<TRegion> mRegions;
-  std::vector<TCaster> mCasters;  // by chunk
+  std::vector<TCaster> mCasters;        // by chunk
+  std::vector<std::uint64_t> mUpdated;  // by chunk: the Draw that last made it match the map
   TMeshArena mArena;
   std::size_t mBuilds = 0;
   std::uint64_t mDraws = 0;
