@@ -289,7 +289,72 @@ std::vector<TPoint2> TSweep::Triangles() {
   return triangles;
 }
 
+// Appends triangle a, b, c, first cut from the corner opposite each edge that holds some of the
+// lines' corners inside it.
+void SplitTriangle(const TPoint2& a, const TPoint2& b, const TPoint2& c,
+                   const std::array<double, 4>& lines,
+                   const std::array<std::vector<double>, 4>& corners, std::vector<TPoint2>& out) {
+  const std::array<TPoint2, 3> t = {a, b, c};
+  for (std::size_t e = 0; e < 3; ++e) {
+    const TPoint2& u = t[e];
+    const TPoint2& v = t[(e + 1) % 3];
+    const TPoint2& w = t[(e + 2) % 3];
+    for (std::size_t line = 0; line < 4; ++line) {
+      const bool alongZ = line < 2;
+      if ((alongZ ? u.x : u.z) != lines[line] || (alongZ ? v.x : v.z) != lines[line]) {
+        continue;
+      }
+      const double from = alongZ ? u.z : u.x;
+      const double to = alongZ ? v.z : v.x;
+      std::vector<double> inside;
+      for (const double corner : corners[line]) {
+        if (corner > std::min(from, to) + kTiny && corner < std::max(from, to) - kTiny) {
+          inside.push_back(corner);
+        }
+      }
+      if (inside.empty()) {
+        continue;
+      }
+      std::sort(inside.begin(), inside.end());
+      inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
+      if (from > to) {
+        std::reverse(inside.begin(), inside.end());
+      }
+      TPoint2 previous = u;
+      for (const double corner : inside) {
+        const TPoint2 p = alongZ ? TPoint2{lines[line], corner} : TPoint2{corner, lines[line]};
+        SplitTriangle(w, previous, p, lines, corners, out);
+        previous = p;
+      }
+      SplitTriangle(w, previous, v, lines, corners, out);
+      return;
+    }
+  }
+  out.insert(out.end(), {a, b, c});
+}
+
 }  // namespace
+
+std::vector<TPoint2> SplitBorderEdges(std::span<const TPoint2> triangles,
+                                      const std::array<double, 4>& lines,
+                                      const std::array<std::vector<double>, 4>& corners) {
+  std::vector<TPoint2> out;
+  out.reserve(triangles.size());
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    SplitTriangle(triangles[i], triangles[i + 1], triangles[i + 2], lines, corners, out);
+  }
+  return out;
+}
+
+std::vector<double> CornersOnLine(std::span<const TPoint2> triangles, bool atX, double line) {
+  std::vector<double> corners;
+  for (const TPoint2& p : triangles) {
+    if ((atX ? p.x : p.z) == line) {
+      corners.push_back(atX ? p.z : p.x);
+    }
+  }
+  return corners;
+}
 
 std::vector<TPoint2> UnionTriangles(std::span<const TConvexPolygon> polygons, const TRect2& clip,
                                     std::span<const TConvexPolygon> holes) {

@@ -42,6 +42,17 @@ inline constexpr TRect2 kNoRect{1e300, 1e300, -1e300, -1e300};
 std::vector<TPoint2> UnionTriangles(std::span<const TConvexPolygon> polygons, const TRect2& clip,
                                     std::span<const TConvexPolygon> holes = {});
 
+// Triangles, as UnionTriangles gives them, with each edge that lies on one of four lines
+// (x = lines[0], x = lines[1], z = lines[2], z = lines[3]) split at every corner of
+// `corners[line]` (z, z, x, x) strictly inside it: so that triangles built alone on the other
+// side of a line, with those corners, meet these without a corner inside an edge.
+std::vector<TPoint2> SplitBorderEdges(std::span<const TPoint2> triangles,
+                                      const std::array<double, 4>& lines,
+                                      const std::array<std::vector<double>, 4>& corners);
+
+// The corners of `triangles` on the line x = line (`atX`) or z = line: their z, or their x.
+std::vector<double> CornersOnLine(std::span<const TPoint2> triangles, bool atX, double line);
+
 // The part of a convex polygon inside `clip`; empty when nothing of it is.
 TConvexPolygon ClipToRect(const TConvexPolygon& polygon, const TRect2& clip);
 

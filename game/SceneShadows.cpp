@@ -52,6 +52,7 @@ void TShadowRegions::Reset(std::int32_t size, const TCellCache& cells) {
   const auto regions = static_cast<std::size_t>(mCount) * static_cast<std::size_t>(mCount);
   mRegions.assign(regions, TRegion{});
   mCasters.assign(static_cast<std::size_t>(mChunks) * static_cast<std::size_t>(mChunks), TCaster{});
+  mUpdated.assign(mCasters.size(), 0);
   mArena.Reset(regions);
 }
 
@@ -132,9 +133,10 @@ const TShadowRegions::TCaster& TShadowRegions::Caster(const TCellCache& cells, s
   return caster;
 }
 
-void TShadowRegions::Build(const TCellCache& cells, std::size_t region, std::int32_t rx,
-                           std::int32_t rz, const std::array<std::int32_t, 4>& casters,
-                           bool underBlocks) {
+std::vector<geometry::TPoint2> TShadowRegions::Build(const TCellCache& cells, std::int32_t rx,
+                                                     std::int32_t rz,
+                                                     const std::array<std::int32_t, 4>& casters,
+                                                     bool underBlocks) {
   const geometry::TRect2 area{
       static_cast<double>(rx * kChunkSide), static_cast<double>(rz * kChunkSide),
       static_cast<double>((rx + 1) * kChunkSide), static_cast<double>((rz + 1) * kChunkSide)};
@@ -155,13 +157,42 @@ void TShadowRegions::Build(const TCellCache& cells, std::size_t region, std::int
   const std::vector<geometry::TConvexPolygon> none;
   const std::vector<geometry::TConvexPolygon>& bases =
       underBlocks || !onMap ? none : Caster(cells, rx, rz).bases;
-  std::vector<GLfloat> vertices;
-  for (const geometry::TPoint2& p : geometry::UnionTriangles(falling, area, bases)) {
-    vertices.insert(vertices.end(),
-                    {0, 0, static_cast<GLfloat>(p.x), 0, static_cast<GLfloat>(p.z)});
-  }
-  mArena.Place(region, vertices);
   ++mBuilds;
+  return geometry::UnionTriangles(falling, area, bases);
+}
+
+TShadowRegions::TRegion& TShadowRegions::Built(TCellCache& cells, const TUpdate& update,
+                                               std::int32_t i, std::int32_t k, bool underBlocks) {
+  TRegion& region = mRegions[(static_cast<std::size_t>(i) * static_cast<std::size_t>(mCount)) +
+                             static_cast<std::size_t>(k)];
+  if (region.checked == mDraws) {
+    return region;
+  }
+  region.checked = mDraws;
+  const std::int32_t rx = mLow + i;
+  const std::int32_t rz = mLow + k;
+  const std::array<std::int32_t, 4> casters = Casters(rx, rz);
+  std::uint64_t key = 0;
+  for (std::int32_t cx = casters[0]; cx < casters[1]; ++cx) {
+    for (std::int32_t cz = casters[2]; cz < casters[3]; ++cz) {
+      // Each chunk casts into several regions; comparing it with the map once a draw is enough.
+      std::uint64_t& updated =
+          mUpdated[(static_cast<std::size_t>(cx) * static_cast<std::size_t>(mChunks)) +
+                   static_cast<std::size_t>(cz)];
+      if (updated != mDraws) {
+        update(cx, cz);
+        updated = mDraws;
+      }
+      key = std::max(key, cells.Version(cx, cz));
+    }
+  }
+  if (!region.built || region.key != key || region.underBlocks != underBlocks) {
+    region.triangles = Build(cells, rx, rz, casters, underBlocks);
+    region.key = key;
+    region.built = true;
+    region.underBlocks = underBlocks;
+  }
+  return region;
 }
 
 void TShadowRegions::Draw(TCellCache& cells, const TUpdate& update, std::int32_t size,
@@ -170,6 +201,7 @@ void TShadowRegions::Draw(TCellCache& cells, const TUpdate& update, std::int32_t
   if (size != mSize || cells.Generation() != mGeneration) {
     Reset(size, cells);
   }
+  ++mDraws;
   for (std::int32_t i = 0; i < mCount; ++i) {
     for (std::int32_t k = 0; k < mCount; ++k) {
       const std::int32_t rx = mLow + i;
@@ -179,21 +211,40 @@ void TShadowRegions::Draw(TCellCache& cells, const TUpdate& update, std::int32_t
       if (!volume.MayShow({x0, 0, z0}, {x0 + kChunkSide, 0, z0 + kChunkSide})) {
         continue;
       }
-      const std::array<std::int32_t, 4> casters = Casters(rx, rz);
-      std::uint64_t key = 0;
-      for (std::int32_t cx = casters[0]; cx < casters[1]; ++cx) {
-        for (std::int32_t cz = casters[2]; cz < casters[3]; ++cz) {
-          update(cx, cz);
-          key = std::max(key, cells.Version(cx, cz));
-        }
-      }
       const std::size_t index = (static_cast<std::size_t>(i) * static_cast<std::size_t>(mCount)) +
                                 static_cast<std::size_t>(k);
-      TRegion& region = mRegions[index];
-      const TRegion wanted{key, true, underBlocks};
-      if (!(region == wanted)) {
-        Build(cells, index, rx, rz, casters, underBlocks);
-        region = wanted;
+      TRegion& region = Built(cells, update, i, k, underBlocks);
+      // The neighbours across x0, x1, z0 and z1.
+      std::array<const TRegion*, 4> neighbours{};
+      std::uint64_t key = region.key;
+      const std::array<std::array<std::int32_t, 2>, 4> steps = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+      for (std::size_t side = 0; side < 4; ++side) {
+        const std::int32_t ni = i + steps[side][0];
+        const std::int32_t nk = k + steps[side][1];
+        if (ni >= 0 && ni < mCount && nk >= 0 && nk < mCount) {
+          neighbours[side] = &Built(cells, update, ni, nk, underBlocks);
+          key = std::max(key, neighbours[side]->key);
+        }
+      }
+      if (!region.placed || region.placedKey != key || region.placedUnderBlocks != underBlocks) {
+        const std::array<double, 4> lines = {x0, x0 + kChunkSide, z0, z0 + kChunkSide};
+        std::array<std::vector<double>, 4> borders;
+        for (std::size_t side = 0; side < 4; ++side) {
+          if (neighbours[side] != nullptr) {
+            borders[side] =
+                geometry::CornersOnLine(neighbours[side]->triangles, side < 2, lines[side]);
+          }
+        }
+        std::vector<GLfloat> vertices;
+        for (const geometry::TPoint2& p :
+             geometry::SplitBorderEdges(region.triangles, lines, borders)) {
+          vertices.insert(vertices.end(),
+                          {0, 0, static_cast<GLfloat>(p.x), 0, static_cast<GLfloat>(p.z)});
+        }
+        mArena.Place(index, vertices);
+        region.placedKey = key;
+        region.placedUnderBlocks = underBlocks;
+        region.placed = true;
       }
       mArena.Pick(index);
     }

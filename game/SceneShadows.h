@@ -37,7 +37,14 @@ class TShadowRegions {
     std::uint64_t key = 0;  // the newest version of a chunk casting into it when built
     bool built = false;
     bool underBlocks = false;
-    friend bool operator==(const TRegion&, const TRegion&) = default;
+    // The union's own triangles. Regions are built alone, so before drawing, the edges on a
+    // border take the corners the neighbour has there: else a corner inside an edge leaves
+    // pixels between the two.
+    std::vector<geometry::TPoint2> triangles;
+    std::uint64_t placedKey = 0;  // the newest key of it and its neighbours when placed
+    bool placed = false;
+    bool placedUnderBlocks = false;
+    std::uint64_t checked = 0;  // the Draw that last made it match the map
   };
   struct TCaster {
     std::uint64_t version = 0;
@@ -50,8 +57,12 @@ class TShadowRegions {
   // from [2] to before [3].
   std::array<std::int32_t, 4> Casters(std::int32_t rx, std::int32_t rz) const;
   const TCaster& Caster(const TCellCache& cells, std::int32_t chunkX, std::int32_t chunkZ);
-  void Build(const TCellCache& cells, std::size_t region, std::int32_t rx, std::int32_t rz,
-             const std::array<std::int32_t, 4>& casters, bool underBlocks);
+  // The region's union, built again if a chunk casting into it changed.
+  TRegion& Built(TCellCache& cells, const TUpdate& update, std::int32_t i, std::int32_t k,
+                 bool underBlocks);
+  std::vector<geometry::TPoint2> Build(const TCellCache& cells, std::int32_t rx, std::int32_t rz,
+                                       const std::array<std::int32_t, 4>& casters,
+                                       bool underBlocks);
 
   std::int32_t mSize = -1;
   std::uint64_t mGeneration = 0;
@@ -59,9 +70,11 @@ class TShadowRegions {
   std::int32_t mLow = 0;     // the first region's index along x and z
   std::int32_t mCount = 0;   // regions along each side
   std::vector<TRegion> mRegions;
-  std::vector<TCaster> mCasters;  // by chunk
+  std::vector<TCaster> mCasters;        // by chunk
+  std::vector<std::uint64_t> mUpdated;  // by chunk: the Draw that last made it match the map
   TMeshArena mArena;
   std::size_t mBuilds = 0;
+  std::uint64_t mDraws = 0;
 };
 
 }  // namespace scene::detail

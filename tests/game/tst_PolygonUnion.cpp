@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -26,6 +29,35 @@ double Inside(const TConvexPolygon& polygon, const TPoint2& p) {
     nearest = std::min(nearest, Cross(a, b, p) / length);
   }
   return nearest;
+}
+
+// The first corner of some triangles that lies inside an edge of one of them, or nothing.
+std::string CornerInsideAnEdge(const std::vector<TPoint2>& corners) {
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const TPoint2& a = corners[i];
+    const TPoint2& b = corners[i % 3 == 2 ? i - 2 : i + 1];
+    // Corners a rounding apart (where slabs closer than that were taken as one) are one; a
+    // corner a rounding beside an edge leaves no pixel between.
+    const double length = std::hypot(b.x - a.x, b.z - a.z);
+    for (const TPoint2& p : corners) {
+      const double along = (((p.x - a.x) * (b.x - a.x)) + ((p.z - a.z) * (b.z - a.z))) / length;
+      if (std::fabs(Cross(a, b, p)) < 1e-12 * length && along > 1e-6 && along < length - 1e-6) {
+        std::ostringstream what;
+        what << "corner " << p.x << ", " << p.z << " inside the edge " << a.x << ", " << a.z
+             << " - " << b.x << ", " << b.z;
+        return what.str();
+      }
+    }
+  }
+  return "";
+}
+
+double Area(const std::vector<TPoint2>& corners) {
+  double sum = 0;
+  for (std::size_t i = 0; i < corners.size(); i += 3) {
+    sum += std::fabs(Cross(corners[i], corners[i + 1], corners[i + 2])) / 2;
+  }
+  return sum;
 }
 
 struct TCase {
@@ -82,22 +114,7 @@ TEST(PolygonUnion, CoversTheUnionWithinTheClipLessTheHolesOnceAndMeetsCornerToCo
       EXPECT_GT(Cross(t[0], t[1], t[2]), 0) << "round " << round << ": a flat triangle";
       triangles.push_back(t);
     }
-    for (const TConvexPolygon& t : triangles) {
-      for (std::size_t e = 0; e < 3; ++e) {
-        const TPoint2& a = t[e];
-        const TPoint2& b = t[(e + 1) % 3];
-        // Corners a rounding apart (where slabs closer than that were taken as one) are one; a
-        // corner a rounding beside an edge leaves no pixel between.
-        const double length = std::hypot(b.x - a.x, b.z - a.z);
-        for (const TPoint2& p : corners) {
-          const double along = (((p.x - a.x) * (b.x - a.x)) + ((p.z - a.z) * (b.z - a.z))) / length;
-          const bool onLine = std::fabs(Cross(a, b, p)) < 1e-12 * length;
-          EXPECT_FALSE(onLine && along > 1e-6 && along < length - 1e-6)
-              << "round " << round << ": corner " << p.x << ", " << p.z << " inside the edge "
-              << a.x << ", " << a.z << " - " << b.x << ", " << b.z;
-        }
-      }
-    }
+    EXPECT_EQ(CornerInsideAnEdge(corners), "") << "round " << round;
     for (int s = 0; s < 1500; ++s) {
       const TPoint2 p{sample(random), sample(random)};
       const double inClip =
@@ -127,13 +144,7 @@ TEST(PolygonUnion, KeepsAHoleAndTheAreaOfOverlappingSquares) {
   const auto square = [](double x0, double z0, double x1, double z1) {
     return TConvexPolygon{{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
   };
-  const auto area = [](const std::vector<TPoint2>& corners) {
-    double sum = 0;
-    for (std::size_t i = 0; i < corners.size(); i += 3) {
-      sum += std::fabs(Cross(corners[i], corners[i + 1], corners[i + 2])) / 2;
-    }
-    return sum;
-  };
+  const auto area = Area;
   const TRect2 everything{-100, -100, 100, 100};
   // Two 2 x 2 squares overlapping in a 1 x 1 square.
   const std::vector<TConvexPolygon> overlapping = {square(0, 0, 2, 2), square(1, 1, 3, 3)};
@@ -147,6 +158,40 @@ TEST(PolygonUnion, KeepsAHoleAndTheAreaOfOverlappingSquares) {
   // The frame less a bar across it and a square in its corner.
   const std::vector<TConvexPolygon> holes = {square(-1, 1.5, 5, 2.5), square(0, 0, 1, 1)};
   EXPECT_NEAR(area(UnionTriangles(frame, everything, holes)), 12 - 2 - 1, 1e-9);
+}
+
+// Four regions of a square built alone, the low one with holes of its own (as a chunk's ground
+// under its blocks): once each takes its neighbours' corners on the borders they share, the
+// regions meet corner to corner there too, and cover what they covered.
+TEST(PolygonUnion, RegionsBuiltAloneMeetCornerToCornerOnceTheirBordersTakeTheNeighboursCorners) {
+  std::mt19937 random(23);
+  for (int round = 0; round < 60; ++round) {
+    const TCase c = RandomCase(random);
+    std::array<std::vector<TPoint2>, 4> alone;  // by 2 * (x half) + (z half)
+    for (std::size_t r = 0; r < 4; ++r) {
+      const double x0 = r < 2 ? 0 : 5;
+      const double z0 = r % 2 == 0 ? 0 : 5;
+      alone[r] = UnionTriangles(
+          c.polygons, {x0, z0, x0 + 5, z0 + 5},
+          r == 0 ? std::span<const TConvexPolygon>(c.holes) : std::span<const TConvexPolygon>());
+    }
+    std::vector<TPoint2> all;
+    for (std::size_t r = 0; r < 4; ++r) {
+      const double x0 = r < 2 ? 0 : 5;
+      const double z0 = r % 2 == 0 ? 0 : 5;
+      const std::array<double, 4> lines = {x0, x0 + 5, z0, z0 + 5};
+      // The neighbour across x = 5 and the one across z = 5.
+      std::array<std::vector<double>, 4> borders;
+      const std::size_t acrossX = r ^ 2U;
+      const std::size_t acrossZ = r ^ 1U;
+      borders[r < 2 ? 1 : 0] = CornersOnLine(alone[acrossX], true, 5);
+      borders[r % 2 == 0 ? 3 : 2] = CornersOnLine(alone[acrossZ], false, 5);
+      const std::vector<TPoint2> split = SplitBorderEdges(alone[r], lines, borders);
+      EXPECT_NEAR(Area(split), Area(alone[r]), 1e-9) << "round " << round;
+      all.insert(all.end(), split.begin(), split.end());
+    }
+    EXPECT_EQ(CornerInsideAnEdge(all), "") << "round " << round;
+  }
 }
 
 }  // namespace

@@ -237,12 +237,28 @@ TEST_F(SceneBatchesPictures, DifferFromTheCellByCellOnesOnlyAtAFewEdgePixels) {
       const std::vector<std::uint8_t> batched = Frame(DrawingMode::Batched, camera);
       const EdgeLikeness likeness = CompareAtEdges(batched, oneByOne);
       std::ostringstream where;
+      where.precision(9);
       where << c.what << " " << c.size << ", camera " << camera.Distance << "/" << camera.Tilt
             << "/" << camera.ScrollX << "/" << camera.ScrollZ;
       EXPECT_LE(likeness.differing, kWidth * kHeight / 1000) << where.str();
       EXPECT_EQ(likeness.awayFromEdges, 0) << where.str();
     }
   }
+}
+
+// Cameras the random ones once found faults with.
+TEST_F(SceneBatchesPictures, ShadowRegionsLeaveNoPixelUncoveredWhereTheyMeet) {
+  Game.TimeFactor = 1;
+  Game.Shadows = true;
+  PickedName = -1;
+  MakeArena(40, false);
+  Map.WaterPlane = true;
+  // A pixel inside a shadow, where two regions' triangles met in a corner inside an edge.
+  const TViewCamera camera{30, 57, 0.941438675f, -9.22785854f};
+  const EdgeLikeness likeness =
+      CompareAtEdges(Frame(DrawingMode::Batched, camera), Frame(DrawingMode::OneByOne, camera));
+  EXPECT_LE(likeness.differing, kWidth * kHeight / 1000);
+  EXPECT_EQ(likeness.awayFromEdges, 0);
 }
 
 TEST_F(SceneBatchesPictures, WithoutBufferObjectsTheClientArraysDrawTheSamePictures) {
@@ -328,6 +344,7 @@ TEST_F(SceneBatchesPictures, AtTurnedAndTopDownCamerasToo) {
       const std::vector<std::uint8_t> oneByOne = Frame(DrawingMode::OneByOne, camera);
       const EdgeLikeness likeness = CompareAtEdges(Frame(DrawingMode::Batched, camera), oneByOne);
       std::ostringstream where;
+      where.precision(9);
       where << c.what << ", turn " << camera.Turn << " tilt " << camera.Tilt << " cell "
             << camera.CellPixels;
       EXPECT_LE(likeness.differing, kWidth * kHeight / 1000) << where.str();
