@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstddef>
 
 namespace platform {
 namespace {
@@ -90,6 +91,19 @@ unsigned char UpperWindows1252(unsigned char c) {
     return static_cast<unsigned char>(c - 32);
   }
   return c;
+}
+
+bool SameWindows1252Name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperWindows1252(static_cast<unsigned char>(a[i])) !=
+        UpperWindows1252(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string UpperWindows1252(std::string_view bytes) {

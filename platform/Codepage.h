@@ -22,6 +22,8 @@ std::optional<std::string> FileNameToWindows1252(std::string_view fileSystemName
 // Upper case of one Windows-1252 byte, accented letters included (as the platform's locale does).
 unsigned char UpperWindows1252(unsigned char c);
 std::string UpperWindows1252(std::string_view bytes);
+// Whether two Windows-1252 names are the same in any letter case (file, texture and key names).
+bool SameWindows1252Name(std::string_view a, std::string_view b);
 // Upper case of ASCII letters only; other bytes stay.
 std::string UpperAscii(std::string_view bytes);
 

@@ -24,19 +24,6 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (UpperWindows1252(static_cast<unsigned char>(a[i])) !=
-        UpperWindows1252(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 enum class LineKind { Blank, Section, Key, Other };
 
 struct Line {
@@ -111,7 +98,7 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
       if (inSection) {
         break;  // only the first section of that name counts
       }
-      inSection = SameName(line.name, section);
+      inSection = SameWindows1252Name(line.name, section);
       if (inSection) {
         where.sectionFound = true;
         where.sectionEnd = line.next;
@@ -120,7 +107,7 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
     } else if (inSection && line.kind != LineKind::Blank) {
       where.sectionEnd = line.next;
       where.sectionEndTerminated = line.terminated;
-      if (line.kind == LineKind::Key && SameName(line.name, key)) {
+      if (line.kind == LineKind::Key && SameWindows1252Name(line.name, key)) {
         where.keyFound = true;
         where.keyBegin = begin;
         where.keyNext = line.next;
@@ -154,7 +141,7 @@ bool IsWritableName(std::string_view name, std::string_view forbidden) {
 template <typename Entry>
 Entry& Named(std::vector<Entry>& entries, std::string_view name) {
   for (Entry& entry : entries) {
-    if (SameName(entry.name, name)) {
+    if (SameWindows1252Name(entry.name, name)) {
       return entry;
     }
   }
@@ -195,7 +182,7 @@ class SectionScan {
       if (line.kind == LineKind::Section) {
         current = nullptr;
         for (size_t i = 0; i < mSections.size(); ++i) {
-          if (SameName(line.name, mSections[i].name)) {
+          if (SameWindows1252Name(line.name, mSections[i].name)) {
             // Only the first section of a name counts.
             current = seen[i] ? nullptr : &mSections[i];
             seen[i] = true;
@@ -212,7 +199,7 @@ class SectionScan {
         current->endTerminated = line.terminated;
         if (line.kind == LineKind::Key) {
           for (KeyInText& key : current->keys) {
-            if (!key.found && SameName(line.name, key.name)) {
+            if (!key.found && SameWindows1252Name(line.name, key.name)) {
               key = KeyInText{key.name, true, begin, line.next, line.value};
             }
           }
@@ -237,7 +224,7 @@ using AddedLine = std::pair<std::string, std::string>;
 
 void SetAddedLine(std::vector<AddedLine>& lines, const ProfileWrite& write) {
   for (AddedLine& line : lines) {
-    if (SameName(line.first, write.key)) {
+    if (SameWindows1252Name(line.first, write.key)) {
       line = {write.key, KeyLine(write.key, write.value)};
       return;
     }
@@ -337,8 +324,9 @@ std::string SetProfileValues(std::string_view text, std::span<const ProfileWrite
       edit.end = section.end;
       SetAddedLine(edit.added, write);
     } else {
-      auto added = std::find_if(newSections.begin(), newSections.end(),
-                                [&](const auto& s) { return SameName(s.first, write.section); });
+      auto added = std::find_if(newSections.begin(), newSections.end(), [&](const auto& s) {
+        return SameWindows1252Name(s.first, write.section);
+      });
       if (added == newSections.end()) {
         added = newSections.insert(newSections.end(), {write.section, {}});
       }

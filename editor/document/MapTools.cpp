@@ -146,15 +146,11 @@ class TSymmetricWriter {
   // are the same texture in any letter case, so such a cell keeps its own spelling.
   static bool Changes(const TFieldType& cell, const TFieldType& content, std::uint8_t special,
                       std::uint8_t parts) {
-    return ((parts & kTexture) != 0 && !SameTexture(cell.Texture, content.Texture)) ||
+    return ((parts & kTexture) != 0 &&
+            !platform::SameWindows1252Name(cell.Texture, content.Texture)) ||
            ((parts & kFieldType) != 0 && cell.FieldType != content.FieldType) ||
            ((parts & kObject) != 0 && cell.Object != content.Object) ||
            ((parts & kSpecial) != 0 && cell.Special != special);
-  }
-
-  static bool SameTexture(const std::string& a, const std::string& b) {
-    return a == b ||
-           (a.size() == b.size() && platform::UpperWindows1252(a) == platform::UpperWindows1252(b));
   }
 
   TMapEdit& mEdit;

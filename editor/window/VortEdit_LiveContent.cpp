@@ -77,7 +77,6 @@ void TLiveContent::Refresh() {
     }
   }
   NoticeUnreadPictures();
-  emit Refreshed();
 }
 
 void TLiveContent::NoticeUnreadPictures() {

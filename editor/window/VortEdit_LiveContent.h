@@ -39,10 +39,6 @@ class TLiveContent : public QObject {
   // Names the pictures not named before that the game does not read.
   void NoticeUnreadPictures();
 
- signals:
-  // After each Refresh, whether or not anything had changed.
-  void Refreshed();
-
  private:
   TVortEditor& mEditor;
   std::vector<std::string> mFolders;
